@@ -1,0 +1,42 @@
+"""Keyframed motion of a model's nodes."""
+
+from __future__ import annotations
+
+from collections import defaultdict
+from collections.abc import Callable
+from dataclasses import dataclass
+
+import numpy as np
+
+
+@dataclass(frozen=True)
+class Pose:
+    """A node's place in its parent. What is None is not animated."""
+
+    position: object = None
+    rotation: object = None  # Euler angles or a matrix
+    scale: object = None
+
+
+class Clip:
+    """Keys are joined by straight lines, and rotations by the shorter way round."""
+
+    def __init__(self, name: str, loops: bool = False):
+        self.name = name
+        self.loops = loops
+        self.tracks: dict[tuple[str, str], dict[float, object]] = defaultdict(dict)  # (node, property): time: value
+
+    def key(self, node: str, seconds: float, pose: Pose) -> Clip:
+        for property_name, value in vars(pose).items():
+            if value is not None:
+                self.tracks[node, property_name][seconds] = value
+        return self
+
+    @staticmethod
+    def sampled(name: str, seconds: float, poses: Callable[[float], dict[str, Pose]], rate=20, loops=False) -> Clip:
+        """Keys `poses(t)`, a pose for each node by name, as t runs from 0 to 1."""
+        clip = Clip(name, loops)
+        for t in np.linspace(0, 1, max(round(seconds * rate), 1) + 1):
+            for node, pose in poses(t).items():
+                clip.key(node, t * seconds, pose)
+        return clip
