@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+class Camera;
+class SceneDrawer;
+class Texture;
+
+/// The graphics device. While none exists the game runs all the same, and nothing is drawn.
+/// Make it once an OpenGL ES 3.0 context is current, and destroy it before that context.
+class Graphics {
+public:
+    enum class Output {
+        Window,     ///< the context's own surface, which must be as large as `Screen` says
+        Offscreen,  ///< a buffer that follows the size of `Screen`
+    };
+
+    struct FrameStats {
+        int triangles = 0;
+        int drawCalls = 0;
+    };
+
+    explicit Graphics(Output output);
+    ~Graphics();
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    /// Null with rendering off.
+    [[nodiscard]] static Graphics* Current();
+
+    /// 0 has no shadows, 1 adds them, and 2 (the default) adds smooth edges and sharper textures on a GPU.
+    /// It may be set with rendering off.
+    static void SetQualityLevel(int level);
+    [[nodiscard]] static int qualityLevel();
+
+    /// Draws every camera. The work may still be under way when this returns.
+    void DrawFrame();
+    void DrawCamera(const Camera& camera);
+    /// Waits until everything asked for has been drawn.
+    void Finish();
+
+    /// Of the last `DrawFrame`.
+    [[nodiscard]] FrameStats stats() const { return stats_; }
+    /// The last frame; in a window, before it is presented. `Texture::EncodePng` makes a screenshot of it.
+    [[nodiscard]] std::shared_ptr<Texture> ReadScreen();
+    /// What this machine takes to clear the screen and cover it with one textured quad: the median, in milliseconds.
+    /// It overwrites the last frame.
+    [[nodiscard]] double MeasureFloorMs();
+
+private:
+    std::unique_ptr<SceneDrawer> drawer;
+    FrameStats stats_;
+};

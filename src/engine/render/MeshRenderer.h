@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+/// Draws a mesh where its object stands. On a static object it is merged with its neighbours of the same material.
+class MeshRenderer : public Renderer {
+public:
+    MeshRenderer() = default;
+    MeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material);
+
+    /// In content, "shape" gives it a unit "Quad" (facing -z), "Plane" (facing up) or "Cube".
+    void Declare(Fields& fields) override;
+
+    std::shared_ptr<const Mesh> mesh;
+
+    [[nodiscard]] Bounds bounds() const override;
+    [[nodiscard]] Geometry GeometryFor(const Camera& camera) override;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+
+class GameObject;
+class Mesh;
+struct AnimationClip;
+struct Material;
+struct Skin;
+
+/// A glTF model, converted to the game's left-handed space by negating x. `Assets::Load<Model>` reads a .glb file.
+struct Model {
+    /// What one renderer draws.
+    struct Part {
+        std::shared_ptr<const Mesh> mesh;
+        std::shared_ptr<const Material> material;
+        std::shared_ptr<const Skin> skin;  ///< null for a rigid part
+        std::vector<int> bones;            ///< the skin's nodes
+    };
+
+    struct Node {
+        std::string name;
+        int parent = -1;  ///< -1 at the top; a parent comes before its children
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale = Vector3::ONE;
+        std::vector<Part> parts;
+    };
+
+    std::vector<Node> nodes;
+    std::vector<std::shared_ptr<const AnimationClip>> clips;
+
+    /// From the contents of a .glb file. Throws `std::runtime_error`, saying what is wrong with it.
+    [[nodiscard]] static Model FromGlb(const std::string& fileContents);
+
+    /// Makes an object under `root` for each node, on its layer and as static as it is, with a `MeshRenderer` or
+    /// `SkinnedMeshRenderer` for each part. When there are clips, `root` gets an `Animation` that holds them.
+    void BuildInto(GameObject& root) const;
+};

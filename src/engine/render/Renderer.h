@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/math/Bounds.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+class Camera;
+class Mesh;
+
+/// Base of everything that a camera draws as triangles with one material.
+class Renderer : public Component {
+public:
+    void Declare(Fields& fields) override;
+
+    std::shared_ptr<const Material> material;  ///< nothing is drawn without one
+    /// Static objects cast their shadows on everything; what moves needs a `GroundShadow` above it.
+    bool castShadows = true;
+    bool receiveShadows = true;
+    int sortingOrder = 0;  ///< lower draws earlier, whatever the render queue and the distance
+
+    /// Raised each frame, after the late step, for each camera that has it in view; also when nothing is drawn.
+    Event<const Camera&>& onWillRender();
+
+    /// Replaces `material` by a copy that is this renderer's alone, unless it already is, and lets it be changed.
+    Material& OwnMaterial();
+
+    /// In world space.
+    [[nodiscard]] virtual Bounds bounds() const = 0;
+
+    /// What a camera should draw.
+    struct Geometry {
+        const Mesh* mesh = nullptr;  ///< null for nothing
+        Matrix4 toWorld;
+    };
+    [[nodiscard]] virtual Geometry GeometryFor(const Camera& camera) = 0;
+
+    /// The active and enabled renderers, in no particular order.
+    [[nodiscard]] static const std::vector<Renderer*>& All();
+    /// Raises `onWillRender` on those that the camera sees.
+    static void NotifyThoseSeenBy(const Camera& camera);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class StaticBatches;
+
+    std::shared_ptr<Material> ownMaterial;
+    std::unique_ptr<Event<const Camera&>> willRender;
+    std::size_t listIndex = 0;
+    std::uint64_t batchedAs = 0;  ///< a digest of the state in which it joined the static batches; 0 outside them
+    bool provedRestless = false;  ///< it changed after being batched, and is not trusted again
+};
