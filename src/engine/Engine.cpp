@@ -1,0 +1,59 @@
+#include "engine/Engine.h"
+
+#include "engine/EngineComponents.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/MainThread.h"
+#include "engine/input/Input.h"
+#include "engine/input/Lifecycle.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+
+/// The world comes last, so that its components leave the other modules before those go.
+struct Engine::Modules {
+    World world;
+};
+
+Engine::Engine(const Options& options) {
+    RegisterEngineComponents();
+    Assets::SetRoots(options.contentFolders);
+    Time::Loop::Reset(options.utcTicks, options.systemTickCount);
+    Input::Loop::Reset();
+    Scenes::Loop::Reset();
+    Lifecycle::quitRequested = false;
+    modules = std::make_unique<Modules>();
+}
+
+Engine::~Engine() {
+    modules->world.DestroyObjects(true);
+    modules->world.EndFrame();
+    MainThread::Discard();
+    Assets::SetRoots({});
+}
+
+void Engine::RunFrame(double realSeconds) {
+    Time::Loop::BeginFrame(realSeconds);
+    Input::Loop::BeginFrame(Time::unscaledDeltaTime());
+    MainThread::Drain();
+    Scenes::Loop::FinishLoading();
+    Simulate();
+    Present();
+    modules->world.EndFrame();
+}
+
+void Engine::Simulate() {
+    World& world = modules->world;
+    while (Time::Loop::BeginFixedStep()) {
+        world.interpolator.BeforeStep();
+        world.RunFixedUpdate();
+        world.interpolator.AfterStep();
+    }
+    world.RunUpdate();
+}
+
+void Engine::Present() {
+    World& world = modules->world;
+    world.interpolator.Apply(Time::Loop::FixedStepFraction());
+    world.RunLateUpdate();
+    world.interpolator.Restore();
+}

@@ -1,0 +1,5 @@
+#include "engine/EngineComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+void RegisterEngineComponents() {}

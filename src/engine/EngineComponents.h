@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the engine's own components known to content.
+void RegisterEngineComponents();

@@ -1,0 +1,35 @@
+#include "engine/base/MainThread.h"
+
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Guarded.h"
+
+namespace MainThread {
+namespace {
+
+std::mutex mutex;
+std::vector<std::function<void()>> posted;
+
+std::vector<std::function<void()>> TakePosted() {
+    const std::lock_guard lock(mutex);
+    return std::exchange(posted, {});
+}
+
+}  // namespace
+
+void Post(std::function<void()> work) {
+    const std::lock_guard lock(mutex);
+    posted.push_back(std::move(work));
+}
+
+void Drain() {
+    for (const auto& work : TakePosted()) Guarded("A posted call", work);
+}
+
+void Discard() {
+    TakePosted();
+}
+
+}  // namespace MainThread

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Text helpers that never consult the locale. Only ASCII letters change case.
+namespace Text {
+
+[[nodiscard]] std::string ToUpper(std::string_view text);
+[[nodiscard]] std::string ToLower(std::string_view text);
+
+/// Keeps empty pieces: there is always one more piece than there are separators.
+[[nodiscard]] std::vector<std::string> Split(std::string_view text, char separator);
+[[nodiscard]] std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
+
+/// With "," between groups of thousands.
+[[nodiscard]] std::string WithThousands(long long number);
+
+/// Nothing unless the whole text is a number that fits.
+template <class Number>
+[[nodiscard]] std::optional<Number> Parse(std::string_view text) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+}  // namespace Text

@@ -1,0 +1,59 @@
+#include "engine/math/Math.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace Math {
+namespace {
+
+constexpr float SHORTEST_SMOOTH_TIME = 0.0001f;
+constexpr float DIAGONAL = 0.70710678f;
+
+struct Gradient {
+    float x, y;
+};
+
+constexpr std::array<Gradient, 8> GRADIENTS{{{1, 0},
+                                             {DIAGONAL, DIAGONAL},
+                                             {0, 1},
+                                             {-DIAGONAL, DIAGONAL},
+                                             {-1, 0},
+                                             {-DIAGONAL, -DIAGONAL},
+                                             {0, -1},
+                                             {DIAGONAL, -DIAGONAL}}};
+
+float Slope(std::uint32_t cellX, std::uint32_t cellY, float dx, float dy) {
+    std::uint32_t hash = cellX * 0x9E3779B1u + cellY * 0x85EBCA77u;
+    hash = (hash ^ (hash >> 15)) * 0x2C1B3C6Du;
+    const Gradient gradient = GRADIENTS[hash >> 29];
+    return gradient.x * dx + gradient.y * dy;
+}
+
+float Fade(float t) {
+    return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
+}
+
+}  // namespace
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    const float stiffness = 2.0f / std::max(smoothTime, SHORTEST_SMOOTH_TIME);
+    const float decay = std::exp(-stiffness * deltaTime);
+    const float offset = current - target;
+    const float drift = (velocity + stiffness * offset) * deltaTime;
+    velocity = (velocity - stiffness * drift) * decay;
+    return target + (offset + drift) * decay;
+}
+
+float PerlinNoise(float x, float y) {
+    const auto cellX = static_cast<std::uint32_t>(FloorToInt(x));
+    const auto cellY = static_cast<std::uint32_t>(FloorToInt(y));
+    const float dx = x - std::floor(x);
+    const float dy = y - std::floor(y);
+    const float below = LerpUnclamped(Slope(cellX, cellY, dx, dy), Slope(cellX + 1, cellY, dx - 1, dy), Fade(dx));
+    const float above =
+        LerpUnclamped(Slope(cellX, cellY + 1, dx, dy - 1), Slope(cellX + 1, cellY + 1, dx - 1, dy - 1), Fade(dx));
+    return 0.5f + DIAGONAL * LerpUnclamped(below, above, Fade(dy));
+}
+
+}  // namespace Math

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Event.h"
+
+/// One scene at a time, from content/Scenes/<name>.json.
+namespace Scenes {
+
+/// With the scene's name, after its components' creation and before their `Start`.
+inline Event<const std::string&> OnLoaded;
+
+/// Returns at once. At the start of the next frame the new scene replaces every object that does not outlive a scene.
+void LoadAsync(std::string name);
+[[nodiscard]] bool IsLoading();
+[[nodiscard]] const std::string& ActiveName();
+
+/// What the engine's loop calls.
+namespace Loop {
+
+void Reset();
+void FinishLoading();
+
+}  // namespace Loop
+}  // namespace Scenes

@@ -1,0 +1,39 @@
+#include "engine/scene/Template.h"
+
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/ObjectRecipe.h"
+
+std::shared_ptr<Template> Template::Load(const AssetFile& file) {
+    auto loaded = std::make_shared<Template>();
+    ObjectRecipe recipe{.name = file.name()};
+    loaded->source = file.ReadJson();
+    recipe.ApplyTemplate(*loaded->source, std::nullopt);
+    loaded->recipe = std::make_shared<const ObjectRecipe>(std::move(recipe));
+    return loaded;
+}
+
+const std::string& Template::name() const {
+    return recipe->name;
+}
+
+Handle<GameObject> Template::Instantiate(Transform* parent) const {
+    return ObjectBuilder::Build(*recipe, parent, {});
+}
+
+Handle<GameObject> Template::Instantiate(Vector3 position, Quaternion rotation) const {
+    return ObjectBuilder::Build(*recipe, nullptr, [&](Transform& root) {
+        root.SetPosition(position);
+        root.SetRotation(rotation);
+    });
+}
+
+void Read(const DataNode& node, Template& inPlace) {
+    ObjectRecipe recipe;
+    recipe.Apply(node);
+    inPlace.recipe = std::make_shared<const ObjectRecipe>(std::move(recipe));
+}
+
+Handle<GameObject> Instantiate(std::string_view path, Transform* parent) {
+    const auto objectTemplate = Assets::Load<Template>(path);
+    return objectTemplate ? objectTemplate->Instantiate(parent) : Handle<GameObject>();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Interpolator.h"
+#include "engine/scene/RoutineRunner.h"
+
+/// Owns every object and calls their components' steps. The engine has one; the game never needs to name it.
+/// Memory is only released in `EndFrame`, so a plain pointer stays safe for the rest of its frame.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    [[nodiscard]] static World& Current();
+
+    RoutineRunner routines;
+    Interpolator interpolator;
+
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void EndFrame();
+
+    /// Destroys every root, or only those that do not outlive a scene.
+    void DestroyObjects(bool includingPersistent);
+
+    /// Oldest first; destroyed ones are among them until the end of the frame.
+    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    [[nodiscard]] std::vector<Component*> Components(bool includeInactive) const;
+    /// Changes whenever an object is activated, deactivated or moved in the tree.
+    [[nodiscard]] std::uint64_t treeVersion() const { return treeVersion_; }
+
+private:
+    friend class Component;
+    friend class GameObject;
+    friend class Transform;
+
+    /// The components that take one step, by rank.
+    struct StepList {
+        std::uint8_t bit;
+        void (Component::*step)();
+        std::vector<Component*> members = {};
+        std::vector<Component*> joining = {};
+
+        void Run();
+        void Prune();
+    };
+
+    struct DoomedObject {
+        Handle<GameObject> object;
+        double time;
+    };
+
+    GameObject& Add(std::string name);
+    Component::Rank NextRank(const Component& component);
+    void Enlist(Component& component);
+    void Doom(GameObject& object, float gameSeconds);
+    void Doom(Component& component);
+    void NoteDeath() { hasDead = true; }
+    void NoteTreeChange() { ++treeVersion_; }
+    void Run(StepList& list);
+    void StartNewcomers();
+    void DestroyDoomed();
+    void ReleaseDead();
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::array<StepList, 3> steps;
+    std::vector<Handle<Component>> newcomers;
+    std::vector<DoomedObject> doomedObjects;
+    std::vector<Handle<Component>> doomedComponents;
+    std::uint64_t componentsMade = 0;
+    std::uint64_t treeVersion_ = 0;
+    bool hasDead = false;
+};
