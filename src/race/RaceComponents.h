@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the components of src/race known to content.
+void RegisterRaceComponents();
