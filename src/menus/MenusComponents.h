@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the front end's components known to content.
+void RegisterMenusComponents();

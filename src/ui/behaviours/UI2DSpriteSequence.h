@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/widgets/WidgetsFwd.h"
+
+/// Shows one of a strip of pictures in the sprite on its object.
+class UI2DSpriteSequence : public Component {
+public:
+    void Declare(Fields& fields) override;
+
+    /// 0 is the first frame and 1 the last.
+    void SetFrame(float value);
+
+    std::vector<std::shared_ptr<const Texture>> frames;
+
+private:
+    Handle<Sprite> NGUISprite;
+};

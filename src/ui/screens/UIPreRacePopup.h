@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+
+#include "ui/UIsingletonAccess.h"
+
+/// The card over the level map that introduces the chosen round. Its buttons are the overlay's, led by the mode menu.
+class UIPreRacePopup : public UIsingletonAccess {
+public:
+    struct Objective {
+        void Declare(Fields& fields);
+
+        Handle<GameObject> container;
+        Handle<Label> label;
+    };
+    /// One box for each `Round::Mode`.
+    using Objectives = std::array<Objective, 7>;
+
+    void Declare(Fields& fields) override;
+
+    void Init();
+    void Open();
+    void Close();
+    void CloseWithoutTransition();
+
+    [[nodiscard]] static std::string GetHeadingText(const Round& round);
+    [[nodiscard]] static bool ShouldShowStarsContainer(const Round& round);
+    [[nodiscard]] static std::string GetObjectiveText(const Round& round);
+    static void RefreshObjectives(const Objectives& objectives, const Round& round);
+    static void RefreshObjectivesMultiplayer(const Objectives& objectives);
+
+    Handle<Label> headingLabel;
+    Handle<UIStarController> StarController;
+    Objectives objectives;
+
+private:
+    void SlideIn();
+    void StopSliding();
+
+    Handle<Sprite> backgroundSprite;
+    Handle<Transform> centreBlock;
+    std::vector<Handle<Transform>> boosterTransforms;  ///< popped in one after another
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// A row of three stars.
+class UIStarController : public Component {
+public:
+    void Declare(Fields& fields) override;
+
+    /// Animated, it pops in the stars beyond those of the last plain opening.
+    void Open(int newStarsNum, bool animated, bool shouldShowStars);
+
+    std::vector<Handle<Transform>> stars;
+    int numStars = 0;
+};
