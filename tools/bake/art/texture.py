@@ -61,6 +61,16 @@ def noise(width: int, height: int, cells: int | tuple[int, int], seed: int = 0, 
     return np.average(layers, axis=0, weights=0.5 ** np.arange(octaves))
 
 
+def sample(pixels: np.ndarray, u: np.ndarray, v: np.ndarray) -> np.ndarray:
+    """A picture's colour at each (u, v), blended between its pixels and clamped at its edges."""
+    height, width = pixels.shape[:2]
+    x, y = np.clip(u * width - 0.5, 0, width - 1), np.clip(v * height - 0.5, 0, height - 1)
+    left, top = x.astype(int), y.astype(int)
+    right, bottom = np.minimum(left + 1, width - 1), np.minimum(top + 1, height - 1)
+    upper, lower = (blend(pixels[row, left], pixels[row, right], x - left) for row in (top, bottom))
+    return blend(upper, lower, y - top)
+
+
 def ramp(values: np.ndarray, *stops: tuple[float, object]) -> np.ndarray:
     """Colours each value by a gradient of (value, colour) stops in rising order."""
     places = [place for place, _ in stops]

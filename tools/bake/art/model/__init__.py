@@ -1,7 +1,7 @@
 """Modelling for X.model.py programs, in game space: metres, x right, y up, z forward, angles in degrees."""
 
 from art.model.clip import Clip, Pose
-from art.model.curves import arc, circle, fillet, rounded_rectangle, spline, star
+from art.model.curves import arc, circle, fillet, rounded_rectangle, spline, squircle, star
 from art.model.gltf import emit_model
 from art.model.mesh import Mesh, join
 from art.model.node import Material, Node
@@ -25,7 +25,7 @@ from art.model.shapes import (
 
 __all__ = [
     *("Clip", "Material", "Mesh", "Node", "Pose", "emit_model", "join", "occluded"),
-    *("arc", "circle", "fillet", "rounded_rectangle", "spline", "star"),
+    *("arc", "circle", "fillet", "rounded_rectangle", "spline", "squircle", "star"),
     *("box", "capsule", "cone", "cylinder", "extrude", "lathe", "loft", "polygon", "quad", "rounded_box"),
     *("sheet", "sphere", "torus", "tube"),
 ]

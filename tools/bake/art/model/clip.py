@@ -17,6 +17,9 @@ class Pose:
     rotation: object = None  # Euler angles or a matrix
     scale: object = None
 
+    def properties(self) -> dict[str, object]:
+        return {name: value for name, value in vars(self).items() if value is not None}
+
 
 class Clip:
     """Keys are joined by straight lines, and rotations by the shorter way round."""
@@ -27,9 +30,8 @@ class Clip:
         self.tracks: dict[tuple[str, str], dict[float, object]] = defaultdict(dict)  # (node, property): time: value
 
     def key(self, node: str, seconds: float, pose: Pose) -> Clip:
-        for property_name, value in vars(pose).items():
-            if value is not None:
-                self.tracks[node, property_name][seconds] = value
+        for property_name, value in pose.properties().items():
+            self.tracks[node, property_name][seconds] = value
         return self
 
     @staticmethod
@@ -39,4 +41,12 @@ class Clip:
         for t in np.linspace(0, 1, max(round(seconds * rate), 1) + 1):
             for node, pose in poses(t).items():
                 clip.key(node, t * seconds, pose)
+        return clip
+
+    def without_still_tracks(self) -> Clip:
+        """Leaves whatever this clip never moves to the clips beneath it."""
+        clip = Clip(self.name, self.loops)
+        for track, keys in self.tracks.items():
+            if np.ptp(np.array(list(keys.values())), axis=0).max() > 1e-6:
+                clip.tracks[track] = keys
         return clip

@@ -15,6 +15,12 @@ def circle(radius: float, sides: int = 16) -> np.ndarray:
     return arc(radius, 0, 360, sides)[:-1]
 
 
+def squircle(power: float, sides: int = 16) -> np.ndarray:
+    """A unit circle at power 2, swelling towards a square as the power grows."""
+    points = circle(1, sides)
+    return np.sign(points) * np.abs(points.round(9)) ** (2 / power)
+
+
 def star(outer: float, inner: float, points: int = 5) -> np.ndarray:
     """With one point straight up."""
     return arc(1, 90, 450, points * 2)[:-1] * np.tile([outer, inner], points)[:, None]

@@ -9,7 +9,7 @@ import numpy as np
 
 from art import job
 from art.colour import to_linear
-from art.model.clip import Clip
+from art.model.clip import Clip, Pose
 from art.model.mesh import Mesh
 from art.model.node import Material, Node
 from art.model.space import as_rotation, quaternion
@@ -30,13 +30,14 @@ _PROPERTIES = {
 }
 
 
-def emit_model(*nodes: Node, clips: Iterable[Clip] = (), name: str | None = None) -> None:
-    """Writes a model whose top-level objects are `nodes`."""
-    job.emit(_Document(nodes, clips).encode(), ".glb", name)
+def emit_model(*nodes: Node, clips: Iterable[Clip] = (), pose: dict | None = None, name: str | None = None) -> None:
+    """Writes a model whose top-level objects are `nodes`. Skins are bound to the nodes as they stand; `pose`, a Pose
+    for some of them by name, is how the model rests when no clip plays."""
+    job.emit(_Document(nodes, clips, pose or {}).encode(), ".glb", name)
 
 
 class _Document:
-    def __init__(self, roots: Iterable[Node], clips: Iterable[Clip]):
+    def __init__(self, roots: Iterable[Node], clips: Iterable[Clip], pose: dict[str, Pose]):
         self._lists = defaultdict(list)
         self._binary = bytearray()
         self._materials: dict[Material, int] = {}
@@ -44,7 +45,7 @@ class _Document:
         self._nodes = list(self._placements)
 
         for node in self._nodes:
-            self._add_node(node)
+            self._add_node(node, pose.get(node.name, Pose()))
         for clip in clips:
             self._add_clip(clip)
         self._add("scenes", {"nodes": [self._nodes.index(root) for root in roots]})
@@ -87,10 +88,11 @@ class _Document:
             raise ValueError(f'a skin or clip needs exactly one node named "{name}"; the model has {len(found)}')
         return found[0]
 
-    def _add_node(self, node: Node) -> None:
+    def _add_node(self, node: Node, pose: Pose) -> None:
         entry = {"name": node.name}
+        resting = vars(node) | pose.properties()
         for property_name, (key, convert) in _PROPERTIES.items():
-            entry[key] = convert(getattr(node, property_name)).tolist()
+            entry[key] = convert(resting[property_name]).tolist()
         if node.children:
             entry["children"] = [self._nodes.index(child) for child in node.children]
         if node.mesh:

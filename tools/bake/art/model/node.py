@@ -3,11 +3,12 @@
 from __future__ import annotations
 
 from collections.abc import Iterator, Sequence
-from dataclasses import KW_ONLY, dataclass
+from dataclasses import KW_ONLY, dataclass, replace
 
 import numpy as np
 
 from art.colour import BLACK, WHITE
+from art.model.clip import Pose
 from art.model.mesh import Mesh
 from art.model.space import as_rotation
 
@@ -54,3 +55,8 @@ class Node:
         yield self, placed
         for child in self.children:
             yield from child.walk(placed)
+
+    def posed(self, poses: dict[str, Pose]) -> Node:
+        """A copy of this tree in which the named nodes stand as their poses say."""
+        changes = poses.get(self.name, Pose()).properties()
+        return replace(self, children=[child.posed(poses) for child in self.children], **changes)
