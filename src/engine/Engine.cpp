@@ -2,15 +2,21 @@
 
 #include "engine/EngineComponents.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/MainThread.h"
 #include "engine/input/Input.h"
 #include "engine/input/Lifecycle.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
 /// The world comes last, so that its components leave the other modules before those go.
 struct Engine::Modules {
+    explicit Modules(const Options& options) : audio(options.sound) {}
+
+    Audio audio;
+    Physics physics;
     World world;
 };
 
@@ -21,7 +27,7 @@ Engine::Engine(const Options& options) {
     Input::Loop::Reset();
     Scenes::Loop::Reset();
     Lifecycle::quitRequested = false;
-    modules = std::make_unique<Modules>();
+    modules = std::make_unique<Modules>(options);
 }
 
 Engine::~Engine() {
@@ -46,6 +52,7 @@ void Engine::Simulate() {
     while (Time::Loop::BeginFixedStep()) {
         world.interpolator.BeforeStep();
         world.RunFixedUpdate();
+        modules->physics.Step();
         world.interpolator.AfterStep();
     }
     world.RunUpdate();
@@ -55,5 +62,6 @@ void Engine::Present() {
     World& world = modules->world;
     world.interpolator.Apply(Time::Loop::FixedStepFraction());
     world.RunLateUpdate();
+    modules->audio.Update(Time::unscaledDeltaTime());
     world.interpolator.Restore();
 }

@@ -1,5 +1,12 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/ComponentRegistry.h"
 
-void RegisterEngineComponents() {}
+void RegisterEngineComponents() {
+    ComponentRegistry::Add<AudioListener, AudioSource>();
+    ComponentRegistry::Add<BoxCollider, CylinderCollider, RigidBody>();
+}

@@ -1,0 +1,131 @@
+#include "engine/audio/SoundOutput.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+
+namespace {
+
+constexpr float LOWEST_PITCH = 0.05f;
+constexpr float HIGHEST_PITCH = 8.0f;
+
+void Tune(ALuint source, const Voice& voice) {
+    alSourcef(source, AL_GAIN, Math::Clamp01(voice.gain));
+    alSourcef(source, AL_PITCH, Math::Clamp(voice.pitch, LOWEST_PITCH, HIGHEST_PITCH));
+    alSourcei(source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
+    // The device's space is right-handed.
+    alSource3f(source, AL_POSITION, voice.direction.x, voice.direction.y, -voice.direction.z);
+}
+
+}  // namespace
+
+std::unique_ptr<SoundOutput> SoundOutput::Open(bool loopback) {
+    ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    if (!device) return nullptr;
+
+    // A loudspeaker gets a limiter for the odd pile-up; a recording shows the mix as it is.
+    const std::vector<ALCint> attributes = loopback ? std::vector<ALCint>{ALC_FORMAT_CHANNELS_SOFT,
+                                                                          ALC_STEREO_SOFT,
+                                                                          ALC_FORMAT_TYPE_SOFT,
+                                                                          ALC_FLOAT_SOFT,
+                                                                          ALC_FREQUENCY,
+                                                                          Audio::SAMPLE_RATE,
+                                                                          0}
+                                                    : std::vector<ALCint>{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    ALCcontext* context = alcCreateContext(device, attributes.data());
+    if (!context) {
+        alcCloseDevice(device);
+        return nullptr;
+    }
+    return std::make_unique<SoundOutput>(device, context, loopback);
+}
+
+SoundOutput::SoundOutput(ALCdevice* device, ALCcontext* context, bool loopback)
+    : device(device), context(context), loopback(loopback) {
+    alcMakeContextCurrent(context);
+    alDistanceModel(AL_NONE);
+    for (Channel& channel : channels) alGenSources(1, &channel.source);
+}
+
+SoundOutput::~SoundOutput() {
+    for (const Channel& channel : channels) alDeleteSources(1, &channel.source);
+    for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+    alcCloseDevice(device);
+}
+
+void SoundOutput::Play(std::span<const std::shared_ptr<Voice>> voices, float masterGain, float realSeconds) {
+    if (std::exchange(suspended, false)) alcDeviceResumeSOFT(device);
+    voices = voices.first(std::min(voices.size(), channels.size()));
+
+    alListenerf(AL_GAIN, Math::Clamp01(masterGain));
+    for (Channel& channel : channels) {
+        if (!channel.voice) continue;
+        if (std::ranges::find(voices, channel.voice) == voices.end()) {
+            Release(channel);
+        } else {
+            Tune(channel.source, *channel.voice);
+        }
+    }
+    for (const auto& voice : voices) {
+        if (std::ranges::find(channels, voice, &Channel::voice) == channels.end()) Assign(voice);
+    }
+    std::erase_if(buffers, [](const auto& entry) {
+        if (entry.first.expired()) alDeleteBuffers(1, &entry.second);
+        return entry.first.expired();
+    });
+    if (loopback) Record(realSeconds);
+}
+
+void SoundOutput::Suspend() {
+    if (loopback) return;
+    alcDevicePauseSOFT(device);
+    suspended = true;
+}
+
+void SoundOutput::Release(Channel& channel) {
+    alSourceStop(channel.source);
+    alSourcei(channel.source, AL_BUFFER, 0);
+    channel.voice.reset();
+}
+
+void SoundOutput::Assign(const std::shared_ptr<Voice>& voice) {
+    const ALuint buffer = BufferOf(voice->clip);
+    if (buffer == 0) {
+        voice->time = 0.0f;
+        return;
+    }
+    Channel& channel = *std::ranges::find(channels, nullptr, [](const Channel& any) { return any.voice.get(); });
+    channel.voice = voice;
+    alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcef(channel.source, AL_SEC_OFFSET, voice->time);
+    Tune(channel.source, *voice);
+    alSourcePlay(channel.source);
+}
+
+ALuint SoundOutput::BufferOf(const std::shared_ptr<const AudioClip>& clip) {
+    if (const auto entry = buffers.find(clip); entry != buffers.end()) return entry->second;
+    const AudioClip::Samples* samples = clip->Decoded(loopback);
+    if (!samples) return 0;
+
+    ALuint& buffer = buffers[clip];
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples->data(),
+                 static_cast<ALsizei>(std::span(*samples).size_bytes()), clip->sampleRate);
+    return buffer;
+}
+
+void SoundOutput::Record(float realSeconds) {
+    unrecordedFrames += static_cast<double>(realSeconds) * Audio::SAMPLE_RATE;
+    const int frames = Math::ToInt(unrecordedFrames);
+    unrecordedFrames -= frames;
+    const std::size_t start = recording.size();
+    recording.resize(start + 2 * static_cast<std::size_t>(frames));
+    alcRenderSamplesSOFT(device, recording.data() + start, frames);
+}
