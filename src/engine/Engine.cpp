@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Lifecycle.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -63,5 +64,6 @@ void Engine::Present() {
     world.interpolator.Apply(Time::Loop::FixedStepFraction());
     world.RunLateUpdate();
     modules->audio.Update(Time::unscaledDeltaTime());
+    if (drawing && Graphics::Current()) Graphics::Current()->DrawFrame();
     world.interpolator.Restore();
 }

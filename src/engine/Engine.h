@@ -16,7 +16,6 @@ public:
 
     struct Options {
         std::vector<std::string> contentFolders;
-        bool render = false;  ///< needs a current OpenGL context
         Sound sound = Sound::Silent;
         std::int64_t utcTicks = 638'712'864'000'000'000;  ///< the calendar at the start: by default, as 2025 began
         int systemTickCount = 0;
@@ -27,6 +26,8 @@ public:
 
     /// Runs the game for a frame in which so much real time has passed.
     void RunFrame(double realSeconds);
+
+    bool drawing = true;  ///< whether frames are drawn, where there are `Graphics` to draw them
 
 private:
     struct Modules;

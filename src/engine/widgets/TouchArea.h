@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/Key.h"
+#include "engine/input/Input.h"
 #include "engine/widgets/CanvasElement.h"
 #include "engine/widgets/Pointer.h"
 

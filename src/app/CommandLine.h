@@ -1,0 +1,28 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include "app/Application.h"
+#include "engine/base/Text.h"
+
+/// Adds the options that the game and the playtest tool have in common.
+inline void AddGameOptions(CLI::App& commandLine, Application::Options& options) {
+    constexpr int SMALLEST_SIDE = 64;
+    constexpr int LARGEST_SIDE = 8192;
+    const auto setSize = [&options](const std::string& text) {
+        const std::vector<std::string> sides = Text::Split(text, 'x');
+        options.width = Text::Parse<int>(sides.front()).value_or(0);
+        options.height = Text::Parse<int>(sides.back()).value_or(0);
+        const auto [shorter, longer] = std::minmax(options.width, options.height);
+        if (sides.size() != 2 || shorter < SMALLEST_SIDE || longer > LARGEST_SIDE) {
+            throw CLI::ValidationError("--size", "give a width and a height, such as 1280x720");
+        }
+    };
+    commandLine.add_option("--data-dir", options.dataFolder, "Where the profile is kept")->type_name("DIR");
+    commandLine.add_option("--server", options.server, "The brumblo-server to race on")->type_name("HOST[:PORT]");
+    commandLine.add_option("--services", options.services, "Shared leaderboards and cloud saves")->type_name("URL");
+    commandLine.add_option_function<std::string>("--size", setSize, "Of the screen (1280x720)")->type_name("WxH");
+    commandLine.failure_message([](const CLI::App* app, const CLI::Error& error) {
+        return app->get_name() + ": " + error.what() + " (see --help)\n";
+    });
+}

@@ -1,0 +1,54 @@
+#include <fmt/core.h>
+
+#include "app/CommandLine.h"
+#include "engine/input/Lifecycle.h"
+#include "engine/scene/Time.h"
+#include "platform/device/DeviceEvents.h"
+#include "platform/device/FramePacer.h"
+#include "platform/device/System.h"
+#include "platform/device/Window.h"
+
+namespace {
+
+int FrameRateLimit(const DeviceEvents& events) {
+    // A shade above the display's rate, so that where the display does keep the pace the two never fight.
+    const int displayLimit = events.RefreshRate() + 1;
+    return Lifecycle::verticalSync ? std::min(Lifecycle::targetFrameRate, displayLimit) : Lifecycle::targetFrameRate;
+}
+
+void Play(Application::Options options) {
+    options.engine.utcTicks = System::UtcNowTicks();
+    options.engine.systemTickCount = System::TickCount();
+    Application game(std::move(options));
+    DeviceEvents events(*game.window());
+    FramePacer pacer;
+
+    for (events.Pump(); !Lifecycle::quitRequested; events.Pump()) {
+        game.SetInBackground(events.isMinimised());
+        if (events.isMinimised()) continue;
+        game.RunFrame(pacer.WaitForNextFrame(FrameRateLimit(events)));
+        game.window()->Present();
+        Time::Loop::SetUtcNow(System::UtcNowTicks());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    Application::Options options{.dataFolder = System::DefaultDataFolder(), .engine = {.sound = Engine::Sound::Device}};
+
+    CLI::App commandLine("Brumblo, a toy-box kart racer.", "brumblo");
+    AddGameOptions(commandLine, options);
+    commandLine.add_flag_callback(
+        "--fullscreen", [&] { options.display = Application::Display::Fullscreen; }, "Fill the screen");
+    commandLine.set_config("--settings", System::DefaultSettingsFile(), "A file of option=value lines");
+    commandLine.allow_config_extras(false);
+    commandLine.set_version_flag("--version", "Brumblo " BRUMBLO_VERSION);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    Play(std::move(options));
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "brumblo: {}\n", error.what());
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// What the operating system knows. The game itself reads the clocks through `Time`.
+namespace System {
+
+[[nodiscard]] std::int64_t UtcNowTicks();
+/// Milliseconds since the system started.
+[[nodiscard]] int TickCount();
+
+/// Beside the program's folder in a build tree, or under share/ in an installation.
+/// Throws `std::runtime_error` when it is in neither place.
+[[nodiscard]] std::string ContentFolder();
+[[nodiscard]] std::string DefaultDataFolder();
+[[nodiscard]] std::string DefaultSettingsFile();
+
+}  // namespace System

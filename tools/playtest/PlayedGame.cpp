@@ -1,0 +1,124 @@
+#include "playtest/PlayedGame.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/TouchArea.h"
+
+namespace {
+
+constexpr int FINGER = 0;
+constexpr float TAP_SECONDS = 0.05f;
+constexpr float DRAG_SECONDS = 0.3f;
+
+}  // namespace
+
+PlayedGame::PlayedGame(const Options& options) : options(options), application(options.game) {
+    application.SetDrawing(!options.drawShotsOnly);
+}
+
+void PlayedGame::Step() {
+    const int rate = options.framesPerSecond;
+    application.RunFrame(options.realtime ? pacer.WaitForNextFrame(rate) : 1.0 / rate);
+    if (Graphics* graphics = Graphics::Current()) graphics->Finish();
+}
+
+void PlayedGame::Wait(float seconds) {
+    const double end = Time::unscaledTime() + seconds - 0.5 * frameSeconds();
+    while (Time::unscaledTime() < end) Step();
+}
+
+void PlayedGame::WaitUntil(const std::function<bool()>& condition, std::string_view what, float seconds) {
+    const double end = Time::unscaledTime() + seconds;
+    while (!condition()) {
+        if (Time::unscaledTime() >= end)
+            throw PlaytestFailure(fmt::format("waited {} s in vain for {}", seconds, what));
+        Step();
+    }
+}
+
+void PlayedGame::WaitForText(std::string_view text, float seconds) {
+    WaitUntil([text] { return Shows(text); }, fmt::format("the text \"{}\"", text), seconds);
+}
+
+std::optional<Vector2> PlayedGame::FindButton(std::string_view name) {
+    const Handle<Canvas> canvas = Canvas::Instance();
+    if (!canvas) return std::nullopt;
+    for (const Handle<TouchArea>& area : canvas->VisibleAreas(name)) {
+        const Vector2 centre = Canvas::WorldToScreen(area->WorldCentre());
+        if (canvas->AreaAt(centre) == area) return centre;
+    }
+    return std::nullopt;
+}
+
+void PlayedGame::Tap(std::string_view name, float seconds) {
+    // A button that is still flying in would be gone from under the finger before it lifts.
+    constexpr float STILL_PIXELS = 2.0f;
+    std::optional<Vector2> place;
+    const auto hasSettled = [&] {
+        const std::optional<Vector2> before = std::exchange(place, FindButton(name));
+        return before && place && Distance(*before, *place) < STILL_PIXELS;
+    };
+    WaitUntil(hasSettled, fmt::format("the button {} to come within reach", name), seconds);
+    TapAt(*place);
+}
+
+void PlayedGame::TapAt(Vector2 pixel) {
+    Input::Feed::TouchDown(FINGER, pixel);
+    Wait(TAP_SECONDS);
+    Input::Feed::TouchUp(FINGER, pixel);
+    Step();
+}
+
+void PlayedGame::Drag(Vector2 fromPixel, Vector2 toPixel) {
+    Input::Feed::TouchDown(FINGER, fromPixel);
+    Step();
+    for (float elapsed = 0.0f; elapsed < DRAG_SECONDS;) {
+        elapsed += frameSeconds();
+        Input::Feed::TouchMove(FINGER, Math::Lerp(fromPixel, toPixel, elapsed / DRAG_SECONDS));
+        Step();
+    }
+    Input::Feed::TouchUp(FINGER, toPixel);
+    Step();
+}
+
+void PlayedGame::Press(Key key) {
+    Input::Feed::SetKey(key, true);
+    Wait(TAP_SECONDS);
+    Input::Feed::SetKey(key, false);
+    Step();
+}
+
+void PlayedGame::VisitBackground(float seconds) {
+    application.SetInBackground(true);
+    application.SetInBackground(false);
+    application.RunFrame(seconds);
+}
+
+std::vector<std::string> PlayedGame::VisibleTexts() {
+    const Handle<Canvas> canvas = Canvas::Instance();
+    return canvas ? canvas->VisibleTexts() : std::vector<std::string>();
+}
+
+bool PlayedGame::Shows(std::string_view text) {
+    return std::ranges::any_of(VisibleTexts(),
+                               [text](const std::string& label) { return label.find(text) != label.npos; });
+}
+
+void PlayedGame::SaveShot(const std::string& file) {
+    application.SetDrawing(true);
+    Step();
+    application.SetDrawing(!options.drawShotsOnly);
+    if (!Graphics::Current()) throw PlaytestFailure("there are no pictures with --no-render");
+
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    const std::string png = Graphics::Current()->ReadScreen()->EncodePng();
+    if (!(std::ofstream(file, std::ios::binary) << png << std::flush)) throw PlaytestFailure("cannot write " + file);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "app/Application.h"
+#include "engine/input/Input.h"
+#include "platform/device/FramePacer.h"
+
+/// Something that was asked of the game did not happen.
+struct PlaytestFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The real game on a virtual clock, touched only as a player can touch it. One to a process.
+/// Whatever waits in vain throws `PlaytestFailure`.
+class PlayedGame {
+public:
+    static constexpr float PATIENCE = 30.0f;  ///< seconds
+
+    struct Options {
+        Application::Options game{.display = Application::Display::Offscreen};
+        int framesPerSecond = 60;
+        bool realtime = false;       ///< keeps pace with the wall clock, as a game with others must
+        bool drawShotsOnly = false;  ///< far quicker, for when only the pictures are wanted
+    };
+
+    explicit PlayedGame(const Options& options);
+
+    /// One frame, drawn to its end if it is drawn at all.
+    void Step();
+    void Wait(float seconds);
+    /// `what` completes "waited in vain for".
+    void WaitUntil(const std::function<bool()>& condition, std::string_view what, float seconds = PATIENCE);
+    void WaitForText(std::string_view text, float seconds = PATIENCE);
+
+    /// Where a touch would reach a visible button with that handler or object name, in pixels.
+    [[nodiscard]] static std::optional<Vector2> FindButton(std::string_view name);
+    /// Waits until the button can be reached, then touches it.
+    void Tap(std::string_view name, float seconds = PATIENCE);
+    void TapAt(Vector2 pixel);
+    void Drag(Vector2 fromPixel, Vector2 toPixel);
+    void Press(Key key);
+    /// Minimises the game for so long, then restores it.
+    void VisitBackground(float seconds);
+
+    [[nodiscard]] static std::vector<std::string> VisibleTexts();
+    [[nodiscard]] static bool Shows(std::string_view text);
+    /// Runs a frame and saves it as a PNG.
+    void SaveShot(const std::string& file);
+
+    [[nodiscard]] float frameSeconds() const { return 1.0f / static_cast<float>(options.framesPerSecond); }
+
+private:
+    Options options;
+    Application application;
+    FramePacer pacer;
+};

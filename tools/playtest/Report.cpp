@@ -1,0 +1,28 @@
+#include "playtest/Report.h"
+
+#include <sys/resource.h>
+
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/input/Lifecycle.h"
+#include "engine/scene/Scenes.h"
+#include "playtest/PlayedGame.h"
+
+void Report(const nlohmann::ordered_json& result) {
+    std::cout << result.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+}
+
+nlohmann::ordered_json GameState() {
+    return {{"scene", Scenes::ActiveName()},
+            {"warnings", Log::WarningCount()},
+            {"quitting", Lifecycle::quitRequested},
+            {"texts", PlayedGame::VisibleTexts()}};
+}
+
+double PeakRssMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}

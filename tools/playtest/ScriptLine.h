@@ -1,0 +1,20 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+/// One step of a play script. Asking for an argument that is missing or of the wrong kind throws `PlaytestFailure`.
+struct ScriptLine {
+    int number = 0;
+    std::string text;
+    std::string step;
+    std::vector<std::string> arguments;  ///< without their quotes
+
+    /// Leaves out blank lines and comments.
+    [[nodiscard]] static std::vector<ScriptLine> ReadAll(std::istream& script);
+
+    [[nodiscard]] const std::string& Word(std::size_t index) const;
+    [[nodiscard]] float Number(std::size_t index) const;
+    [[nodiscard]] float NumberOr(std::size_t index, float fallback) const;
+};
