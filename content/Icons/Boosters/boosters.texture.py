@@ -12,7 +12,9 @@ def oil_can() -> Node:
     handle = tube(fillet([(0.26, 0.35, 0), (0.26, 0.55, 0), (-0.04, 0.55, 0), (-0.04, 0.35, 0)], 0.08), 0.045)
     cap = cylinder(0.09, 0.2, bevel=0.02).turned(z=28).moved(-0.25, 0.44).coloured(COIN)
     flash = [(0.09, 0.3), (-0.18, -0.05), (-0.02, -0.05), (-0.09, -0.3), (0.18, 0.07), (0.02, 0.07)]
-    return Node("can", join(can, handle.coloured(PAPER), cap, extrude(flash, 0.04).moved(z=-0.16).coloured(COIN)), GLOSSY)
+    return Node(
+        "can", join(can, handle.coloured(PAPER), cap, extrude(flash, 0.04).moved(z=-0.16).coloured(COIN)), GLOSSY
+    )
 
 
 def fast_forward() -> Node:

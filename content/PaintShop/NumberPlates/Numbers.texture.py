@@ -19,7 +19,9 @@ STYLES = (
 
 def band(row: int, plate: str, ink: str, slant: float) -> str:
     top = row * CELL_HEIGHT
-    digits = (words(digit, (digit + 0.5) * CELL_WIDTH + 1, top + CELL_HEIGHT / 2, 52, ink, slant=slant) for digit in range(10))
+    digits = (
+        words(digit, (digit + 0.5) * CELL_WIDTH + 1, top + CELL_HEIGHT / 2, 52, ink, slant=slant) for digit in range(10)
+    )
     return rect(0, top, 512, CELL_HEIGHT, plate) + "".join(digits)
 
 

@@ -8,11 +8,11 @@ from Workshop.Karts.paint import CHASSIS_COLOURS, ENGINE_COLOURS, swatches
 from Workshop.Karts.showroom import whole_kart
 
 kart = whole_kart(sprint.bubble(), tyres.TYRE_SETS["sprint"][0], engines.twin_pipe())
-portrait = Portrait(kart, yaw=215, pitch=28)
+portrait = Portrait(kart, yaw=203, pitch=32, margin=0.04)
 for number, (main, accent) in enumerate(CHASSIS_COLOURS):
     paint = swatches(main, accent)
     emit_texture(paint, f"chassis{number:02}")
-    emit_texture(outlined(portrait.picture(chassis=paint, bodykit=swatches(main, main)[:, :1])), f"/Icons/Chassis/chassis{number:02}")
+    emit_texture(outlined(portrait.picture(chassis=paint, bodykit=paint[:, :1])), f"/Icons/Chassis/chassis{number:02}")
 
 for number, livery in enumerate(LIVERIES):
     emit_texture(livery.texture(), f"bodykit{number:02}")

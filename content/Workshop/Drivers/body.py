@@ -26,7 +26,16 @@ def scarf() -> Mesh:
 
 
 def _torso() -> Mesh:
-    profile = [(0, 0.74), (0.1, 0.72), (0.155, 0.665), (0.162, 0.58), (0.15, 0.49), (0.152, 0.41), (0.11, 0.345), (0, 0.33)]
+    profile = [
+        (0, 0.74),
+        (0.1, 0.72),
+        (0.155, 0.665),
+        (0.162, 0.58),
+        (0.15, 0.49),
+        (0.152, 0.41),
+        (0.11, 0.345),
+        (0, 0.33),
+    ]
     trunk = lathe(profile, 12, crease=180).scaled(1, 1, 0.82)
     trunk = trunk.mapped(lambda x, y, z: (trunk.uvs[:, 0], (0.74 - y) / 0.41)).in_atlas(*suits.TORSO)
     collar = lathe([(0.07, 0.77), (0.112, 0.735), (0.1, 0.69)], 10, crease=180).in_atlas(*suits.COLLAR)
@@ -42,7 +51,14 @@ def _limb(profile, region) -> Mesh:
 
 def _arm(side: str, mirror: np.ndarray) -> Mesh:
     elbow, fist = skeleton.UPPER_ARM, skeleton.UPPER_ARM + skeleton.FOREARM
-    profile = [(0, 0.066), (0.05, 0.045), (0.067, 0), (0.058, 0.04 - elbow), (0.056, -0.03 - elbow), (0.047, 0.07 - fist)]
+    profile = [
+        (0, 0.066),
+        (0.05, 0.045),
+        (0.067, 0),
+        (0.058, 0.04 - elbow),
+        (0.056, -0.03 - elbow),
+        (0.047, 0.07 - fist),
+    ]
     sleeve = _limb(profile, suits.SLEEVE).turned(y=90).turned(z=90)
     cuff = lathe([(0.04, -0.035), (0.064, -0.085), (0.04, -0.088)], 8, crease=70).aimed(RIGHT).moved(x=fist)
     thumb = sphere(0.027, 5, 3).scaled(1, 1, 1.3).moved(fist - 0.012, 0, 0.055)

@@ -3,7 +3,22 @@
 import numpy as np
 
 from art.colour import COIN, GEM, GO, INK, PAPER, RACE_RED, SKY, WHITE
-from art.model import Material, Mesh, cone, cylinder, extrude, join, lathe, loft, rounded_box, sphere, spline, star, torus, tube
+from art.model import (
+    Material,
+    Mesh,
+    cone,
+    cylinder,
+    extrude,
+    join,
+    lathe,
+    loft,
+    rounded_box,
+    sphere,
+    spline,
+    star,
+    torus,
+    tube,
+)
 from Workshop.Drivers.head import RADIUS
 
 MATERIAL = Material("hat", gloss=0.5)
@@ -48,14 +63,26 @@ def propeller() -> Mesh:
 def bunny() -> Mesh:
     outer = sphere(1, 10, 7).scaled(0.068, 0.19, 0.035).coloured(WHITE)
     ear = (outer + sphere(1, 8, 5).scaled(0.04, 0.135, 0.022).moved(z=0.02).coloured("#FF9FBE")).moved(y=0.16)
-    flopped = ear.warped(lambda x, y, z: (x + 2.6 * np.maximum(y - 0.14, 0) ** 2, y - 1.2 * np.maximum(y - 0.14, 0) ** 2, z), 180)
+    flopped = ear.warped(
+        lambda x, y, z: (x + 2.6 * np.maximum(y - 0.14, 0) ** 2, y - 1.2 * np.maximum(y - 0.14, 0) ** 2, z), 180
+    )
     tail = sphere(0.055, 8).moved(0, -0.06, -RADIUS - 0.02).coloured(WHITE)
     return join(ear.moved(y=0.2).turned(z=17), flopped.moved(y=0.2).turned(z=-19), tail)
 
 
 def cowboy() -> Mesh:
     tan = "#C98643"
-    profile = [(0, 0.15), (0.09, 0.18), (0.135, 0.15), (0.155, 0.06), (0.165, 0.012), (0.25, 0.008), (0.33, 0), (0.25, -0.012), (0, -0.012)]
+    profile = [
+        (0, 0.15),
+        (0.09, 0.18),
+        (0.135, 0.15),
+        (0.155, 0.06),
+        (0.165, 0.012),
+        (0.25, 0.008),
+        (0.33, 0),
+        (0.25, -0.012),
+        (0, -0.012),
+    ]
     hat = _banded(profile, (tan, tan, tan, "#5A2E17", tan, tan, tan, tan), sides=16)
     curled = hat.warped(lambda x, y, z: (x * 0.95, y + 2.8 * np.maximum(np.abs(x) - 0.15, 0) ** 2, z * 1.05), 60)
     return _perched(curled + extrude(star(0.045, 0.022), 0.012).moved(0, 0.075, 0.168).coloured(COIN), 0.175, tilt=4)
@@ -69,7 +96,10 @@ def mohawk() -> Mesh:
 def horns() -> Mesh:
     path = spline([(0.16, 0.12, 0), (0.29, 0.17, 0.01), (0.35, 0.28, 0.03), (0.31, 0.4, 0.05)], steps=2)
     horn = tube(path, np.linspace(0.066, 0.006, len(path)), 8).graded("#E8CF9A", WHITE)
-    cap = _banded([(0, 0.26), (0.1, 0.24), (0.175, 0.185), (0.205, 0.15), (0.222, 0.148), (0.232, 0.11), (0, 0.11)], ["#AEB9CC"] * 3 + [COIN] * 3)
+    cap = _banded(
+        [(0, 0.26), (0.1, 0.24), (0.175, 0.185), (0.205, 0.15), (0.222, 0.148), (0.232, 0.11), (0, 0.11)],
+        ["#AEB9CC"] * 3 + [COIN] * 3,
+    )
     return join(horn.mirrored(), cap, cone(0.03, 0.07, 6).moved(y=0.25).coloured(COIN))
 
 

@@ -11,11 +11,11 @@ TRIM_LATITUDE = -54  # everything below is painted in the trim colour
 _TRIM = (0.5, 0.98)
 
 
-def helmet(*accessories: Mesh) -> Mesh:
-    shell = _surface(*np.meshgrid(np.linspace(-180, 180, 21), [90, 76, 60, 43, 25, 5, -15, -32, -47, -58]))
+def helmet(*accessories: Mesh, sides: int = 24) -> Mesh:
+    shell = _surface(*np.meshgrid(np.linspace(-180, 180, sides + 1), np.linspace(90, -58, sides * 5 // 12 + 1)))
     edge = RADIUS * np.array([np.cos(np.radians(58)), -np.sin(np.radians(58))])
-    neck_roll = lathe([edge + (0.018, 0.018), edge + (0.012, -0.012), (0, edge[1] - 0.012)], 10, crease=180)
-    hinge = cylinder(0.04, 0.03, 8).turned(z=90).moved(RADIUS, 0.005).turned(y=-14)
+    neck_roll = lathe([edge + (0.018, 0.018), edge + (0.012, -0.012), (0, edge[1] - 0.012)], sides // 2, crease=180)
+    hinge = cylinder(0.04, 0.03, sides // 3).turned(z=90).moved(RADIUS, 0.005).turned(y=-14)
     return join(shell, _visor(), join(neck_roll, hinge.mirrored(), accessories).in_atlas(*_TRIM))
 
 

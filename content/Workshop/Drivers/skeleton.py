@@ -73,7 +73,11 @@ class Stance:
 
     def poses(self) -> dict[str, Pose]:
         pelvis = euler(*self.pelvis)
-        poses = {"Hips": Pose(self.hips, pelvis), "Chest": Pose(rotation=self.chest), "Head01": Pose(rotation=self.head)}
+        poses = {
+            "Hips": Pose(self.hips, pelvis),
+            "Chest": Pose(rotation=self.chest),
+            "Head01": Pose(rotation=self.head),
+        }
         limbs = ((self.left_hand, self.left_foot, self.left_toe), (self.right_hand, self.right_foot, self.right_toe))
         for (side, mirror), (hand, foot, toe) in zip(SIDES, limbs):
             to_hand = hand - (SHOULDER - WAIST) * mirror

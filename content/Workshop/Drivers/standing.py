@@ -60,7 +60,9 @@ def _idle(t):
 def _cheer(t):
     bounce = wave(t, 5)
     arms = _both_hands(0.41, 0.42 + 0.08 * bounce, 0.06)
-    crouched = Stance(hips=(0, 0.4 + 0.07 * min(bounce, 0), 0), head=(-12, 0, 7 * wave(t, 2.5)), elbows=_ELBOWS_DOWN, **arms)
+    crouched = Stance(
+        hips=(0, 0.4 + 0.07 * min(bounce, 0), 0), head=(-12, 0, 7 * wave(t, 2.5)), elbows=_ELBOWS_DOWN, **arms
+    )
     return _lifted(crouched, 0.15 * max(bounce, 0))
 
 
@@ -82,7 +84,9 @@ def _dance(t):
 def _waving(t, facing):
     swing = wave(t, 7)
     hand = (0.41 + 0.07 * swing, 0.42 - 0.05 * swing, 0.1)
-    return Stance(chest=(0, facing * 0.5, 6), head=(-5, facing * 0.5, 7 + 2 * swing), right_hand=hand, elbows=(1, -0.8, -0.4))
+    return Stance(
+        chest=(0, facing * 0.5, 6), head=(-5, facing * 0.5, 7 + 2 * swing), right_hand=hand, elbows=(1, -0.8, -0.4)
+    )
 
 
 def _wave_right(t):

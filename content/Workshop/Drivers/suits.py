@@ -62,18 +62,26 @@ def _hoops(colour, pitch) -> str:
 
 
 def _ribs(x) -> str:
-    ribs = "".join(f"M{x - reach} {y + 5}Q{x} {y - 5} {x + reach} {y + 5}" for y, reach in ((30, 26), (46, 28), (62, 22)))
+    ribs = "".join(
+        f"M{x - reach} {y + 5}Q{x} {y - 5} {x + reach} {y + 5}" for y, reach in ((30, 26), (46, 28), (62, 22))
+    )
     return line(f"{ribs}M{x} 18V92", PAPER, 7) + heart(x, 102, 17, PAPER)
 
 
-_CLAWS = "".join(claw(x, y, 46, INK, turn=turn) for x, turn in ((64, 90), (64, -90), (192, 90), (192, -90)) for y in (28, 52, 74))
+_CLAWS = "".join(
+    claw(x, y, 46, INK, turn=turn) for x, turn in ((64, 90), (64, -90), (192, 90), (192, -90)) for y in (28, 52, 74)
+)
 _LIMB_CLAWS = "".join(claw(64, y, 48, INK, turn=turn) for turn in (90, -90) for y in (18, 46, 74))
 _SPIRAL = "".join(line(f"M{x} 140L{x + 96} -12", PAPER, 13) for x in range(-128, 288, 32))
 _SHIRT = shape("M104 0H152L128 88Z", WHITE) + shape("M128 30L113 21V39ZL143 21V39Z", RACE_RED, RACE_RED, 3)
-_LIMB_BONES = line("M64 16V40M64 58V84", PAPER, 13) + "".join(disc(x, y, 7, PAPER) for x in (57, 71) for y in (14, 42, 56, 86))
+_LIMB_BONES = line("M64 16V40M64 58V84", PAPER, 13) + "".join(
+    disc(x, y, 7, PAPER) for x in (57, 71) for y in (14, 42, 56, 86)
+)
 _SURF = shape("M0 60" + "q16-22 32-12q-10 10 0 12" * 8 + "V128H0Z", "#0C5E9E", PAPER, 8)
 _FIRE = "".join(flames(x, 98, 84, turn=-90) for x in range(0, 257, 43))
-_STARS = _yoke("#2453E0") + _front_and_back(lambda x: star(x, 36, 13, WHITE) + star(x - 28, 27, 8, WHITE) + star(x + 28, 27, 8, WHITE))
+_STARS = _yoke("#2453E0") + _front_and_back(
+    lambda x: star(x, 36, 13, WHITE) + star(x - 28, 27, 8, WHITE) + star(x + 28, 27, 8, WHITE)
+)
 _FIZZ = scattered(256, 128, 26, lambda x, y, random: disc(x, y, random.uniform(3, 6), "#D8FF8A")) + _yoke(PAPER)
 
 SUITS = {

@@ -15,7 +15,7 @@ class Chassis:
     bodykit: list[Mesh]  # takes the team's decals
 
     def assemble(self) -> Node:
-        """ "Whole" leaves the ground, "Sprung" rocks on its tyres, and the factory fills the slots and the locator."""
+        """In clips "Whole" leaves the ground and "Sprung" rocks on its tyres. The factory fills the empty nodes."""
         frame, bodykit = join(parts.running_gear(), self.frame), join(self.bodykit)
         paint = Material("chassis", texture=swatches(*CHASSIS_COLOURS[0]), gloss=0.75)
         decals = Material("bodykit", texture=UNSPONSORED.texture(), gloss=0.75)

@@ -3,15 +3,17 @@
 import numpy as np
 
 from art.model import Material, Mesh, Node, cylinder, fillet, join, lathe, occluded, rounded_box, tube
-from art.model.space import FORWARD, swing
-from Workshop.Karts.paint import CHROME, ENGINE_COLOURS, GUNMETAL, SOOT, STEEL, accented, painted, swatches, tinted
+from art.model.space import FORWARD, UP, swing
+from Workshop.Karts.paint import ENGINE_COLOURS, GUNMETAL, SOOT, STEEL, accented, chromed, painted, swatches, tinted
 
 
 def single() -> Node:
     pipe = [(0.05, 0.17, -0.03), (0.2, 0.17, -0.03), (0.22, 0.19, -0.14), (0.23, 0.24, -0.27)]
     air_filter = accented(cylinder(0.062, 0.08, 10, bevel=0.018)).turned(z=90).moved(-0.15, 0.17)
     starter = painted(cylinder(0.07, 0.05, 10, bevel=0.018)).turned(z=90).moved(-0.15, 0.05)
-    return _engine(pipe, _crankcase(0.26), _barrel(0.088, fins=3).moved(y=0.1), _exhaust(pipe, 0.05), air_filter, starter)
+    return _engine(
+        pipe, _crankcase(0.26), _barrel(0.088, fins=3).moved(y=0.1), _exhaust(pipe, 0.05), air_filter, starter
+    )
 
 
 def twin_pipe() -> Node:
@@ -31,7 +33,7 @@ def supercharged() -> Node:
     outer = [(0.12, 0.08, 0), (0.25, 0.1, -0.12), (0.3, 0.21, -0.3)]
     inner = [(0.08, 0.1, -0.03), (0.16, 0.15, -0.15), (0.19, 0.27, -0.3)]
     cover = painted(rounded_box(0.11, 0.1, 0.24, 0.03, steps=1)).turned(z=-35).moved(0.13, 0.16)
-    blower = tinted(rounded_box(0.17, 0.14, 0.2, 0.04, steps=1), CHROME).moved(y=0.2)
+    blower = chromed(rounded_box(0.17, 0.14, 0.2, 0.04, steps=1)).moved(y=0.2)
     trumpet = accented(lathe([(0, 0.03), (0.046, 0.09), (0.028, 0.04), (0.028, 0)], 8)).moved(0.047, 0.26, -0.02)
     side = join(cover, trumpet, _exhaust(outer, 0.05), _exhaust(inner, 0.05))
     return _engine(inner, _crankcase(0.32), blower, side.mirrored())
@@ -53,7 +55,9 @@ def _barrel(radius: float, fins: int) -> Mesh:
     pitch = 0.04
     top = fins * pitch
     profile = [point for y in np.arange(fins, 0, -1) * pitch for point in ((radius * 0.7, y), (radius, y - pitch / 2))]
-    head = lathe([(0, top + 0.062), (radius * 0.7, top + 0.052), (radius, top + 0.015), (radius * 0.7, top - 0.005)], 10)
+    head = lathe(
+        [(0, top + 0.062), (radius * 0.7, top + 0.052), (radius, top + 0.015), (radius * 0.7, top - 0.005)], 10
+    )
     return tinted(lathe([*profile, (radius * 0.7, 0)], 10), STEEL) + painted(head.smoothed(70))
 
 
@@ -63,9 +67,9 @@ def _exhaust(path, mouth: float) -> Mesh:
     radii = np.interp(np.linspace(0, 1, len(points)), [0, 0.5, 1], [0.024, 0.028, mouth])
     direction = points[-1] - points[-2]
     bell = [(mouth * 0.78, 0.012), (mouth * 1.1, 0.004), (mouth * 0.9, -0.025)]
-    bore = lathe([(0, 0.004), bell[0], (0, -0.02)], 8).where(lambda x, y, z: y > 0.005)
-    tip = tinted(lathe(bell, 8).smoothed(), CHROME) + tinted(bore, SOOT)
-    return tinted(tube(points, radii, 8, caps=False), CHROME) + tip.aimed(direction).moved(*points[-1])
+    bore = lathe([(0, 0.004), bell[0]], 8).facing(UP)
+    tip = chromed(lathe(bell, 8).smoothed()) + tinted(bore, SOOT)
+    return chromed(tube(points, radii, 8, caps=False)) + tip.aimed(direction).moved(*points[-1])
 
 
 # By the engine upgrade's meshId.

@@ -1,7 +1,7 @@
 """Team decals, and how body panels are laid onto them.
 
-A livery is 512 pixels square: the right flank and the left flank in a strip each, then the bonnet seen from the
-front beside the wing seen from behind, under which lie two plain swatches.
+A livery's texture holds the right flank and the left flank, each with the top of its side pod above it; then the
+bonnet seen from the front, beside the wing seen from behind and a swatch of the stripe colour.
 """
 
 from dataclasses import dataclass
@@ -30,6 +30,18 @@ from Workshop.drawing import (
     words,
 )
 
+_WIDTH, _HEIGHT = 512, 672
+
+# (left, top, width, height) in pixels
+_RIGHT_FLANK = (0, 0, 512, 208)
+_LEFT_FLANK = (0, 208, 512, 208)
+_BONNET = (0, 416, 256, 256)
+_WING = (256, 432, 256, 64)
+_STRIPE_SWATCH = (256, 544, 256, 128)
+
+_DECK = 80  # the rows of a flank that lie on top of the pod
+_BADGE_ROW = 120
+
 
 @dataclass(frozen=True)
 class Livery:
@@ -43,15 +55,17 @@ class Livery:
     def texture(self) -> str:
         name = self._name()
         stripes = "".join(rect(x, 0, width, 256, self.stripe) for x, width in ((84, 8), (100, 56), (164, 8)))
+        deck = rect(0, 22, 512, 26, self.stripe)
+        right = panel(0, _DECK, 512, 128, placed(512, 0, self.pattern, mirror=True), name)
         return svg(
-            512,
-            512,
-            rect(0, 0, 512, 512, self.base),
-            panel(0, 0, 512, 128, placed(512, 0, self.pattern, mirror=True), name),
-            panel(0, 128, 512, 128, self.pattern, name),
-            panel(0, 256, 256, 256, stripes, placed(128, 120, self._badge())),
-            panel(256, 272, 256, 64, placed(0, 0, self.pattern, name, scale=0.5)),
-            rect(384, 384, 128, 128, self.stripe),
+            _WIDTH,
+            _HEIGHT,
+            rect(0, 0, _WIDTH, _HEIGHT, self.base),
+            panel(*_RIGHT_FLANK, deck, right),
+            panel(*_LEFT_FLANK, deck, panel(0, _DECK, 512, 128, self.pattern, name)),
+            panel(*_BONNET, stripes, placed(128, _BADGE_ROW, self._badge())),
+            panel(*_WING, placed(0, 0, self.pattern, name, scale=0.5)),
+            rect(*_STRIPE_SWATCH, self.stripe),
         )
 
     def sticker(self) -> str:
@@ -68,41 +82,44 @@ class Livery:
 
 
 def as_flanks(right: Mesh) -> Mesh:
-    """A panel on the kart's right and its twin on the left, each showing the team's name to the side."""
-    z, y = _spans(right, 2), _spans(right, 1)
-    left = right.scaled(-1, 1, 1).mapped(lambda *_: (1 - z, 1 - y))
-    return right.mapped(lambda *_: (z, 1 - y)).in_atlas(0, 0.01, 1, 0.23) + left.in_atlas(0, 0.26, 1, 0.23)
+    """A pod on the kart's right and its twin on the left, each showing the team's name to the side."""
+    # Degrees up from the outer side; the wrap's join is hidden underneath.
+    around = (right.uvs[:, 0] * 360 + 135) % 360 - 135
+    v = np.interp(around, [-60, 45, 135], [1, _DECK / _RIGHT_FLANK[3], 0])
+    _, _, z = _spans(right)
+    return _laid(right, _RIGHT_FLANK, z, v) + _laid(right.scaled(-1, 1, 1), _LEFT_FLANK, 1 - z, v)
 
 
 def as_bonnet(mesh: Mesh) -> Mesh:
     """Striped from end to end, with the team's badge in the middle."""
-    low, high = mesh.bounds()
-    along = np.array([0, -0.6, 0.8])
-    distance = mesh.positions @ along
-    size = (high[0] - low[0]) * 1.05
-    v = np.clip(0.47 + (distance - (distance.min() + distance.max()) / 2) / size, -9, 9)
-    # A long bonnet overruns its square of the texture, so the badge is stretched just enough to fit.
-    v = 0.47 + (v - 0.47) / max(1, np.ptp(v) / 0.9)
-    return mesh.mapped(lambda x, y, z: (0.5 - x / size, v)).in_atlas(0, 0.5, 0.5, 0.5)
+    downhill = mesh.positions @ (0, -0.5, 0.87)
+    from_middle = downhill - (downhill.min() + downhill.max()) / 2
+    # One scale for both directions keeps the badge round; beyond the square the stripes simply run on.
+    size = np.ptp(mesh.positions[:, 0]) * 1.1
+    v = np.clip(_BADGE_ROW / _BONNET[3] + from_middle / size, 0, 1)
+    return _laid(mesh, _BONNET, 0.5 - mesh.positions[:, 0] / size, v)
 
 
 def as_wing(mesh: Mesh) -> Mesh:
     """Lettered for whoever is behind."""
-    return mesh.mapped(lambda *_: (_spans(mesh, 0), _spans(mesh, 1, falling=True))).in_atlas(0.51, 0.535, 0.48, 0.118)
-
-
-def in_base_colour(mesh: Mesh) -> Mesh:
-    return mesh.in_atlas(0.625, 0.875)
+    x, y, _ = _spans(mesh)
+    return _laid(mesh, _WING, x, 1 - y)
 
 
 def in_stripe_colour(mesh: Mesh) -> Mesh:
-    return mesh.in_atlas(0.875, 0.875)
+    return _laid(mesh, _STRIPE_SWATCH, np.full(len(mesh.positions), 0.5), 0.5)
 
 
-def _spans(mesh: Mesh, axis: int, falling: bool = False) -> np.ndarray:
-    """How far along the mesh each vertex lies, from 0 to 1."""
-    values = mesh.positions[:, axis] * (-1 if falling else 1)
-    return (values - values.min()) / np.ptp(values)
+def _laid(mesh: Mesh, region, u, v) -> Mesh:
+    """Two pixels in from the region's edges, so that its neighbours do not bleed in."""
+    inside = np.add(region, (2, 2, -4, -4)) / (_WIDTH, _HEIGHT, _WIDTH, _HEIGHT)
+    return mesh.mapped(lambda *_: (u, v)).in_atlas(*inside)
+
+
+def _spans(mesh: Mesh) -> np.ndarray:
+    """How far across the mesh each vertex lies along x, y and z, from 0 to 1."""
+    low, high = mesh.bounds()
+    return ((mesh.positions - low) / (high - low)).T
 
 
 def _edged(colour) -> str:
@@ -114,14 +131,19 @@ _BUBBLES = scattered(512, 128, 52, lambda x, y, random: ring(x, y, random.unifor
 _STARS = scattered(512, 128, 58, lambda x, y, random: star(x, y, random.uniform(8, 18), COIN))
 _DOTS = scattered(512, 128, 50, lambda x, y, _: disc(x, y, 13, PAPER))
 _CHEVRONS = "".join(line(f"M{x + 40} -10L{x} 64L{x + 40} 138", PAPER, 20) for x in (14, 56, 420, 462))
-_CLAWS = "".join(claw(x, -4, 85, INK) + claw(x + 32, 132, 70, INK, turn=180) for x in range(20, 512, 64))
+_CLAWS = "".join(claw(x, -4, 100, INK) + claw(x + 32, 132, 80, INK, turn=180) for x in (14, 76, 408, 470))
 _BOLTS = _edged(INK) + bolt(52, 64, 50, INK, turn=20) + bolt(462, 64, 50, INK, turn=20)
-_PINSTRIPES = rect(0, 14, 512, 7, COIN) + rect(0, 107, 512, 7, COIN) + crown(56, 64, 28, COIN) + crown(456, 64, 28, COIN)
+_PINSTRIPES = (
+    rect(0, 14, 512, 7, COIN) + rect(0, 107, 512, 7, COIN) + crown(56, 64, 28, COIN) + crown(456, 64, 28, COIN)
+)
 _PAW = disc(0, 13, 20, INK, 0.85) + "".join(disc(x, y, 9, INK) for x, y in ((-27, -5), (-11, -21), (11, -21), (27, -5)))
 _FIZZ = disc(-11, 11, 21, WHITE) + disc(19, -8, 13, WHITE) + disc(-3, -26, 9, WHITE)
+_FLAGS = chequers(0, 0, 4, 4, 32, INK) + chequers(384, 0, 4, 4, 32, INK)
 _ARROWS = line("M-24-20L0-2L24-20M-24 6L0 24L24 6", PAPER, 13)
 
-UNSPONSORED = Livery("", PAPER, INK, (INK, INK), rect(0, 52, 512, 30, INK) + rect(0, 90, 512, 8, INK), star(0, 2, 34, INK))
+UNSPONSORED = Livery(
+    "", PAPER, INK, (INK, INK), rect(0, 52, 512, 30, INK) + rect(0, 90, 512, 8, INK), star(0, 2, 34, INK)
+)
 
 # By paintShopTextureIndex.
 LIVERIES = (
@@ -129,7 +151,7 @@ LIVERIES = (
     Livery("FIZZO", "#1E8CFF", WHITE, (WHITE, INK), _BUBBLES, _FIZZ),
     Livery("SCORCH", "#23263A", "#FF7A1F", (PAPER, INK), flames(-10, 64, 300), flames(0, 34, 74, turn=-90)),
     Livery("VOLTIK", "#FFD91F", INK, (INK, "#FFD91F"), _BOLTS, bolt(0, 0, 42, INK)),
-    Livery("FINISH", WHITE, INK, (RACE_RED, WHITE), chequers(0, 0, 16, 4, 32, INK), chequers(-33, -33, 3, 3, 22, INK)),
+    Livery("FINISH", WHITE, INK, (RACE_RED, WHITE), _FLAGS, chequers(-33, -33, 3, 3, 22, INK)),
     Livery("GROWL", "#FF8A1F", INK, (PAPER, INK), _CLAWS, _PAW),
     Livery("NOVA 9", "#5B2BC9", COIN, (WHITE, INK), _STARS, star(0, 2, 40, COIN)),
     Livery("MINTO", "#2FD9A8", PAPER, (PAPER, "#0B6B58"), _CHEVRONS, _ARROWS),

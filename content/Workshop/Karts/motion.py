@@ -131,7 +131,9 @@ def _onto_right_wheels(t):
 
 def _front_bump(t):
     hit = jolt(t, 0, 0.8)
-    return Moment(shift=(0, 0, -0.04 * hit), rock=(4 * hit, 0, 0), chest=(13 * hit, 0, 0), head=(18 * jolt(t, 0.05, 0.85), 0, 0))
+    return Moment(
+        shift=(0, 0, -0.04 * hit), rock=(4 * hit, 0, 0), chest=(13 * hit, 0, 0), head=(18 * jolt(t, 0.05, 0.85), 0, 0)
+    )
 
 
 def _heavy_front_bump(t):
@@ -148,7 +150,9 @@ def _heavy_front_bump(t):
 
 def _rear_bump(t):
     hit = jolt(t, 0, 0.8)
-    return Moment(shift=(0, 0, 0.06 * hit), rock=(-4 * hit, 0, 0), chest=(-6 * hit, 0, 0), head=(-24 * jolt(t, 0.04, 0.85), 0, 0))
+    return Moment(
+        shift=(0, 0, 0.06 * hit), rock=(-4 * hit, 0, 0), chest=(-6 * hit, 0, 0), head=(-24 * jolt(t, 0.04, 0.85), 0, 0)
+    )
 
 
 def _wheelie(t):

@@ -8,9 +8,9 @@ import numpy as np
 
 from art.colour import COIN, INK, PAPER, RACE_RED, SKY, WHITE, rgba
 from art.model import Mesh
+from art.texture import ramp
 
 RUBBER = "#2A2D38"
-CHROME = "#EEF3FA"
 STEEL = "#9AA5BA"
 GUNMETAL = "#4A5268"
 LEATHER = "#A35A2E"
@@ -52,3 +52,9 @@ def accented(mesh: Mesh) -> Mesh:
 
 def tinted(mesh: Mesh, colour) -> Mesh:
     return mesh.in_atlas(0.75, 0.5).coloured(colour)
+
+
+def chromed(mesh: Mesh) -> Mesh:
+    """Mirrors a sky and a road of its own, since the paint that it shares is not metallic."""
+    mirror_image = ramp(mesh.normals[:, 1], (-1, STEEL), (-0.3, "#56648A"), (0.3, "#B4C8E6"), (0.9, WHITE))
+    return tinted(mesh, mirror_image)

@@ -3,10 +3,25 @@
 import numpy as np
 
 from art.colour import INK, RACE_RED
-from art.model import Mesh, box, cylinder, extrude, fillet, join, lathe, loft, rounded_box, spline, squircle, torus, tube
+from art.model import (
+    Mesh,
+    box,
+    cylinder,
+    extrude,
+    fillet,
+    join,
+    lathe,
+    loft,
+    rounded_box,
+    spline,
+    squircle,
+    torus,
+    tube,
+)
 from art.model.space import FORWARD
+from art.texture import blend
 from Workshop.Karts import layout
-from Workshop.Karts.paint import CHROME, GUNMETAL, LAMP, RUBBER, SOOT, STEEL, accented, painted, tinted
+from Workshop.Karts.paint import GUNMETAL, LAMP, RUBBER, SOOT, STEEL, accented, chromed, painted, tinted
 
 PLATE_CENTRE = (0, 0.235, -0.965)
 PLATE_SIZE = (0.29, 0.145)
@@ -20,7 +35,9 @@ def pod(*sections, power: float = 3.0, sides: int = 12, steps: int = 1) -> Mesh:
     back[0] -= min(back[3:]) * 0.6
     front[0] += min(front[3:]) * 0.6
     outline = squircle(power, sides)
-    rings = [np.column_stack([outline * (w, h) + (x, y), np.full(sides, z)]) for z, x, y, w, h in (back, *sections, front)]
+    rings = [
+        np.column_stack([outline * (w, h) + (x, y), np.full(sides, z)]) for z, x, y, w, h in (back, *sections, front)
+    ]
     return loft(rings, crease=180)
 
 
@@ -47,8 +64,10 @@ def fin(*outline, x: float = 0.0, thickness: float = 0.03, rounding: float = 0.0
 
 def aerofoil(span: float, chord: float, y: float, z: float, angle: float = 24) -> Mesh:
     """With its trailing edge down, so that its top faces whoever follows."""
-    section = np.array([(0.5, 0), (0.38, 0.1), (0, 0.11), (-0.5, 0.03), (-0.5, -0.03), (0.3, -0.09)]) * chord
-    return extrude(section, span, crease=70).turned(y=-90).turned(x=-angle).moved(0, y, z)
+    section = np.array([(0.5, 0), (0.38, 0.12), (0, 0.13), (-0.5, 0.04), (-0.5, -0.04), (0.3, -0.15)]) * chord
+    # The inner ribs keep the shadow of the end plates from spreading over the whole span.
+    ribs = [[(x * span, up, along) for along, up in section] for x in (-0.5, -0.38, 0.38, 0.5)]
+    return loft(ribs, crease=70).turned(x=-angle).moved(0, y, z)
 
 
 def mudguard(slot, radius: float, width: float, start: float, end: float) -> Mesh:
@@ -62,13 +81,17 @@ def mudguard(slot, radius: float, width: float, start: float, end: float) -> Mes
 
 
 def headlamp(x: float, y: float, z: float, radius: float = 0.06) -> Mesh:
-    bowl = tinted(lathe([(0.8, 0.3), (1, 0.2), (0.8, -0.6), (0, -1)], 8, crease=80), CHROME)
-    lens = tinted(lathe([(0, 0.55), (0.8, 0.3), (0, 0)], 8).where(lambda x, y, z: y > 0.3), LAMP)
+    bowl = chromed(lathe([(0.8, 0.3), (1, 0.2), (0.8, -0.6), (0, -1)], 10, crease=80))
+    lens = tinted(lathe([(0, 0.55), (0.8, 0.3)], 10), LAMP)
     return (bowl + lens).scaled(radius).aimed(FORWARD).moved(x, y, z)
 
 
 def tail_lamps(x: float, y: float, z: float) -> Mesh:
-    return tinted(rounded_box(0.11, 0.05, 0.04, 0.018, steps=1), RACE_RED).moved(x, y, z).mirrored()
+    bezel = tinted(lathe([(0.044, 0.024), (0.056, 0.012), (0, -0.05)], 10), INK)
+    lens = tinted(
+        lathe([(0, 0.04), (0.044, 0.024)], 10), lambda x, y, z: blend(RACE_RED, "#FFB070", (y - 0.024) / 0.016)
+    )
+    return (bezel + lens).aimed(-FORWARD).moved(x, y, z).mirrored()
 
 
 def vent(x: float, y: float, z: float, half_width: float, half_height: float) -> Mesh:
@@ -107,5 +130,5 @@ def steering_wheel() -> Mesh:
     """Around the origin, facing the driver."""
     radius = layout.STEERING_RADIUS
     rim = tinted(torus(radius, 0.02, 12, 5), RUBBER)
-    spokes = tinted(box(0.032, 0.012, radius).moved(z=-radius / 2).ringed(3), CHROME)
+    spokes = chromed(box(0.032, 0.012, radius).moved(z=-radius / 2).ringed(3))
     return join(rim, spokes, accented(cylinder(0.04, 0.04, 6))).turned(x=-90)

@@ -7,7 +7,10 @@ from Workshop.Karts.tyres import TyreSet
 
 
 def whole_kart(chassis: Chassis, tyres: TyreSet, engine: Node) -> Node:
-    axles = ((layout.FRONT_SLOT, layout.FRONT_TYRE_RADIUS, tyres.front), (layout.REAR_SLOT, layout.REAR_TYRE_RADIUS, tyres.rear))
+    axles = (
+        (layout.FRONT_SLOT, layout.FRONT_TYRE_RADIUS, tyres.front),
+        (layout.REAR_SLOT, layout.REAR_TYRE_RADIUS, tyres.rear),
+    )
     wheels = [
         Node("wheel", position=(side * slot[0], radius, slot[2]), scale=(side, 1, 1), children=[wheel()])
         for slot, radius, wheel in axles

@@ -19,12 +19,20 @@ def shovel() -> Chassis:
     plates = fin((-0.5, 0.36), (-0.95, 0.36), (-1.02, 0.68), (-0.8, 0.68), x=0.52).mirrored()
     guards = mudguard(layout.REAR_SLOT, 0.225, 0.3, 25, 150).mirrored()
     frame = [*_tub(), painted(join(scoop, plates, guards)), headlamp(0.43, 0.2, 0.85, 0.055).mirrored()]
-    return Chassis(frame, [as_bonnet(_nose(0.15)), as_flanks(_intake_pod()), as_wing(aerofoil(1.04, 0.24, 0.59, -0.88))])
+    return Chassis(
+        frame, [as_bonnet(_nose(0.15)), as_flanks(_intake_pod()), as_wing(aerofoil(1.04, 0.24, 0.59, -0.88))]
+    )
 
 
 def jet() -> Chassis:
     tail = fin((-0.62, 0), (-0.92, 0), (-1.04, 0.42), (-0.9, 0.42), thickness=0.04).turned(z=-16).moved(0.36, 0.33)
-    boom = pod((-0.9, 0.37, 0.38, 0.04, 0.04), (-0.55, 0.38, 0.39, 0.07, 0.06), (-0.25, 0.4, 0.28, 0.06, 0.05), power=2, sides=8)
+    boom = pod(
+        (-0.9, 0.37, 0.38, 0.04, 0.04),
+        (-0.55, 0.38, 0.39, 0.07, 0.06),
+        (-0.25, 0.4, 0.28, 0.06, 0.05),
+        power=2,
+        sides=8,
+    )
     delta = fin((0.92, 0.04), (0.64, 0.04), (0.64, 0.56), (0.72, 0.56), thickness=0.04).turned(z=-86).moved(y=0.13)
     frame = [*_tub(), painted(join(tail, boom, delta)).mirrored()]
     return Chassis(frame, [as_bonnet(_nose(0.06)), as_flanks(_intake_pod()), as_wing(aerofoil(0.86, 0.19, 0.58, -0.9))])
@@ -40,7 +48,9 @@ def biplane() -> Chassis:
 
 
 def _nose(tip: float) -> Mesh:
-    return pod((0.25, 0, 0.29, 0.2, 0.14), (0.52, 0, 0.25, 0.185, 0.115), (0.88, 0, 0.165, tip, 0.05), power=2.8, steps=2)
+    return pod(
+        (0.25, 0, 0.29, 0.2, 0.14), (0.52, 0, 0.25, 0.185, 0.115), (0.88, 0, 0.165, tip, 0.05), power=2.8, steps=2
+    )
 
 
 def _intake_pod() -> Mesh:
@@ -49,9 +59,9 @@ def _intake_pod() -> Mesh:
 
 def _tub() -> list[Mesh]:
     sill = pod((-0.4, 0.24, 0.24, 0.045, 0.13), (0.3, 0.19, 0.24, 0.05, 0.13), sides=8)
-    diffuser = beam((0.2, -0.88, 0.14, 0.06, 0.05), (0.56, -0.89, 0.16, 0.055, 0.07), power=4, sides=8)
+    diffuser = beam((0.12, -0.875, 0.17, 0.07, 0.08), (0.37, -0.875, 0.19, 0.065, 0.085), power=4, sides=12)
     intakes = vent(0.42, 0.21, 0.19, 0.085, 0.062).mirrored()
-    return [seat(RUBBER), painted(sill.mirrored() + diffuser), intakes, tail_lamps(0.43, 0.175, -0.94)]
+    return [seat(RUBBER), painted(sill.mirrored() + diffuser), intakes, tail_lamps(0.27, 0.2, -0.93)]
 
 
 def _front_wing(span: float) -> list[Mesh]:

@@ -6,10 +6,11 @@ import numpy as np
 
 from art.colour import COIN, PAPER, RACE_RED, SKY, darker
 from art.model import Material, Mesh, Node, join, lathe, loft
+from art.model.space import UP
 from art.texture import svg
 from Workshop.drawing import disc, line, placed, rect, ring
 from Workshop.Karts.layout import FRONT_TYRE_RADIUS, REAR_TYRE_RADIUS
-from Workshop.Karts.paint import CHROME, RUBBER, SOOT
+from Workshop.Karts.paint import RUBBER, SOOT
 
 SIDES = 18
 RIM = 0.6  # of the tyre's radius
@@ -50,8 +51,7 @@ class TyreSet:
         if not self.spokes:
             dome = lathe([(0, half + 0.06), (0.24, half + 0.01), (0.4, half - 0.13), *lip], SIDES)
             return _on_face(dome)
-        dish = _on_face(lathe([(0, half - 0.3), *lip], SIDES)).shaded
-        well = dish(np.where(np.hypot(*dish(1).positions[:, [0, 2]].T) < 0.1, 0.05, 1))
+        well = _on_face(lathe([(0, half - 0.3), lip[0]], SIDES)).shaded(0.22) + _on_face(lathe(lip, SIDES))
         hub = _on_face(lathe([(0, half + 0.04), (0.14, half + 0.01), (0.22, half - 0.2)], 6))
         return join(well, hub, self._spoke(half).ringed(self.spokes).in_atlas(0.25 + 0.25 * (RIM - 0.05), 0.5))
 
@@ -72,8 +72,8 @@ def texture(rim, stripe) -> str:
         *flashes,
         disc(0, 0, 128 * RIM + 3, SOOT),
         disc(0, 0, 128 * RIM, rim),
-        ring(0, 0, 128 * (RIM - 0.17), darker(rim, 0.45), 14),
-        disc(0, 0, 15, CHROME),
+        ring(0, 0, 128 * (RIM - 0.17), darker(rim, 0.3), 5),
+        disc(0, 0, 15, PAPER),
     )
     grooves = "".join(rect(x - 4, 0, 8, 256, SOOT) for x in (346, 422))
     sipes = "".join(line(f"M276 {y}l56 9M492 {y}l-56 9", SOOT, 4) for y in range(6, 256, 32))
@@ -91,9 +91,7 @@ def _tyre(half: float, shoulder: float) -> Mesh:
 
 
 def _on_face(mesh: Mesh) -> Mesh:
-    """Turns the mesh's front outwards and gives it the picture of the wheel's face."""
-    facing_out = mesh if mesh.face_areas()[:, 1].sum() > 0 else mesh.flipped()
-    return facing_out.mapped(lambda x, y, z: (0.25 + x / 4, 0.5 - z / 2))
+    return mesh.facing(UP).mapped(lambda x, y, z: (0.25 + x / 4, 0.5 - z / 2))
 
 
 # By generation, then by the tyre upgrade's meshId.

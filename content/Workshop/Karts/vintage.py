@@ -1,30 +1,31 @@
 """Vintage karts: bare tubes, chrome and leather."""
 
-from art.colour import RACE_RED
 from art.model import Mesh, box, cylinder, join, rounded_box
 from Workshop.Karts import layout
 from Workshop.Karts.chassis import Chassis
 from Workshop.Karts.livery import as_bonnet, as_flanks, in_stripe_colour
-from Workshop.Karts.paint import CHROME, LEATHER, STEEL, accented, painted, tinted
-from Workshop.Karts.parts import fin, headlamp, hoop, mudguard, pipe, pod, seat, vent
+from Workshop.Karts.paint import LEATHER, STEEL, accented, chromed, painted, tinted
+from Workshop.Karts.parts import fin, headlamp, hoop, mudguard, pipe, pod, seat, tail_lamps, vent
 
 
 def bedstead() -> Chassis:
-    side_board = fin((-0.33, 0.12), (0.17, 0.12), (0.13, 0.26), (-0.33, 0.28), x=0.5)
+    side_board = pod((-0.32, 0.49, 0.215, 0.035, 0.09), (0.15, 0.49, 0.2, 0.035, 0.075), power=5)
     return Chassis([*_tubework(), *_cockpit(), _front_hoop()], [as_bonnet(_front_board()), as_flanks(side_board)])
 
 
 def lamplighter() -> Chassis:
     tank = pod((-0.3, 0.4, 0.2, 0.085, 0.085), (0.13, 0.4, 0.2, 0.085, 0.085), power=2)
-    cap = tinted(cylinder(0.03, 0.04, 6).moved(0.4, 0.295, 0.05), CHROME)
+    cap = chromed(cylinder(0.03, 0.04, 6).moved(0.4, 0.295, 0.05))
     lamps = (headlamp(0.2, 0.33, 0.73, 0.075) + cap).mirrored()
-    grab_rail = tinted(hoop((0.19, 0.1, -0.42), (0.17, 0.53, -0.49), radius=0.02), CHROME)
+    grab_rail = chromed(hoop((0.19, 0.1, -0.42), (0.17, 0.53, -0.49), radius=0.02))
     frame = [*_tubework(), *_cockpit(), _front_hoop(), lamps, grab_rail]
     return Chassis(frame, [as_bonnet(_front_board()), as_flanks(tank)])
 
 
 def soapbox() -> Chassis:
-    cigar = pod((0.26, 0, 0.27, 0.19, 0.17), (0.52, 0, 0.25, 0.185, 0.155), (0.78, 0, 0.21, 0.13, 0.11), power=2.3, sides=14)
+    cigar = pod(
+        (0.26, 0, 0.27, 0.19, 0.17), (0.52, 0, 0.25, 0.185, 0.155), (0.78, 0, 0.21, 0.13, 0.11), power=2.3, sides=14
+    )
     collar = painted(pod((0.77, 0, 0.21, 0.142, 0.122), (0.82, 0, 0.205, 0.128, 0.11), power=2.3, sides=14))
     pannier = pod((-0.33, 0.4, 0.19, 0.05, 0.05), (-0.1, 0.41, 0.2, 0.1, 0.09), (0.14, 0.41, 0.2, 0.09, 0.08), power=2)
     guards = painted(mudguard(layout.REAR_SLOT, 0.225, 0.25, 35, 160)).mirrored()
@@ -34,11 +35,15 @@ def soapbox() -> Chassis:
 
 def hot_rod() -> Chassis:
     bonnet = pod((0.25, 0, 0.27, 0.2, 0.165), (0.7, 0, 0.255, 0.165, 0.15), power=4)
-    radiator = tinted(rounded_box(0.35, 0.35, 0.09, 0.044), CHROME).moved(0, 0.26, 0.76)
-    bars = tinted(join(box(0.014, 0.25, 0.02).moved(x, 0.26, 0.815) for x in (-0.07, 0, 0.07)), CHROME)
-    header = join(pipe((0.16, 0.3, z), (0.29, 0.3, z - 0.04), (0.34, 0.22, z - 0.2), radius=0.022) for z in (0.42, 0.32))
+    radiator = chromed(rounded_box(0.35, 0.35, 0.09, 0.044)).moved(0, 0.26, 0.76)
+    bars = chromed(join(box(0.014, 0.25, 0.02).moved(x, 0.26, 0.815) for x in (-0.07, 0, 0.07)))
+    header = join(
+        pipe((0.16, 0.3, z), (0.29, 0.3, z - 0.04), (0.34, 0.22, z - 0.2), radius=0.022) for z in (0.42, 0.32)
+    )
     sill = pod((-0.34, 0.42, 0.19, 0.1, 0.085), (0.14, 0.42, 0.18, 0.1, 0.07), power=4)
-    side = join(tinted(header, CHROME), headlamp(0.26, 0.3, 0.76, 0.07), painted(mudguard(layout.REAR_SLOT, 0.225, 0.26, 20, 150)))
+    side = join(
+        chromed(header), headlamp(0.26, 0.3, 0.76, 0.07), painted(mudguard(layout.REAR_SLOT, 0.225, 0.26, 20, 150))
+    )
     mascot = in_stripe_colour(fin((0.68, 0.42), (0.8, 0.42), (0.66, 0.51), rounding=0.02))
     frame = [*_rear_bumper(), seat("#B3262E"), radiator, vent(0, 0.26, 0.797, 0.125, 0.13), bars, side.mirrored()]
     return Chassis(frame, [as_bonnet(bonnet), as_flanks(sill), mascot])
@@ -50,15 +55,14 @@ def _tubework() -> list[Mesh]:
 
 
 def _rear_bumper() -> list[Mesh]:
-    upper = hoop((0.24, 0.1, -0.78), (0.33, 0.28, -0.9), radius=0.028)
-    lower = hoop((0.56, 0.15, -0.85), (0.48, 0.15, -0.92), radius=0.032)
-    reflector = tinted(cylinder(0.04, 0.03, 8).turned(x=90).moved(0.42, 0.16, -0.95), RACE_RED)
-    return [tinted(upper, CHROME), painted(lower), reflector.mirrored()]
+    upper = hoop((0.24, 0.1, -0.78), (0.34, 0.28, -0.9), radius=0.03)
+    lower = hoop((0.54, 0.13, -0.84), (0.46, 0.13, -0.92), radius=0.034)
+    return [painted(upper + lower), tail_lamps(0.26, 0.27, -0.925)]
 
 
 def _front_hoop() -> Mesh:
     lower = hoop((0.2, 0.1, 0.55), (0.33, 0.13, 0.8), radius=0.032, bend=0.12)
-    return painted(lower) + tinted(hoop((0.2, 0.1, 0.6), (0.2, 0.26, 0.74)), CHROME)
+    return painted(lower) + chromed(hoop((0.2, 0.1, 0.6), (0.2, 0.26, 0.74)))
 
 
 def _front_board() -> Mesh:

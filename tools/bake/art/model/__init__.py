@@ -22,10 +22,3 @@ from art.model.shapes import (
     torus,
     tube,
 )
-
-__all__ = [
-    *("Clip", "Material", "Mesh", "Node", "Pose", "emit_model", "join", "occluded"),
-    *("arc", "circle", "fillet", "rounded_rectangle", "spline", "squircle", "star"),
-    *("box", "capsule", "cone", "cylinder", "extrude", "lathe", "loft", "polygon", "quad", "rounded_box"),
-    *("sheet", "sphere", "torus", "tube"),
-]

@@ -85,6 +85,10 @@ class Mesh:
         """Inside out."""
         return replace(self, normals=-self.normals, triangles=self.triangles[:, ::-1])
 
+    def facing(self, direction) -> Mesh:
+        """Flipped if need be: an open shape such as a dish has no inside to tell its front by."""
+        return self if self.face_areas().sum(axis=0) @ direction > 0 else self.flipped()
+
     def where(self, keep: Callable) -> Mesh:
         """Only the triangles at whose centre `keep(x, y, z)` holds."""
         kept = self.triangles[keep(*self.positions[self.triangles].mean(axis=1).T)]
