@@ -85,7 +85,7 @@ def as_flanks(right: Mesh) -> Mesh:
     """A pod on the kart's right and its twin on the left, each showing the team's name to the side."""
     # Degrees up from the outer side; the wrap's join is hidden underneath.
     around = (right.uvs[:, 0] * 360 + 135) % 360 - 135
-    v = np.interp(around, [-60, 45, 135], [1, _DECK / _RIGHT_FLANK[3], 0])
+    v = np.interp(around, [-42, 52, 135], [1, _DECK / _RIGHT_FLANK[3], 0])
     _, _, z = _spans(right)
     return _laid(right, _RIGHT_FLANK, z, v) + _laid(right.scaled(-1, 1, 1), _LEFT_FLANK, 1 - z, v)
 
