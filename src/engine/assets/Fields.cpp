@@ -8,6 +8,7 @@
 #include "engine/base/TypeName.h"
 #include "engine/math/Color.h"
 #include "engine/math/Curve.h"
+#include "engine/math/Gradient.h"
 #include "engine/math/Rect.h"
 
 namespace {
@@ -158,6 +159,16 @@ void Read(const DataNode& node, Curve& value) {
         value.keys.push_back({numbers[0], numbers[1], numbers[2], numbers[3]});
     }
     for (const std::size_t index : withoutTangents) value.SmoothTangents(index);
+}
+
+void Read(const DataNode& node, Gradient& value) {
+    value.keys.clear();
+    for (const DataNode& key : node.Elements()) {
+        const std::vector<DataNode> pair = FieldsDetail::ElementsExactly(key, 2);
+        const auto time = pair[0].As<float>();
+        if (!value.keys.empty() && time <= value.keys.back().time) key.Fail("must come after the key before it");
+        value.keys.push_back({time, pair[1].As<Color>()});
+    }
 }
 
 namespace FieldsDetail {

@@ -9,6 +9,7 @@
 
 struct Color;
 struct Curve;
+struct Gradient;
 struct Rect;
 struct Vector2;
 
@@ -67,6 +68,7 @@ void Read(const DataNode& node, Quaternion& value);
 void Read(const DataNode& node, Color& value);
 void Read(const DataNode& node, Rect& value);
 void Read(const DataNode& node, Curve& value);
+void Read(const DataNode& node, Gradient& value);
 
 namespace FieldsDetail {
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Template.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/ObjectRecipe.h"
 
@@ -25,6 +26,13 @@ Handle<GameObject> Template::Instantiate(Vector3 position, Quaternion rotation) 
         root.SetPosition(position);
         root.SetRotation(rotation);
     });
+}
+
+std::optional<DataNode> Template::FindField(std::string_view component, std::string_view field) const {
+    for (const auto& candidate : recipe->components) {
+        if (candidate.key == component) return Fields(candidate.layers).Take(field);
+    }
+    return std::nullopt;
 }
 
 void Read(const DataNode& node, Template& inPlace) {

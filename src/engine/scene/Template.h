@@ -22,6 +22,9 @@ public:
     /// A root that stands at that place by the time its components are created.
     Handle<GameObject> Instantiate(Vector3 position, Quaternion rotation) const;
 
+    /// A field of one of the root's components as it is written, without making an object.
+    [[nodiscard]] std::optional<DataNode> FindField(std::string_view component, std::string_view field) const;
+
 private:
     friend struct ObjectRecipe;
     friend void Read(const DataNode& node, Template& inPlace);

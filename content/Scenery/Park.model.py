@@ -1,0 +1,66 @@
+"""Summer parkland with a fair in it."""
+
+import numpy as np
+
+from art.colour import COIN, GEM, GO, PAPER, RACE_RED, SKY, WHITE
+from art.model import cylinder, join, lathe, sphere, torus
+from Workshop.Scenery.parts import (
+    ROOT_DEPTH, banded, beam, block, distant_tree, emit, hills, house, leafy_tree, pane, post, puff, rod,
+)
+
+
+def flowers(colours):
+    bed = puff(1.3, "#3FA63C", 3, sides=6, squash=0.7).scaled(1, 1, 1.7).moved(y=0.4)
+    spots = ((0.5, 1.2, -1.0), (0.1, 1.4, 0.1), (0.6, 1.15, 1.1), (1.05, 0.85, 0.2), (-0.5, 1.2, 0.9), (0.3, 0.85, -1.85), (0.2, 0.85, 1.9))
+    return bed, (sphere(0.34, 4, 2).coloured(colours[i % 2]).moved(*spot) for i, spot in enumerate(spots))
+
+
+def windmill():
+    tower = banded([(0, 17), (2.2, 15.8), (3.1, 13.6), (2.6, 13.6), (3.9, 2.5), (4.2, -ROOT_DEPTH)], (RACE_RED,) * 3 + (PAPER, "#B9A98F"))
+    sail = beam(0.3, 0.3, 9.5, "#7A5233").moved(z=4.7) + beam(2, 0.12, 7, WHITE).moved(1.1, 0, 5.8)
+    sails = (sail.ringed(4) + sphere(0.7, 6, 3).coloured(RACE_RED)).turned(y=28).turned(z=-90).moved(3.9, 13.4)
+    return tower, sails, pane(1.6, 3, "#5B3A24").moved(4.15, 1.1)
+
+
+def big_wheel():
+    radius, hub = 15, 18
+    spokes = rod((0, 0, 0), (radius, 0, 0), 0.14, WHITE, 3).ringed(12)
+    wheel = join(torus(radius, 0.36, 24, 3).coloured(RACE_RED), torus(radius * 0.6, 0.22, 12, 3).coloured(COIN), spokes)
+    cars = (
+        banded([(0, 0), (1.4, -0.8), (1.2, -1.6), (1.3, -2.6), (0, -2.8)], (colour, "#BFE6FF", colour, colour), 6)
+        .moved(0.9, hub + radius * np.sin(angle), radius * np.cos(angle))
+        for angle, colour in zip(np.linspace(0, 2 * np.pi, 12, endpoint=False), (SKY, COIN, GO, GEM) * 3)
+    )
+    legs = (rod((x, hub, 0), (x * 2.5, -2, z), 0.45, PAPER, 5) for x in (-1.2, 1.2) for z in (-8, 8))
+    axle = cylinder(1.3, 3.2, 8).coloured(COIN)
+    return (wheel + axle).turned(z=90).moved(y=hub), cars, legs
+
+
+def barn():
+    silo = lathe([(0, 12), (1.7, 11.3), (2.4, 9.8), (2.4, -ROOT_DEPTH)], 8, 80).graded("#9FB0C8", "#E8EEF7")
+    return house(9, 5, 11, "#D9402F", "#4A5470", door=PAPER), silo.moved(-1, 0, 7.6)
+
+
+def hay_bales():
+    bale = cylinder(0.95, 1.5, 8).turned(z=90).graded("#C9962F", "#FFDC6B")
+    return bale.moved(0, 0.7, -1), bale.moved(0.2, 0.7, 1), bale.moved(0, 2.25, 0)
+
+
+emit("Oak", leafy_tree(9, "#4DBE3C", 1))
+emit("Lime", leafy_tree(7.5, "#8BD43F", 2))
+emit("Cherry", leafy_tree(7, "#FF9CC6", 3))
+emit("Poplar", post(0.35, 3, "#7A5233"), puff(2, "#35A548", 4, squash=2.7).moved(y=7))
+emit("Copse", distant_tree(11, "#3FAE45", 5), distant_tree(8, "#6CC63F", 6).moved(4, 0, 4))
+emit("Bush", puff(1.4, "#48B53F", 7, sides=6).moved(y=0.6), puff(1.0, "#6CC63F", 8, sides=5).moved(0.3, 0.4, 1.5))
+emit("FlowersRed", *flowers((RACE_RED, WHITE)))
+emit("FlowersYellow", *flowers((COIN, "#FF8FC0")))
+emit("HayBales", *hay_bales())
+emit("Cottage", house(7, 3.6, 8, PAPER, "#E0583A"), block(1, 3, 1, "#B9573F", 4.6).moved(-2, 0, 1.6))
+emit("Barn", *barn())
+emit("Windmill", *windmill())
+emit("BigWheel", *big_wheel())
+emit(
+    "ParkHills",
+    hills([(236, -5, -5), (256, 8, 12), (290, 12, 30), (335, 10, 24), (390, 22, 58), (460, -5, -5)],
+          [(0, "#58B843"), (20, "#6CC84A"), (55, "#9AD65A")], seed=1),
+)

@@ -1,0 +1,159 @@
+"""What trackside models share. A model stands on y = 0 with the road to its +x side and running along z, and reaches
+a little below the ground, which is never quite level. Hundreds are drawn at once, so every triangle counts."""
+
+import numpy as np
+
+from art.colour import darker, lighter, rgba
+from art.model import Mesh, Node, box, emit_model, extrude, join, lathe, quad, sheet, sphere, tube
+
+ROOT_DEPTH = 1.2  # metres below the ground
+WALL_LINE = 12.0  # metres from the centre line to the barriers, on every circuit
+
+
+def emit(name: str, *meshes) -> None:
+    emit_model(Node(name, join(*meshes)), name=name)
+
+
+def block(width: float, height: float, depth: float, colour, y: float = 0.0) -> Mesh:
+    """A box without a floor, standing at the height y and darker towards its foot."""
+    walls = box(width, height, depth).where(lambda _x, up, _z: up > -height * 0.499)
+    return walls.moved(y=y + height / 2).graded(darker(colour, 0.14), colour)
+
+
+def beam(width: float, height: float, depth: float, colour) -> Mesh:
+    return box(width, height, depth).coloured(colour)
+
+
+def post(radius: float, height: float, colour, sides: int = 4, taper: float = 1.0) -> Mesh:
+    return lathe([(radius * taper, height), (radius, -ROOT_DEPTH)], sides, crease=180).graded(darker(colour), colour)
+
+
+def rod(start, end, radius: float, colour, sides: int = 4) -> Mesh:
+    return tube([start, end], radius, sides, caps=False).smoothed().coloured(colour)
+
+
+def banded(profile, colours, sides: int = 10) -> Mesh:
+    """A lathe from the top down, with a colour of its own for each stretch of the profile."""
+    stretches = zip(profile, profile[1:], colours)
+    return join(lathe([upper, lower], sides, crease=80).coloured(colour) for upper, lower, colour in stretches)
+
+
+def gored(profile, colours, sides: int = 12) -> Mesh:
+    """A lathe whose colours take turns around it, like a parasol's."""
+    whole = lathe(profile, sides, crease=180)
+
+    def gore(x, _y, z):
+        return (np.arctan2(x, -z) % (2 * np.pi) * sides / (2 * np.pi)).astype(int) % len(colours)
+
+    return join(whole.where(lambda *p, i=i: gore(*p) == i).coloured(colour) for i, colour in enumerate(colours))
+
+
+def roughened(mesh: Mesh, amount: float, seed: int, crease: float = 180) -> Mesh:
+    """Shifts every corner by up to `amount`, alike for the vertices that share it."""
+    waves = np.random.default_rng(seed).uniform(-3, 3, (3, 3))
+    return mesh.warped(lambda *p: (np.array(p) + amount * np.sin(waves @ np.array(p) + seed)), crease)
+
+
+def puff(radius: float, colour, seed: int, sides: int = 7, squash: float = 0.85) -> Mesh:
+    """A ball of leaves, sunlit on top."""
+    ball = sphere(radius, sides, rows=sides // 2 + 1).turned(y=seed * 47).scaled(1, squash, 1)
+    return roughened(ball, radius * 0.07, seed).graded(darker(colour, 0.42), lighter(colour, 0.12))
+
+
+def leafy_tree(height: float, leaves, seed: int, bark="#7A5233") -> Mesh:
+    size = height * 0.33
+    crown = puff(size, leaves, seed, sides=8).moved(y=height - size * 0.85)
+    boughs = (
+        puff(size * 0.66, leaves, seed + i, sides=6).moved(size * 0.8, height * (0.5 + 0.05 * i)).turned(y=seed * 70 + 130 * i)
+        for i in range(3)
+    )
+    return join(post(height * 0.06, height * 0.55, bark, sides=5, taper=0.6), crown, boughs)
+
+
+def distant_tree(height: float, leaves, seed: int) -> Mesh:
+    crown = puff(height * 0.42, leaves, seed, sides=6, squash=1).moved(y=height * 0.58)
+    return post(height * 0.06, height * 0.3, "#6B482E", sides=3) + crown
+
+
+def conifer(height: float, needles, tiers: int, sides: int = 7, snow=None) -> Mesh:
+    parts = [post(height * 0.04, height * 0.25, "#6B482E")]
+    for tier in range(tiers):
+        share = tier / tiers
+        radius, foot = height * 0.29 * (1 - 0.72 * share), height * (0.14 + 0.72 * share)
+        top = min(foot + height * 1.4 / tiers, height * 1.05)
+        if snow:
+            hem = (radius * 0.72, foot + (top - foot) * 0.28)
+            skirt = lathe([(0, top), hem], sides, 180).coloured(snow) + lathe([hem, (radius, foot)], sides, 180).coloured(needles)
+        else:
+            skirt = lathe([(0, top), (radius, foot)], sides, 180).graded(needles, lighter(needles, 0.2))
+        underside = lathe([(radius, foot), (0, foot + 0.3)], sides).coloured(darker(needles, 0.55))
+        parts.append((skirt + _facing_down(underside)).turned(y=tier * 25))
+    return join(parts)
+
+
+def rock(size: float, colour, seed: int, top=None, squash: float = 0.7) -> Mesh:
+    stone = roughened(sphere(size, 6, rows=3).scaled(1, squash, 1.2), size * 0.16, seed, crease=1).turned(y=seed * 61)
+    return stone.moved(y=size * squash * 0.3).graded(darker(colour, 0.4), top or lighter(colour, 0.15))
+
+
+def rocks(size: float, colour, seed: int, top=None) -> Mesh:
+    return rock(size, colour, seed, top) + rock(size * 0.55, colour, seed + 1, top).moved(size * 0.3, 0, size * 1.3)
+
+
+def on_road_side(face: Mesh) -> Mesh:
+    """Turns a quad or polygon to look towards the road."""
+    return face.turned(y=-90)
+
+
+def pane(width: float, height: float, colour) -> Mesh:
+    """A flat patch that looks towards the road."""
+    return on_road_side(quad(width, height)).coloured(colour)
+
+
+def two_sided(face: Mesh) -> Mesh:
+    return face + face.flipped()
+
+
+def roof(span: float, rise: float, length: float, colour, thickness: float = 0.3) -> Mesh:
+    """Pitched, with its gable towards the road and its eaves at y = 0."""
+    half = span / 2
+    outline = [(-half, 0), (0, rise), (half, 0), (half, thickness), (0, rise + thickness * 1.3), (-half, thickness)]
+    return extrude(outline, length, crease=1).turned(y=90).graded(darker(colour, 0.12), lighter(colour, 0.08))
+
+
+def house(width: float, height: float, depth: float, walls, tiles, door="#5B3A24", glass="#FFE08A") -> Mesh:
+    half, rise, front = width / 2, width * 0.42, depth / 2 + 0.04
+    outline = [(-half, -ROOT_DEPTH), (half, -ROOT_DEPTH), (half, height), (0, height + rise), (-half, height)]
+    body = extrude(outline, depth, crease=1).turned(y=90).graded(darker(walls, 0.2), walls)
+    window = pane(width * 0.2, width * 0.2, "#FFFFFF") + pane(width * 0.15, width * 0.15, glass).moved(x=0.04)
+    side_windows = (
+        window.turned(y=90 * side).moved(depth * along, height * 0.55, -side * (half + 0.04))
+        for side in (-1, 1)
+        for along in (-0.24, 0.24)
+    )
+    return join(
+        body,
+        roof(width * 1.24, rise * 1.24, depth * 1.18, tiles, width * 0.06).moved(y=height - rise * 0.24),
+        pane(width * 0.22, height * 0.9, door).moved(front, height * 0.28),
+        (window.moved(front, y, z) for y, z in ((height * 0.55, -half * 0.6), (height * 0.55, half * 0.6), (height + rise * 0.35, 0))),
+        side_windows,
+    )
+
+
+def hills(heights, stops, seed: int, sides: int = 72, crease: float = 180) -> Mesh:
+    """A ring of high ground that hides the edge of the terrain. `heights` has (radius, lowest, highest) for each row,
+    from the inside out; `stops` has (height, colour)."""
+    random = np.random.default_rng(seed)
+    angles = np.linspace(0, 2 * np.pi, sides, endpoint=False)
+    rows = []
+    for radius, lowest, highest in reversed(heights):
+        swell = sum(np.sin(angles * k + random.uniform(0, 7)) * random.uniform(0.5, 1) for k in (3, 5, 8, 13, 19))
+        y = np.interp(swell, (swell.min(), swell.max()), (lowest, highest))
+        ring = np.column_stack([radius * np.sin(angles), y, radius * np.cos(angles)])
+        rows.append(np.concatenate([ring, ring[:1]]))
+    levels, colours = [level for level, _ in stops], np.array([rgba(colour) for _, colour in stops])
+    return sheet(rows, crease).coloured(lambda _x, y, _z: np.column_stack([np.interp(y, levels, c) for c in colours.T]))
+
+
+def _facing_down(mesh: Mesh) -> Mesh:
+    return mesh if mesh.face_areas()[:, 1].sum() < 0 else mesh.flipped()

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the track's components known to content.
+void RegisterTrackComponents();
