@@ -11,6 +11,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
+#include "engine/widgets/Canvas.h"
 
 /// The world comes last, so that its components leave the other modules before those go.
 struct Engine::Modules {
@@ -34,6 +36,7 @@ Engine::Engine(const Options& options) {
 Engine::~Engine() {
     modules->world.DestroyObjects(true);
     modules->world.EndFrame();
+    Tweens::Loop::Reset();
     MainThread::Discard();
     Assets::SetRoots({});
 }
@@ -43,6 +46,7 @@ void Engine::RunFrame(double realSeconds) {
     Input::Loop::BeginFrame(Time::unscaledDeltaTime());
     MainThread::Drain();
     Scenes::Loop::FinishLoading();
+    Canvas::DeliverInput();
     Simulate();
     Present();
     modules->world.EndFrame();
@@ -57,6 +61,7 @@ void Engine::Simulate() {
         world.interpolator.AfterStep();
     }
     world.RunUpdate();
+    Tweens::Loop::Advance(Time::unscaledDeltaTime());
 }
 
 void Engine::Present() {

@@ -53,7 +53,7 @@ Board::Entry EntryOf(std::string_view name) {
     return entry == board->sounds.end() ? Board::Entry() : entry->second;
 }
 
-void Start(std::string_view name, float volume, bool isMusic) {
+void Start(std::string_view name, float volume, bool isMusic, float pitch = 1.0f) {
     auto clip = Assets::Load<AudioClip>("Sounds/" + std::string(name));
     if (!clip) {
         Log::Warning("There is no sound \"Sounds/{}\"", name);
@@ -62,6 +62,7 @@ void Start(std::string_view name, float volume, bool isMusic) {
     const Board::Entry entry = EntryOf(name);
     auto voice = Audio::Current().Start({.clip = std::move(clip),
                                          .gain = volume * entry.volume,
+                                         .pitch = pitch,
                                          .priority = 0,
                                          .loop = isMusic || entry.loop,
                                          .paused = isMusic && !musicEnabled});
@@ -70,10 +71,10 @@ void Start(std::string_view name, float volume, bool isMusic) {
 
 }  // namespace
 
-void Play(std::string_view name, float volume) {
+void Play(std::string_view name, float volume, float pitch) {
     // A second copy of a loop would only make it louder, for good.
     if (name.empty() || (EntryOf(name).loop && IsPlaying(name))) return;
-    Start(name, volume, false);
+    Start(name, volume, false, pitch);
 }
 
 void Stop(std::string_view name, float fadeSeconds) {

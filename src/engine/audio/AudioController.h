@@ -6,7 +6,7 @@
 /// content/Sounds/Board.json gives some a volume of their own, or makes them loop. Fades run in real time.
 namespace AudioController {
 
-void Play(std::string_view name, float volume = 1.0f);
+void Play(std::string_view name, float volume = 1.0f, float pitch = 1.0f);
 void Stop(std::string_view name, float fadeSeconds = 0.0f);
 /// Sounds and music alike; one that is fading out does not count.
 [[nodiscard]] bool IsPlaying(std::string_view name);

@@ -61,6 +61,14 @@ public:
         return found;
     }
 
+    /// As `GetComponents`, without allocating. `visit` must not add or destroy any.
+    template <class T, class Visitor>
+    void ForEachComponent(Visitor&& visit) const {
+        for (const auto& component : components) {
+            if (T* match = Cast<T>(component.get())) visit(*match);
+        }
+    }
+
     /// This object first, then depth first. Children that are switched off are passed over unless asked for.
     template <class T>
     [[nodiscard]] Handle<T> GetComponentInChildren(bool includeInactive = false) const {
@@ -105,8 +113,13 @@ private:
     friend class World;
 
     template <class T, class Base>
+    static T* Cast(Base* component) {
+        return component->IsAlive() ? dynamic_cast<T*>(component) : nullptr;
+    }
+
+    template <class T, class Base>
     static Handle<T> Match(Base* component) {
-        T* match = component->IsAlive() ? dynamic_cast<T*>(component) : nullptr;
+        T* match = Cast<T>(component);
         return match ? Handle<T>(match, *component) : Handle<T>();
     }
 

@@ -27,7 +27,7 @@ public:
 
 private:
     void Play(bool forward, Callback onFinished);
-    void OnOneFinished();
+    void CompleteIfDone();
     void StopListening();
 
     std::vector<Handle<WidgetAnimation>> animations;

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "engine/render/Painter.h"
 #include "engine/widgets/CanvasList.h"
 #include "engine/widgets/TouchRouter.h"
-
-class Camera;
 
 /// The root of the interface: it draws the widgets below its object and hands them their touches and keys.
 ///
 /// Below it, positions are canvas units: the screen is 1536 high, with the origin in its centre and y up. In the world
 /// the same screen spans heights -1 to 1, which is what an orthographic camera of size 1 at the origin sees.
 /// Things are drawn by panel depth, then by widget depth, then in tree order.
-class Canvas : public Component {
+class Canvas : public Painter {
 public:
     static constexpr float HEIGHT = 1536.0f;
     /// On a screen narrower than 4:3 the canvas keeps this width, and grows in height instead.
@@ -20,6 +19,7 @@ public:
     [[nodiscard]] static Handle<Canvas> Instance();
 
     void Declare(Fields& fields) override;
+    void Paint(QuadBatch& batch, const Camera& viewer) override;
 
     /// Of the whole screen, in canvas units.
     [[nodiscard]] static Vector2 Size();
@@ -37,16 +37,13 @@ public:
     /// What would answer a touch there; empty when nothing would.
     [[nodiscard]] Handle<TouchArea> AreaAt(Vector2 pixel) const;
 
-    Handle<Camera> camera;  ///< the widgets are drawn over whatever it draws
+    Handle<Camera> camera;  ///< the only one that shows it; when empty, any that sees its layer
 
     /// What the engine's loop calls before the frame step, so that a press counts in the frame in which it is made.
     static void DeliverInput();
 
 private:
-    friend class TouchArea;
-
     void OnEnable() override;
-    void OnDisable() override;
     void FitToScreen();
 
     CanvasList drawList;

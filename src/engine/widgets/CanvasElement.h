@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 
-class Painter;
+class Brush;
 struct CanvasState;
 
 /// Base of what the canvas finds when it walks its objects to draw them or to place a touch.
@@ -11,5 +11,5 @@ public:
     /// Changes what this object and everything below it inherit. Asked of disabled elements too.
     virtual void Affect(CanvasState&) const {}
     /// In the object's own space.
-    virtual void Draw(Painter&) const {}
+    virtual void Draw(Brush&) const {}
 };

@@ -10,7 +10,7 @@
 class Label : public Widget {
 public:
     void Declare(Fields& fields) override;
-    void Draw(Painter& painter) const override;
+    void Draw(Brush& brush) const override;
 
     [[nodiscard]] const std::string& text() const { return text_; }
     /// Cheap: the text is laid out only when it is drawn or measured.
@@ -29,8 +29,7 @@ private:
     [[nodiscard]] const TextLayout& Layout() const;
 
     std::string text_;
-    std::string fontPath = "Fonts/LeagueSpartan-Black";
-    mutable std::shared_ptr<const Font> font;
+    mutable std::shared_ptr<const Font> font;  ///< the game's display face, unless content names another
     mutable TextLayout layout;
     mutable std::optional<TextLayout::Style> laidOutAs;  ///< nothing once the text has changed
 };

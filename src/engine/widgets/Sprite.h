@@ -18,7 +18,7 @@ public:
     };
 
     void Declare(Fields& fields) override;
-    void Draw(Painter& painter) const override;
+    void Draw(Brush& brush) const override;
     [[nodiscard]] Rect LocalRect() const override;
 
     std::shared_ptr<const Texture> image;  ///< nothing is drawn without one
@@ -28,6 +28,6 @@ public:
     float borderScale = 1.0f;  ///< canvas units to a pixel of the border or of a tile
 
 private:
-    void DrawSliced(Painter& painter) const;
-    void DrawTiled(Painter& painter) const;
+    void DrawSliced(Brush& brush) const;
+    void DrawTiled(Brush& brush) const;
 };

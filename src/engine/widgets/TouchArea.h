@@ -19,6 +19,7 @@ public:
 
     Vector2 size;
     /// Keys that act as a finger on its centre, so not through a popup that covers it. They click as they go down.
+    /// Read when the area is enabled.
     std::vector<Key> keys;
 
     /// Handlers by name, found on this object or the nearest one above that declares them.
@@ -38,7 +39,11 @@ protected:
 private:
     friend class TouchRouter;
 
+    /// The active and enabled areas that have keys.
+    static std::vector<TouchArea*>& Keyed();
+
     void OnEnable() override;
+    void OnDisable() override;
     void Hold();
     void LetGo();
     void Click();

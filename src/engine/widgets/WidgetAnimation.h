@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/math/Vector2.h"
@@ -12,11 +13,9 @@ class WidgetAnimation : public Component {
 public:
     enum class Style { Once, Loop, PingPong };
 
-    /// In content, [from, to].
+    /// From, to.
     template <class T>
-    struct Track {
-        T from, to;
-    };
+    using Track = std::array<T, 2>;
 
     void Declare(Fields& fields) override;
 
@@ -24,9 +23,11 @@ public:
     void PlayReverse() { Play(-1.0f); }
     /// Shows the first pose at once and raises nothing. An animation that plays by itself starts again; others stop.
     void Rewind();
+    /// Shows the pose that it is heading for, and stops without raising anything.
+    void SkipToEnd();
     [[nodiscard]] bool isPlaying() const { return direction != 0.0f; }
 
-    int group = 0;  ///< see `AnimationGroup`; those of group 0 play by themselves whenever they are enabled
+    int group = 0;  ///< see `AnimationGroup`; group 0 plays by itself whenever it is enabled, and others wait to be played
     Style style = Style::Once;
     Ease ease = Ease::OutQuad;
     float duration = 0.3f;  ///< seconds
@@ -43,7 +44,8 @@ private:
     void OnEnable() override;
     void Update() override;
     void Play(float newDirection);
-    void Show(float progress) const;
+    void Show() const;
+    [[nodiscard]] bool PlaysByItself() const { return group == 0; }
 
     float elapsed = 0.0f;  ///< seconds from the first pose; negative during the delay
     float direction = 0.0f;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/math/Rect.h"
+
+class Transform;
+
+/// The upright rectangle of the world's x and y that holds a rectangle of the transform's own space.
+[[nodiscard]] Rect WorldRect(const Transform& transform, Rect local);
+
+/// Rectangles that only touch overlap, and so does one without an area.
+[[nodiscard]] bool Overlap(Rect a, Rect b);
+/// Without an area when they do not overlap.
+[[nodiscard]] Rect Intersection(Rect a, Rect b);

@@ -1,0 +1,111 @@
+#include "engine/widgets/text/Font.h"
+
+#include <freetype/freetype.h>
+#include <freetype/ftmodapi.h>
+
+#include <algorithm>
+
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+constexpr int ATLAS_SIZE = 2048;
+constexpr int PIXELS_PER_EM = 75;
+constexpr int GAP = 2;  ///< pixels between glyphs, so that filtering never reaches a neighbour
+
+float Ems(FT_Pos pixels) {
+    return static_cast<float>(pixels) / PIXELS_PER_EM;
+}
+
+/// FreeType counts in 64ths of a pixel.
+float EmsOfFixedPoint(FT_Pos distance) {
+    return Ems(distance) / 64.0f;
+}
+
+float AtlasFraction(int pixels) {
+    return static_cast<float>(pixels) / ATLAS_SIZE;
+}
+
+}  // namespace
+
+std::shared_ptr<Font> Font::Load(const AssetFile& file) {
+    auto font = std::make_shared<Font>();
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) file.Fail("cannot be read: FreeType did not start");
+    font->library.reset(library);
+    const int spread = Math::RoundToInt(SPREAD * PIXELS_PER_EM);
+    FT_Property_Set(library, "bsdf", "spread", &spread);
+
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, file.location.c_str(), 0, &face) != 0) file.Fail("is not a font");
+    font->face.reset(face);
+    if (FT_Set_Pixel_Sizes(face, 0, PIXELS_PER_EM) != 0 || !font->LoadOutline(U'H')) file.Fail("has no outlines");
+    font->capHeight_ = EmsOfFixedPoint(face->glyph->metrics.horiBearingY);
+    return font;
+}
+
+float Font::Advance(char32_t character) const {
+    const auto [entry, isNew] = advances.try_emplace(character, 0.0f);
+    if (isNew && LoadOutline(character)) entry->second = EmsOfFixedPoint(face->glyph->advance.x);
+    return entry->second;
+}
+
+const Font::Glyph& Font::GlyphOf(char32_t character) const {
+    if (FT_Get_Char_Index(face.get(), character) == 0) character = U'?';
+    const auto [entry, isNew] = glyphs.try_emplace(character);
+    if (isNew) entry->second = Rasterise(character);
+    return entry->second;
+}
+
+const Texture& Font::atlas() const {
+    return Atlas();
+}
+
+Texture& Font::Atlas() const {
+    if (!atlas_) {
+        atlas_ = std::make_shared<Texture>(ATLAS_SIZE, ATLAS_SIZE, Texture::Format::Alpha);
+        atlas_->mipmaps = false;
+    }
+    return *atlas_;
+}
+
+bool Font::LoadOutline(char32_t character) const {
+    const bool known = FT_Get_Char_Index(face.get(), character) != 0;
+    return FT_Load_Char(face.get(), known ? character : U'?', FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0;
+}
+
+Font::Glyph Font::Rasterise(char32_t character) const {
+    // Distances are taken from the filled picture rather than from the outline, whose contours may overlap.
+    const FT_GlyphSlot slot = face->glyph;
+    if (!LoadOutline(character) || FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 ||
+        FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
+        return {};
+    }
+    const auto width = static_cast<int>(slot->bitmap.width);
+    const auto height = static_cast<int>(slot->bitmap.rows);
+    if (shelf.x + width > ATLAS_SIZE) shelf = {0, shelf.y + shelf.height + GAP, 0};
+    if (shelf.y + height > ATLAS_SIZE) {
+        Log::Warning("The glyph atlas is full, so U+{:04X} is left blank", static_cast<unsigned>(character));
+        return {};
+    }
+
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(slot->bitmap.buffer + (height - 1 - row) * slot->bitmap.pitch, width,
+                    Atlas().bytes().begin() + (shelf.y + row) * ATLAS_SIZE + shelf.x);
+    }
+    Atlas().Apply();
+    const Glyph glyph{{Ems(slot->bitmap_left), Ems(slot->bitmap_top - height), Ems(width), Ems(height)},
+                      {AtlasFraction(shelf.x), AtlasFraction(shelf.y), AtlasFraction(width), AtlasFraction(height)}};
+    shelf = {shelf.x + width + GAP, shelf.y, std::max(shelf.height, height)};
+    return glyph;
+}
+
+void Font::Closer::operator()(FT_LibraryRec_* library) const {
+    FT_Done_FreeType(library);
+}
+
+void Font::Closer::operator()(FT_FaceRec_* face) const {
+    FT_Done_Face(face);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/math/Rect.h"
+
+class Texture;
+struct AssetFile;
+struct FT_FaceRec_;
+struct FT_LibraryRec_;
+
+/// A typeface whose glyphs are drawn, as they are first needed, into one texture of distances from their edges.
+/// All measures are in ems. A character that the face lacks reads as a question mark.
+class Font {
+public:
+    /// The texture holds 0.5 on a glyph's edge, and falls to 0 this far outside it.
+    static constexpr float SPREAD = 0.16f;
+
+    struct Glyph {
+        Rect bounds;  ///< from the pen, the spread included; empty for one that shows nothing
+        Rect uv;
+    };
+
+    static constexpr std::array<std::string_view, 2> EXTENSIONS{".otf", ".ttf"};
+    static std::shared_ptr<Font> Load(const AssetFile& file);
+
+    [[nodiscard]] float capHeight() const { return capHeight_; }
+    [[nodiscard]] float Advance(char32_t character) const;
+
+    /// Only drawing needs these two, so a game without a screen never pays for them.
+    [[nodiscard]] const Glyph& GlyphOf(char32_t character) const;
+    [[nodiscard]] const Texture& atlas() const;
+
+private:
+    struct Closer {
+        void operator()(FT_LibraryRec_* library) const;
+        void operator()(FT_FaceRec_* face) const;
+    };
+
+    /// Glyphs fill the atlas in rows.
+    struct Shelf {
+        int x = 0, y = 0, height = 0;
+    };
+
+    [[nodiscard]] Texture& Atlas() const;
+    bool LoadOutline(char32_t character) const;
+    [[nodiscard]] Glyph Rasterise(char32_t character) const;
+
+    std::unique_ptr<FT_LibraryRec_, Closer> library;
+    std::unique_ptr<FT_FaceRec_, Closer> face;
+    float capHeight_ = 0.0f;
+    mutable std::unordered_map<char32_t, float> advances;
+    mutable std::unordered_map<char32_t, Glyph> glyphs;
+    mutable std::shared_ptr<Texture> atlas_;
+    mutable Shelf shelf;
+};

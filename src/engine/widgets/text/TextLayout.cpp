@@ -1,0 +1,97 @@
+#include "engine/widgets/text/TextLayout.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/widgets/text/Font.h"
+#include "engine/widgets/text/Utf8.h"
+
+namespace {
+
+constexpr float UNBOUNDED = std::numeric_limits<float>::infinity();
+constexpr float SHRINK_STEP = 0.96f;
+constexpr float TRACKING = 0.02f;  ///< ems between letters, so that their outlines leave them legible
+
+struct Line {
+    std::u32string_view characters;
+    float width;  ///< ems
+};
+
+float Width(std::u32string_view characters, const Font& font) {
+    float width = 0.0f;
+    for (const char32_t character : characters) width += font.Advance(character) + TRACKING;
+    return std::max(width - TRACKING, 0.0f);
+}
+
+std::u32string_view Trimmed(std::u32string_view characters) {
+    characters.remove_prefix(std::min(characters.find_first_not_of(U' '), characters.size()));
+    return characters.substr(0, characters.find_last_not_of(U' ') + 1);
+}
+
+/// As many whole words as fit, and always one.
+std::u32string_view FirstLine(std::u32string_view paragraph, const Font& font, float widest) {
+    std::size_t end = paragraph.find(U' ');
+    while (end < paragraph.size()) {
+        const std::size_t next = paragraph.find(U' ', end + 1);
+        if (Width(paragraph.substr(0, next), font) > widest) break;
+        end = next;
+    }
+    return Trimmed(paragraph.substr(0, end));
+}
+
+std::vector<Line> BreakLines(std::u32string_view text, const Font& font, float widest) {
+    std::vector<Line> lines;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(U'\n', start), text.size());
+        std::u32string_view rest = Trimmed(text.substr(start, end - start));
+        do {
+            const std::u32string_view line = FirstLine(rest, font, widest);
+            lines.push_back({line, Width(line, font)});
+            rest = Trimmed(rest.substr(line.size()));
+        } while (!rest.empty());
+        start = end + 1;
+    }
+    return lines;
+}
+
+/// In ems.
+Vector2 Extent(const std::vector<Line>& lines, const Font& font, float lineSpacing) {
+    return {std::ranges::max(lines, {}, &Line::width).width,
+            font.capHeight() + lineSpacing * static_cast<float>(lines.size() - 1)};
+}
+
+/// The largest font size at which so many ems fit the box.
+float LargestSize(Vector2 extent, Vector2 box) {
+    return std::min(box.x > 0.0f ? box.x / extent.x : UNBOUNDED, box.y > 0.0f ? box.y / extent.y : UNBOUNDED);
+}
+
+}  // namespace
+
+TextLayout TextLayout::Of(std::string_view text, const Font& font, const Style& style) {
+    const std::u32string characters = DecodeUtf8(text);
+    const bool wraps = style.box.x > 0.0f && style.box.y > 0.0f;
+
+    TextLayout layout;
+    std::vector<Line> lines;
+    // A smaller size may wrap differently, so creep down until the lines need no more than one step of shrinking.
+    for (float trial = style.fontSize;; trial *= SHRINK_STEP) {
+        lines = BreakLines(characters, font, wraps ? style.box.x / trial : UNBOUNDED);
+        layout.size = Extent(lines, font, style.lineSpacing);
+        layout.fontSize = std::min(trial, LargestSize(layout.size, style.box));
+        if (!wraps || !(layout.fontSize < trial * SHRINK_STEP)) break;
+    }
+    layout.size *= layout.fontSize;
+    layout.lineCount = static_cast<int>(lines.size());
+
+    const Vector2 align = PivotFraction(style.align);
+    Vector2 pen{0.0f, (style.box.y - layout.size.y) * align.y + layout.size.y - font.capHeight() * layout.fontSize};
+    for (const Line& line : lines) {
+        pen.x = (style.box.x - line.width * layout.fontSize) * align.x;
+        for (const char32_t character : line.characters) {
+            if (character != U' ') layout.letters.push_back({character, pen});
+            pen.x += (font.Advance(character) + TRACKING) * layout.fontSize;
+        }
+        pen.y -= style.lineSpacing * layout.fontSize;
+    }
+    return layout;
+}

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/widgets/AnimationGroup.h"
+#include "engine/widgets/Grid.h"
+#include "engine/widgets/text/Font.h"
+#include "engine/widgets/text/TextLayout.h"
+#include "engine/widgets/text/Utf8.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+TEST(TextLayout, WrapsBeforeItShrinksAndNeverLeavesItsBox) {
+    const TestEngine engine;
+    const auto font = Assets::Load<Font>("Fonts/LeagueSpartan-Black");
+    struct Case {
+        std::string_view text;
+        Vector2 box;
+        int lines;
+        bool shrinks;
+    };
+    for (auto [text, box, lines, shrinks] : {Case{"RACE RACE RACE", {0, 0}, 1, false},
+                                             {"RACE RACE RACE", {400, 0}, 1, true},
+                                             {"RACE RACE RACE", {400, 900}, 3, false},
+                                             {"RACE RACE RACE", {400, 200}, 2, true},
+                                             {"UNBREAKABLE", {200, 900}, 1, true},
+                                             {"GO! \n\n TAP", {900, 900}, 3, false},
+                                             {"", {400, 200}, 1, false}}) {
+        const TextLayout layout = TextLayout::Of(text, *font, {100.0f, 1.1f, box, Pivot::Center});
+        EXPECT_EQ(layout.lineCount, lines) << text << " in " << box.y;
+        EXPECT_EQ(layout.fontSize < 100.0f, shrinks) << text << " in " << box.y;
+        EXPECT_TRUE(box.x == 0 || layout.size.x <= box.x + 0.01f) << text;
+        EXPECT_TRUE(box.y == 0 || layout.size.y <= box.y + 0.01f) << text;
+    }
+}
+
+TEST(Utf8, SurvivesTextThatWasCutShort) {
+    EXPECT_EQ(DecodeUtf8("Zoë ★🏁"), U"Zoë ★🏁");
+    EXPECT_EQ(DecodeUtf8("\x80Zo\xC3!\xE2\x98"), U"\uFFFDZo\uFFFD!\uFFFD");
+}
+
+TEST(Grid, ClosesUpAroundAHiddenChild) {
+    TestEngine engine;
+    const auto grid = TestEngine::Build(R"({"components": {"Grid": {"cell": [200, 100], "columns": 3}},
+                                            "children": [{}, {}, {}, {}]})");
+    const auto& cells = grid->transform().children();
+    EXPECT_EQ(cells[2]->localPosition(), (Vector3{200, 50, 0}));
+    EXPECT_EQ(cells[3]->localPosition(), (Vector3{-200, -50, 0}));
+    cells[1]->gameObject().SetActive(false);
+    grid->GetComponent<Grid>()->RepositionLater();
+    engine.RunFrames(1);
+    EXPECT_EQ(cells[3]->localPosition(), (Vector3{200, 0, 0}));
+}
+
+TEST(AnimationGroup, ReversesFromWhereItStandsAndCompletesOnlyTheLatestPlay) {
+    TestEngine engine;
+    const auto screen = TestEngine::Build(R"({
+        "components": {"WidgetAnimation": {"group": 1, "position": [[0, 0], [100, 0]], "duration": 1, "ease": "Linear"}},
+        "children": [{"components": {"WidgetAnimation": {"group": 1, "scale": [0, 1], "duration": 0.1}}},
+                     {"active": false, "components": {"WidgetAnimation": {"group": 1, "scale": [0, 1]}}},
+                     {"components": {"WidgetAnimation": {"group": 2, "scale": [0, 1]}}}]})");
+    AnimationGroup group;
+    group.Collect(*screen, 1);
+    std::string heard;
+    group.PlayForward([&] { heard += "opened "; });
+    engine.RunSeconds(0.5f);
+    group.PlayReverse([&] { heard += "closed "; });
+    engine.RunSeconds(0.25f);
+    EXPECT_NEAR(screen->transform().localPosition().x, 25.0f, 1.0f);
+    EXPECT_EQ(heard, "");
+    engine.RunSeconds(0.3f);
+    EXPECT_EQ(heard, "closed ");
+    EXPECT_EQ(screen->transform().children()[2]->localScale(), Vector3::ONE);
+}
+
+}  // namespace
