@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -10,6 +11,7 @@
 #include "engine/render/GpuCopy.h"
 
 class GpuTexture;
+struct AssetFile;
 
 /// A picture with 8 bits a channel and straight alpha. Row 0 is the bottom row.
 /// `Assets::Load<Texture>` reads a PNG, whose pixels are only decoded when they are first needed.
@@ -22,6 +24,9 @@ public:
     /// Transparent black. Sizes below 1 count as 1.
     Texture(int width, int height, Format format = Format::Rgba);
     virtual ~Texture() = default;
+
+    static constexpr std::array<std::string_view, 1> EXTENSIONS{".png"};
+    static std::shared_ptr<Texture> Load(const AssetFile& file);
 
     /// From the contents of a PNG or JPEG file; null when they are neither.
     [[nodiscard]] static std::shared_ptr<Texture> Decode(std::string fileContents);
@@ -57,6 +62,7 @@ protected:
 
 private:
     friend class GpuTexture;
+    struct AssetFile;
 
     [[nodiscard]] std::size_t BytesPerPixel() const { return format_ == Format::Rgba ? 4 : 1; }
     [[nodiscard]] std::vector<std::uint8_t>& Pixels() const;
