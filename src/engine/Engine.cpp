@@ -8,6 +8,7 @@
 #include "engine/input/Lifecycle.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -69,6 +70,7 @@ void Engine::Present() {
     world.interpolator.Apply(Time::Loop::FixedStepFraction());
     world.RunLateUpdate();
     modules->audio.Update(Time::unscaledDeltaTime());
+    Renderer::NotifyThoseInView();
     if (drawing && Graphics::Current()) Graphics::Current()->DrawFrame();
     world.interpolator.Restore();
 }

@@ -1,14 +1,22 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/animation/Animation.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GroundShadow.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/WidgetComponents.h"
 
 void RegisterEngineComponents() {
     ComponentRegistry::Add<AudioListener, AudioSource>();
     ComponentRegistry::Add<BoxCollider, CylinderCollider, RigidBody>();
+    ComponentRegistry::Add<Animation, Atmosphere, Camera, GroundShadow, Light, MeshRenderer, ParticleSystem>();
     RegisterWidgetComponents();
 }

@@ -57,12 +57,13 @@ private:
 
     void Begin(AnimationState& state, float fadeSeconds);
     void Advance(AnimationState& state, float deltaTime);
-    void RaiseEvents(const AnimationState& state, float from, float to);
+    void CollectEvents(const AnimationState& state, float since);
     void StartQueued();
     static void Rewind(AnimationState& state);
 
     std::deque<AnimationState> states_;
     std::vector<QueuedFade> queue;
+    std::vector<const std::string*> dueEvents;  ///< raised once every clip has moved on, since listeners start others
     std::unique_ptr<PoseMixer> mixer;  ///< made when first needed
     bool poseIsStale = true;
 };

@@ -78,12 +78,16 @@ private:
         float lifetime, size, angle, spin;
         Vector3 origin, velocity;
         Color color;
+
+        [[nodiscard]] float AgeAt(double time) const { return static_cast<float>(time - birth); }
+        [[nodiscard]] bool IsAlive(double time) const { return AgeAt(time) < lifetime; }
     };
 
     void OnCreate() override;
     void LateUpdate() override;
 
     void Spawn(const EmitParams& params, float age);
+    [[nodiscard]] Vector3 StartPosition(float age);
     [[nodiscard]] Vector3 StartVelocity();
     [[nodiscard]] float Varied(float value) { return value * (1.0f - variation * random.Value()); }
     void ForgetTheDead();
@@ -93,6 +97,7 @@ private:
     std::vector<Particle> particles;  ///< oldest first; some may have died
     RandomStream random;
     bool playing = false;
+    bool burstIsDue = false;  ///< in the late step, by when whoever made the system has placed it
     float owed = 0.0f;  ///< the fraction of a particle that earlier frames left over
     std::optional<Vector3> lastPosition;
     Vector3 emitterVelocity;

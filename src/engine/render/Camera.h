@@ -52,6 +52,9 @@ public:
     /// Draws into `targetTexture` now, enabled or not.
     void Render();
 
+    [[nodiscard]] bool ClearsColor() const { return !isOverlay && clearFlags <= ClearFlags::SolidColor; }
+    [[nodiscard]] bool ClearsDepth() const { return clearFlags != ClearFlags::Nothing; }
+
     [[nodiscard]] Rect pixelRect() const;
     [[nodiscard]] float pixelWidth() const { return pixelRect().width; }
     [[nodiscard]] float pixelHeight() const { return pixelRect().height; }
@@ -64,6 +67,9 @@ public:
     /// From the near plane outwards.
     [[nodiscard]] Ray ScreenPointToRay(Vector2 screen) const;
 
+    /// How it moved over the last frame, m/s: rain streaks past a camera that races through it.
+    [[nodiscard]] Vector3 velocity() const { return velocity_; }
+
     /// The object's scale plays no part.
     [[nodiscard]] Matrix4 WorldToClip() const;
     [[nodiscard]] Frustum frustum() const { return Frustum::Of(WorldToClip()); }
@@ -73,6 +79,9 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
     std::vector<Handle<Camera>> overlays;
+    std::optional<Vector3> lastPosition;
+    Vector3 velocity_;
 };

@@ -18,3 +18,9 @@ struct Frustum {
 
 /// The box around a transformed box.
 [[nodiscard]] Bounds Transformed(const Bounds& bounds, const Matrix4& matrix);
+
+/// The axes by which normals follow a transformation; the results need normalising.
+[[nodiscard]] std::array<Vector3, 3> NormalAxes(const Matrix4& matrix);
+
+/// The length of its longest axis.
+[[nodiscard]] float LargestScale(const Matrix4& matrix);

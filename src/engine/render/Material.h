@@ -9,6 +9,7 @@
 #include "engine/math/Vector2.h"
 
 class Fields;
+struct AssetFile;
 class Texture;
 
 /// How a surface looks. In content, a JSON object of these fields (docs/rendering.md).
@@ -38,7 +39,7 @@ struct Material {
     std::shared_ptr<const Texture> detailMap;
     Vector2 detailScale{1.0f, 1.0f};
 
-    float gloss = 0.0f;     ///< 0..1: a highlight, a bright rim and the sky's reflection. Matte is cheaper to draw
+    float gloss = 0.0f;     ///< 0..1: a highlight, a bright rim and the sky's reflection; below 0.25 it is matte
     float metallic = 0.0f;  ///< 0..1: how much a glossy surface's own colour mirrors the horizon
     Color specColor;        ///< of the highlight
     Color emission = Color::BLACK;  ///< light of its own, which shows the base map in the dark
@@ -56,4 +57,6 @@ struct Material {
     [[nodiscard]] int Queue() const;
 
     void Declare(Fields& fields);
+    /// Named after its file unless it says otherwise.
+    [[nodiscard]] static std::shared_ptr<Material> Load(const AssetFile& file);
 };

@@ -28,6 +28,21 @@ public:
     /// without a crack leaves it off.
     bool allowSimplification = false;
 
+    /// The same vertices joined by fewer triangles.
+    struct Simplified {
+        float error;  ///< how far its surface strays, in the mesh's units
+        std::vector<int> triangles;
+    };
+    /// Ever coarser; worked out when first asked for, and empty unless allowed or set.
+    [[nodiscard]] const std::vector<Simplified>& simplified() const;
+    void SetSimplified(std::vector<Simplified> levels) { simplified_ = std::move(levels); }
+
+    // A vertex's attributes as they are drawn, whether or not the mesh has them.
+    [[nodiscard]] Vector3 NormalAt(std::size_t i) const { return i < normals.size() ? normals[i] : Vector3::UP; }
+    [[nodiscard]] Vector2 UvAt(std::size_t i) const { return i < uv.size() ? uv[i] : Vector2(); }
+    [[nodiscard]] Vector2 Uv2At(std::size_t i) const { return i < uv2.size() ? uv2[i] : UvAt(i); }
+    [[nodiscard]] Color ColorAt(std::size_t i) const { return i < colors.size() ? colors[i] : Color::WHITE; }
+
     /// Each vertex gets the normalised sum of the unit normals of its triangles.
     void RecalculateNormals();
     [[nodiscard]] const Bounds& bounds() const;
@@ -46,5 +61,6 @@ private:
     std::uint32_t revision_ = 1;
     std::uint32_t triangleRevision = 1;
     mutable std::optional<Bounds> bounds_;
+    mutable std::optional<std::vector<Simplified>> simplified_;
     GpuCopy<GpuMesh> gpu;
 };

@@ -9,7 +9,8 @@ public:
     MeshRenderer() = default;
     MeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material);
 
-    /// In content, "shape" gives it a unit "Quad" (facing -z), "Plane" (facing up) or "Cube".
+    /// In content, "mesh" gives it the first mesh of a model, and "shape" a unit "Quad" (facing -z), "Plane" (facing
+    /// up) or "Cube".
     void Declare(Fields& fields) override;
 
     std::shared_ptr<const Mesh> mesh;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 class GameObject;
 class Mesh;
 struct AnimationClip;
+struct AssetFile;
 struct Material;
 struct Skin;
 
@@ -28,12 +30,15 @@ struct Model {
         Vector3 position;
         Quaternion rotation;
         Vector3 scale = Vector3::ONE;
+        bool animated = false;  ///< some clip moves it, so neither it nor its children can be static
         std::vector<Part> parts;
     };
 
     std::vector<Node> nodes;
     std::vector<std::shared_ptr<const AnimationClip>> clips;
 
+    static constexpr std::array<std::string_view, 1> EXTENSIONS{".glb"};
+    [[nodiscard]] static std::shared_ptr<Model> Load(const AssetFile& file);
     /// From the contents of a .glb file. Throws `std::runtime_error`, saying what is wrong with it.
     [[nodiscard]] static Model FromGlb(const std::string& fileContents);
 

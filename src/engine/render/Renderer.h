@@ -38,8 +38,8 @@ public:
 
     /// The active and enabled renderers, in no particular order.
     [[nodiscard]] static const std::vector<Renderer*>& All();
-    /// Raises `onWillRender` on those that the camera sees.
-    static void NotifyThoseSeenBy(const Camera& camera);
+    /// Raises `onWillRender` for every camera.
+    static void NotifyThoseInView();
 
 protected:
     void OnEnable() override;
@@ -48,9 +48,12 @@ protected:
 private:
     friend class StaticBatches;
 
+    static inline std::uint64_t made = 0;
+
     std::shared_ptr<Material> ownMaterial;
     std::unique_ptr<Event<const Camera&>> willRender;
     std::size_t listIndex = 0;
+    std::uint64_t serial = ++made;  ///< unlike its address, never used again
     std::uint64_t batchedAs = 0;  ///< a digest of the state in which it joined the static batches; 0 outside them
-    bool provedRestless = false;  ///< it changed after being batched, and is not trusted again
+    int changesInBatch = 0;
 };

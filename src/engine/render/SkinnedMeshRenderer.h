@@ -19,7 +19,7 @@ struct Skin {
 /// Draws a mesh bent by bones. The bending is only worked out in frames in which a camera sees it.
 class SkinnedMeshRenderer : public Renderer {
 public:
-    /// `bones` matches the skin's `bindPoses`.
+    /// `bones` matches the skin's `bindPoses`; there is at least one.
     SkinnedMeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Skin> skin,
                         std::vector<Handle<Transform>> bones);
 
@@ -31,6 +31,7 @@ public:
     [[nodiscard]] Geometry GeometryFor(const Camera& camera) override;
 
 private:
+    [[nodiscard]] Matrix4 BoneMatrix(std::size_t bone) const;
     /// False when no bone has moved since the last time.
     bool RefreshPalette();
     void Bend();

@@ -25,9 +25,8 @@ public:
     Texture(int width, int height, Format format = Format::Rgba);
     virtual ~Texture() = default;
 
-    static constexpr std::array<std::string_view, 1> EXTENSIONS{".png"};
-    static std::shared_ptr<Texture> Load(const AssetFile& file);
-
+    static constexpr std::array<std::string_view, 2> EXTENSIONS{".png", ".jpg"};
+    [[nodiscard]] static std::shared_ptr<Texture> Load(const AssetFile& file);
     /// From the contents of a PNG or JPEG file; null when they are neither.
     [[nodiscard]] static std::shared_ptr<Texture> Decode(std::string fileContents);
     [[nodiscard]] std::string EncodePng() const;
@@ -62,14 +61,15 @@ protected:
 
 private:
     friend class GpuTexture;
-    struct AssetFile;
 
     [[nodiscard]] std::size_t BytesPerPixel() const { return format_ == Format::Rgba ? 4 : 1; }
     [[nodiscard]] std::vector<std::uint8_t>& Pixels() const;
+    /// Those of a file can be decoded again, and take far more room than it does.
+    void ForgetDecodedPixels() const;
 
     int width_, height_;
     Format format_;
-    mutable std::string encoded;
+    std::string encoded;  ///< the file, until a pixel is changed
     mutable std::vector<std::uint8_t> pixels;
     std::uint32_t revision = 1;
     GpuCopy<GpuTexture> gpu;

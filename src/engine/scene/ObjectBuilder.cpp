@@ -4,6 +4,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
+#include "engine/render/Model.h"
 
 namespace {
 
@@ -15,6 +16,10 @@ GameObject& FindAmended(GameObject& top, const ObjectRecipe& recipe) {
         queue.insert(queue.end(), above.children().begin(), above.children().end());
     }
     recipe.amends->Fail("overrides an object that is not there");
+}
+
+bool SameType(const Component& a, const Component& b) {
+    return typeid(a) == typeid(b);
 }
 
 void MarkStatic(GameObject& object, bool isStatic) {
@@ -68,8 +73,15 @@ void ObjectBuilder::Shape(GameObject& object, const ObjectRecipe& recipe) {
     if (recipe.layer) object.SetLayerRecursively(*recipe.layer);
     MarkStatic(object, recipe.isStatic.value_or(object.isStatic));
 
-    for (const auto& component : recipe.components)
-        unfilled.push_back({&object.Attach(component.factory()), &component});
+    if (recipe.model) recipe.model->BuildInto(object);
+
+    const auto fromModel = object.GetComponents<Component>();
+    for (const auto& component : recipe.components) {
+        std::unique_ptr<Component> fresh = component.factory();
+        // Naming a component that the model brought changes that one.
+        const auto brought = std::ranges::find_if(fromModel, [&](const auto& old) { return SameType(*old, *fresh); });
+        unfilled.push_back({brought != fromModel.end() ? brought->get() : &object.Attach(std::move(fresh)), &component});
+    }
     for (const ObjectRecipe& child : recipe.children) ShapeChild(object, child);
 }
 

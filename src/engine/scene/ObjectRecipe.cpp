@@ -4,6 +4,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Template.h"
 
@@ -40,6 +41,7 @@ DataNode::Arguments Bind(const std::optional<DataNode>& parameters, const std::o
 void ObjectRecipe::Apply(const DataNode& description) {
     description.RequireOnly(OBJECT_KEYS);
     if (const auto path = description.Find("template")) ApplyBase(*path, description.Find("with"));
+    if (const auto path = description.Find("model")) Read(*path, model);
     ApplyPlacement(description);
     if (const auto table = description.Find("components")) ApplyComponents(*table);
     if (const auto list = description.Find("children")) {

@@ -4,6 +4,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/ComponentRegistry.h"
 
+struct Model;
+
 /// An object's description with its templates, arguments and overrides worked in, ready to be built.
 struct ObjectRecipe {
     struct ComponentRecipe {
@@ -13,6 +15,7 @@ struct ObjectRecipe {
     };
 
     std::string name = "Object";
+    std::shared_ptr<const Model> model;
     std::optional<Vector3> position;
     std::optional<Quaternion> rotation;
     std::optional<Vector3> scale;

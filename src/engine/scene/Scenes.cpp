@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Guarded.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/World.h"
 
@@ -54,6 +55,7 @@ void Loop::FinishLoading() {
         return;
     }
     World::Current().DestroyObjects(false);
+    RenderSettings::Current() = {};
     active = name;
     ObjectBuilder::BuildScene(scene->recipe);
     Guarded("Entering the scene " + name, [&] { OnLoaded.Raise(name); });

@@ -1,14 +1,20 @@
 #include "engine/scene/Template.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/render/Model.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/ObjectRecipe.h"
 
 std::shared_ptr<Template> Template::Load(const AssetFile& file) {
     auto loaded = std::make_shared<Template>();
     ObjectRecipe recipe{.name = file.name()};
-    loaded->source = file.ReadJson();
-    recipe.ApplyTemplate(*loaded->source, std::nullopt);
+    if (file.fileName.ends_with(Model::EXTENSIONS[0])) {
+        recipe.model = Assets::Load<Model>(file.path);
+        if (!recipe.model) return nullptr;
+    } else {
+        loaded->source = file.ReadJson();
+        recipe.ApplyTemplate(*loaded->source, std::nullopt);
+    }
     loaded->recipe = std::make_shared<const ObjectRecipe>(std::move(recipe));
     return loaded;
 }

@@ -8,9 +8,10 @@
 struct ObjectRecipe;
 
 /// A tree of objects described in content, from which any number can be made. See docs/content-format.md.
+/// A model is a template too.
 class Template {
 public:
-    static constexpr std::array<std::string_view, 1> EXTENSIONS{".json"};
+    static constexpr std::array<std::string_view, 2> EXTENSIONS{".json", ".glb"};
     static std::shared_ptr<Template> Load(const AssetFile& file);
 
     /// The name that its objects get.

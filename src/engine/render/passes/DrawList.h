@@ -1,0 +1,38 @@
+#pragma once
+
+#include <variant>
+#include <vector>
+
+#include "engine/render/passes/SurfacePass.h"
+
+class Painter;
+class StaticBatches;
+
+/// What one camera has in view, in the order in which to draw it: opaque things from front to back, so that hidden
+/// pixels are never shaded, then the backdrop, then what is seen through from back to front, then the painters.
+class DrawList {
+public:
+    /// The sky and the ground shadows, which both need the opaque things' depth.
+    struct Backdrop {};
+
+    struct Item {
+        int sortingOrder;
+        int queue;
+        float rank;
+        std::variant<Surface, Backdrop, Painter*> what;
+    };
+
+    /// `tolerance` is how many pixels a simplified mesh may stray.
+    void Gather(const View& view, const StaticBatches& statics, float tolerance);
+
+    [[nodiscard]] const std::vector<const Item*>& items() const { return sorted; }
+    [[nodiscard]] bool hasSurfaces() const { return hasSurfaces_; }
+
+private:
+    void Add(const View& view, Surface surface, const Bounds& bounds, int sortingOrder, float scale);
+
+    std::vector<Item> gathered;
+    std::vector<const Item*> sorted;
+    float tolerancePixels = 0.0f;
+    bool hasSurfaces_ = false;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/render/passes/View.h"
+
+class GroundShadow;
+
+/// Draws the `GroundShadow`s near a camera.
+class GroundShadowPass {
+public:
+    GroundShadowPass();
+
+    /// Finds those in view and traces the outlines that need it most. It draws into targets of its own.
+    void Prepare(Device& device, const View& view);
+    /// Over the opaque things.
+    void Draw(Device& device, const View& view) const;
+
+private:
+    struct Sighting {
+        GroundShadow* shadow;
+        float distance;
+        float urgency;
+    };
+
+    static void Trace(Device& device, const View& view, GroundShadow& shadow);
+
+    std::vector<Sighting> sightings;
+    Mesh square;  ///< from -1 to 1 in x and y
+};

@@ -1,0 +1,149 @@
+#include "engine/render/passes/SceneDrawer.h"
+
+#include <algorithm>
+
+#include "engine/animation/Animation.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/gl/GpuTexture.h"
+
+namespace {
+
+constexpr float SIMPLIFICATION_PIXELS = 1.5f, SIMPLIFICATION_PIXELS_ON_A_GPU = 0.4f;
+constexpr std::size_t MULTISAMPLE_BUFFERS_KEPT = 4;
+
+bool ShowsSky(const Camera& camera) {
+    return camera.ClearsColor() && camera.clearFlags == Camera::ClearFlags::Skybox && !camera.orthographic &&
+           RenderSettings::Current().skybox;
+}
+
+void Clear(GLbitfield buffers, Color color) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glDepthMask(GL_TRUE);
+    glClear(buffers);
+}
+
+Viewport Snapped(Rect pixels) {
+    const int x = Math::RoundToInt(pixels.x), y = Math::RoundToInt(pixels.y);
+    return {x, y, Math::RoundToInt(pixels.max().x) - x, Math::RoundToInt(pixels.max().y) - y};
+}
+
+}  // namespace
+
+void SceneDrawer::Prepare() {
+    Animation::SampleAll();
+    statics.Refresh();
+}
+
+void SceneDrawer::Draw(const Camera& camera) {
+    if (const Viewport pixels = Snapped(camera.pixelRect()); pixels.width <= 0 || pixels.height <= 0) return;
+    const View view = Survey(camera);
+    const bool smooth = camera.alwaysAntialias || device.AffordsLuxuries();
+    if (smooth && list.hasSurfaces() && camera.ClearsDepth()) return DrawAntialiased(view);
+
+    if (TargetOf(camera, view.viewport) != view.viewport) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height);
+    }
+    const bool needsDepth = list.hasSurfaces() || camera.ClearsColor();
+    Clear((camera.ClearsColor() && !ShowsSky(camera) ? GL_COLOR_BUFFER_BIT : 0) |
+              (camera.ClearsDepth() && needsDepth ? GL_DEPTH_BUFFER_BIT : 0),
+          camera.backgroundColor);
+    glDisable(GL_SCISSOR_TEST);
+    DrawItems(view);
+}
+
+Viewport SceneDrawer::TargetScreen() {
+    const Viewport whole{0, 0, Screen::width, Screen::height};
+    if (output == Graphics::Output::Window) {
+        Device::Target(0, whole);
+        return whole;
+    }
+    if (!offscreen || offscreen->width() != whole.width || offscreen->height() != whole.height)
+        offscreen.emplace(whole.width, whole.height);
+    Device::Target(GpuTexture::Of(*offscreen).FrameBuffer(true), whole);
+    return whole;
+}
+
+void SceneDrawer::ClearScreen() {
+    TargetScreen();
+    Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, Color::BLACK);
+}
+
+void SceneDrawer::CoverScreen(const Texture& texture) {
+    TargetScreen();
+    quads.Cover(device, texture, false);
+}
+
+View SceneDrawer::Survey(const Camera& camera) {
+    const Light* sun = Light::ShiningOn(camera.cullingMask);
+    const Matrix4 worldToClip = camera.WorldToClip();
+    View view{.camera = camera,
+              .eye = camera.transform().position(),
+              .worldToClip = worldToClip,
+              .frustum = Frustum::Of(worldToClip),
+              .viewport = Snapped(camera.pixelRect()),
+              .lighting = Lighting::Of(RenderSettings::Current(), sun)};
+    list.Gather(view, statics, device.AffordsLuxuries() ? SIMPLIFICATION_PIXELS_ON_A_GPU : SIMPLIFICATION_PIXELS);
+    if (list.hasSurfaces() && view.lighting.shadowStrength > 0.0f &&
+        shadowMap.Refresh(device, statics, view.lighting.toSun, sun->cullingMask))
+        view.shadowMap = &shadowMap;
+    groundShadows.Prepare(device, view);
+    return view;
+}
+
+Viewport SceneDrawer::TargetOf(const Camera& camera, Viewport viewport) {
+    Viewport whole;
+    if (const RenderTexture* texture = camera.targetTexture.get()) {
+        whole = {0, 0, texture->width(), texture->height()};
+        Device::Target(GpuTexture::Of(*texture).FrameBuffer(true), whole);
+    } else {
+        whole = TargetScreen();
+    }
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    return whole;
+}
+
+void SceneDrawer::DrawAntialiased(View view) {
+    const Camera& camera = view.camera;
+    MultisampleBuffer& buffer = MultisampleBufferFor(view.viewport);
+    const Viewport onTarget = std::exchange(view.viewport, {0, 0, view.viewport.width, view.viewport.height});
+    Device::Target(buffer.frameBuffer(), view.viewport);
+    Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, camera.ClearsColor() ? camera.backgroundColor : Color::CLEAR);
+    DrawItems(view);
+
+    const Texture& picture = buffer.Resolve();
+    TargetOf(camera, onTarget);
+    quads.Cover(device, picture, !camera.ClearsColor());
+}
+
+void SceneDrawer::DrawItems(const View& view) {
+    for (const DrawList::Item* item : list.items()) {
+        if (const auto* surface = std::get_if<Surface>(&item->what)) {
+            DrawSurface(device, view, *surface);
+        } else if (Painter* const* painter = std::get_if<Painter*>(&item->what)) {
+            painted.Clear();
+            (*painter)->Paint(painted, view.camera);
+            quads.Draw(device, painted, view.worldToClip, view.viewport);
+        } else {
+            if (ShowsSky(view.camera)) sky.Draw(device, view, RenderSettings::Current().skybox);
+            groundShadows.Draw(device, view);
+        }
+    }
+}
+
+MultisampleBuffer& SceneDrawer::MultisampleBufferFor(Viewport viewport) {
+    auto& buffers = multisampleBuffers;
+    const auto fitting = std::ranges::find_if(
+        buffers, [&](const MultisampleBuffer& buffer) { return buffer.HasSize(viewport.width, viewport.height); });
+    if (fitting != buffers.end()) {
+        buffers.splice(buffers.begin(), buffers, fitting);
+    } else {
+        buffers.emplace_front(viewport.width, viewport.height);
+        if (buffers.size() > MULTISAMPLE_BUFFERS_KEPT) buffers.pop_back();
+    }
+    return buffers.front();
+}

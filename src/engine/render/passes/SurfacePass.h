@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/passes/View.h"
+
+/// One mesh with one material, somewhere in the world.
+struct Surface {
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    Matrix4 toWorld;
+    bool receiveShadows = true;
+    float tolerance = 0.0f;  ///< how far a simplified level may stray, in the mesh's units
+};
+
+/// Draws it with the cheapest shader variant that shows its material.
+void DrawSurface(Device& device, const View& view, const Surface& surface);
+
+[[nodiscard]] inline bool CanCastShadow(const Material& material) {
+    return !material.IsTransparent() && !material.decal;
+}
+
+/// Draws its shape alone, in white, leaving the fixed-function state as it is.
+void DrawSilhouette(Device& device, const Mesh& mesh, const Material& material, const Matrix4& toClip, float tolerance);
