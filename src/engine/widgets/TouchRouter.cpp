@@ -74,7 +74,8 @@ void TouchRouter::PressKeys(const GameObject& root) {
     for (TouchArea* area : TouchArea::Keyed()) {
         // A pedal takes a key that was down before it appeared; a click needs a fresh stroke.
         const auto presses = area->onPress.empty() ? Input::WasPressed : Input::IsHeld;
-        if (std::ranges::none_of(area->keys, presses) || std::ranges::count(heldByKeys, Handle(area)) > 0) continue;
+        if (std::ranges::none_of(area->keys, presses) || std::ranges::count(heldByKeys, Handle<TouchArea>(area)) > 0)
+            continue;
         if (AreaAt(root, area->WorldCentre()) == area) heldByKeys.emplace_back(area);
     }
     for (std::size_t i = firstNew; i < heldByKeys.size(); ++i) {
