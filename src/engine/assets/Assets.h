@@ -84,6 +84,14 @@ template <class T>
     return std::static_pointer_cast<T>(Detail::LoadFresh(path, Detail::ExtensionsOf<T>(), &Detail::LoadAs<T>));
 }
 
+/// `LoadCopy` for an asset that the game cannot do without: throws `ContentError` when it is missing or malformed.
+template <class T>
+[[nodiscard]] T Require(std::string_view path) {
+    const std::shared_ptr<T> asset = LoadCopy<T>(path);
+    if (!asset) throw ContentError("The asset \"" + std::string(path) + "\" is missing or malformed");
+    return std::move(*asset);
+}
+
 /// The paths in a folder and below it whose files could hold a `T`.
 template <class T>
 [[nodiscard]] std::vector<std::string> List(std::string_view folder) {

@@ -12,12 +12,20 @@ namespace Text {
 [[nodiscard]] std::string ToUpper(std::string_view text);
 [[nodiscard]] std::string ToLower(std::string_view text);
 
+/// Without the white space at either end.
+[[nodiscard]] std::string_view Trim(std::string_view text);
+
 /// Keeps empty pieces: there is always one more piece than there are separators.
 [[nodiscard]] std::vector<std::string> Split(std::string_view text, char separator);
 [[nodiscard]] std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 
 /// With "," between groups of thousands.
 [[nodiscard]] std::string WithThousands(long long number);
+
+/// A flag as saves, logs and services spell it.
+[[nodiscard]] constexpr const char* TrueOrFalse(bool flag) {
+    return flag ? "True" : "False";
+}
 
 /// Nothing unless the whole text is a number that fits.
 template <class Number>

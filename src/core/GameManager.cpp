@@ -1,0 +1,199 @@
+#include "core/GameManager.h"
+
+#include "core/GameScreens.h"
+#include "core/QualityManager.h"
+#include "core/catalogue/GameData.h"
+#include "core/profile/SaveSystemManager.h"
+#include "core/rounds/RoundDatabase.h"
+#include "core/settings/GameSettings.h"
+#include "engine/assets/Fields.h"
+#include "engine/audio/AudioController.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/base/Text.h"
+#include "engine/input/Lifecycle.h"
+#include "engine/scene/Scenes.h"
+#include "race/RaceManager.h"
+
+namespace {
+
+constexpr const char* MENU_MUSIC = "craziness loop 8";
+/// High enough that the display's own rate is the limit.
+constexpr int TARGET_FRAME_RATE = 1000;
+
+Handle<GameManager> instance;
+
+std::string RewardedAdUnitId(size_t placement) {
+    const GameSettings* settings = GameSettings::Instance();
+    if (!settings || placement >= settings->admob.rewardedAdsUnitIds.size()) return {};
+    return settings->admob.rewardedAdsUnitIds[placement].id();
+}
+
+std::shared_ptr<KartData> FindSpecificKart(const Round& round) {
+    const std::string wanted = Text::ToLower(round.specificKartName);
+    auto kart = ListExtensions::FindFirst(GameData::KartsOf(round.generation), [&](const KartData& candidate) {
+        return Text::ToLower(candidate.name).find(wanted) != std::string::npos;
+    });
+    if (!kart) Log::Warning("Kart \"{}\" not found in item database!", round.specificKartName);
+    return kart;
+}
+
+/// A kart that stands in for an illegal one stays selected; one that the round lends does not.
+std::shared_ptr<KartData> ChooseKart(const Round& round, const std::shared_ptr<KartData>& selected) {
+    if (!round.specificKartName.empty()) return FindSpecificKart(round);
+    if (selected->IsLegalForRound(round)) return selected;
+    auto best = round.GetBestLegalKart();
+    best->Activate();
+    return best;
+}
+
+void LoadRaceScene(const Round& round) {
+    RaceManager& race = RaceManager::Instance();
+    race.currentRoundInfo = round.Clone();
+    race.SetupRaceSceneOnLevelLoad = true;
+    Scenes::LoadAsync(RaceManager::RaceSceneName);
+}
+
+}  // namespace
+
+std::string GameManager::prerace_rewardedAd_UnitId_default() {
+    return RewardedAdUnitId(0);
+}
+
+std::string GameManager::postrace_rewardedAd_UnitId_default() {
+    return RewardedAdUnitId(1);
+}
+
+GameManager* GameManager::Instance() {
+    return instance.get();
+}
+
+void GameManager::Declare(Fields& fields) {
+    fields.Add("deviceInputSensitivity", deviceInputSensitivity);
+    fields.Add("deviceInputCurve", deviceInputCurve);
+    fields.Add("roundPrefix", roundPrefix);
+    fields.Add("maxRoundPlayable", maxRoundPlayable);
+    fields.Add("multiplayerServerId", multiplayerServerId);
+    fields.Add("raceLightLayers", raceLightLayers);
+}
+
+void GameManager::OnCreate() {
+    instance = this;
+    gameObject().KeepAcrossScenes();
+    try {
+        StartUp();
+    } catch (const ContentError& error) {
+        Log::Error("The game cannot start. {}", error.what());
+        Lifecycle::Quit();
+    }
+}
+
+void GameManager::StartUp() {
+    GameData::Init();
+    RoundDatabase::Init();
+    GlobalRandom::Seed(Time::systemTickCount());
+    Lifecycle::targetFrameRate = TARGET_FRAME_RATE;
+    Lifecycle::verticalSync = true;
+    QualityManager::Init();
+    prerace_rewardedAd_UnitId = prerace_rewardedAd_UnitId_default();
+    postrace_rewardedAd_UnitId = postrace_rewardedAd_UnitId_default();
+
+    SaveSystemManager::Init();
+    Lifecycle::OnQuit.Subscribe(this, GameSaver::HardSave);
+    // A game in the background may be ended without another word.
+    Lifecycle::OnBackground.Subscribe(this, [](bool inBackground) {
+        if (inBackground) GameSaver::HardSave();
+    });
+
+    AudioListener::volume = 0.0f;
+    Scenes::OnLoaded.Subscribe(this, [this](const std::string& sceneName) { OnSceneLoaded(sceneName); });
+    Scenes::LoadAsync(MENU_SCENE_NAME);
+}
+
+void GameManager::OnSceneLoaded(const std::string& sceneName) {
+    AudioListener::volume = 0.0f;
+    if (sceneName == RaceManager::RaceSceneName) GameScreens::OpenRaceHud();
+    if (sceneName != MENU_SCENE_NAME) return;
+    if (state == State::Undefined)
+        InitAfterFirstLoadOfMenuScene();
+    else
+        OnMenuSceneLoaded();
+}
+
+void GameManager::InitAfterFirstLoadOfMenuScene() {
+    GameScreens::Init();
+    playerSettings.OnBalanceChanged.Subscribe(GameScreens::RefreshCurrency);
+    playerSettings.OnBoostsReset.Subscribe(GameScreens::RefreshBoosterIcons);
+    GameSaver::OnLoadFromCloudCompleted = GameScreens::RefreshLevelMap;
+    OnMenuSceneLoaded();
+}
+
+void GameManager::OnMenuSceneLoaded() {
+    state = State::Menu;
+    GameScreens::RefreshMenus();
+    Assets::ReleaseUnused();
+
+    if (postRaceMultiplayer || postRaceSinglePlayer) GameScreens::OpenPostRaceMenu(postRaceMultiplayer);
+    postRaceSinglePlayer = postRaceMultiplayer = postRaceTutorial = false;
+    TryPlayMusic(MENU_MUSIC);
+}
+
+bool GameManager::StartRace() {
+    const auto round = playerSettings.currentRound();
+    if (!round) return false;
+
+    RaceManager& race = RaceManager::Instance();
+    race.CreateSinglePlayerRaceController();
+    state = State::SingleplayerRace;
+    GameScreens::CloseMenusForRace();
+
+    const auto selectedKart = playerSettings.Kart();
+    const auto driver = playerSettings.Driver();
+    if (!selectedKart || !driver) return false;
+    const auto kart = ChooseKart(*round, selectedKart);
+    if (!kart) return false;
+
+    const int vehicles = std::min(round->numberOfOpponents + 1, QualityManager::GetMaxVehicles());
+    race.SetupPlayers(vehicles, round->playerStartingPosition - 1, kart, driver, kart, DriversData::allAIDrivers);
+    LoadRaceScene(*round);
+    return true;
+}
+
+void GameManager::ExitRace(bool showTrophySequence, [[maybe_unused]] bool showInterstitial) {
+    RaceManager& race = RaceManager::Instance();
+    const bool online = race.IsMultiplayer;
+    GameScreens::CloseRaceScreens(online);
+    postRaceSinglePlayer = !online;
+    postRaceMultiplayer = online && !showTrophySequence;
+    postRaceTutorial = !online && playerSettings.tutorialActive;
+
+    race.GoToLobby();
+    Scenes::LoadAsync(showTrophySequence ? RaceManager::TrophySceneName : MENU_SCENE_NAME);
+}
+
+bool GameManager::IsInterstitialAllowed() const {
+    const auto round = playerSettings.currentRound();
+    const int roundNumber = round ? round->roundNumber() : 1;
+    Log::Info("Interstital custom check. roundNum = {} Tutorial.active = {}", roundNumber,
+              Text::TrueOrFalse(playerSettings.tutorialActive));
+    return roundNumber >= minRoundCanShowInterstitial && !playerSettings.tutorialActive;
+}
+
+void GameManager::SetAudioEnabled(bool on) {
+    audioEnabled = on;
+    AudioListener::volume = on ? 1.0f : 0.0f;
+}
+
+void GameManager::TryPlayMusic(std::string_view trackName) const {
+    if (playerSettings.musicState() && !AudioController::IsPlaying(trackName)) AudioController::PlayMusic(trackName);
+}
+
+void GameManager::Update() {
+    UpdateAudioFade(Time::deltaTime());
+}
+
+void GameManager::UpdateAudioFade(float deltaTime) const {
+    if (AudioListener::paused)
+        AudioListener::volume = 0.0f;
+    else if (audioEnabled)
+        AudioListener::volume = std::min(AudioListener::volume + deltaTime, 1.0f);
+}

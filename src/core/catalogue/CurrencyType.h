@@ -1,0 +1,3 @@
+#pragma once
+
+enum class CurrencyType { coins, gems };

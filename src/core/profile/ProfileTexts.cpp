@@ -1,0 +1,89 @@
+#include "core/profile/ProfileTexts.h"
+
+#include <fmt/core.h>
+
+#include "engine/base/Text.h"
+
+namespace ProfileTexts {
+namespace {
+
+constexpr size_t KART_KEY_PARTS = 3;
+constexpr size_t DRIVER_KEY_PARTS = 2;
+constexpr size_t SALE_PARTS = 3;
+constexpr std::int64_t LAST_CALENDAR_TICK = 3'155'378'975'999'999'999;
+
+std::optional<OwnedEntry> ReadOwnedEntry(const std::string& text) {
+    std::vector<std::string> parts = Text::Split(text, ':');
+    OwnedEntry entry;
+    entry.text = text;
+    if (parts[0] == "cosmetic") {
+        entry.key = text;
+        return entry;
+    }
+
+    const bool isKart = parts[0] == "kart";
+    const size_t keyParts = isKart ? KART_KEY_PARTS : DRIVER_KEY_PARTS;
+    if ((!isKart && parts[0] != "driver") || parts.size() < keyParts) return std::nullopt;
+
+    parts.resize(keyParts + entry.numbers.size() + 1);
+    entry.kind = isKart ? OwnedEntry::Kind::Kart : OwnedEntry::Kind::Driver;
+    for (size_t i = 0; i < entry.numbers.size(); ++i) entry.numbers[i] = Text::Parse<int>(parts[keyParts + i]);
+    entry.cosmetics = parts.back();
+    parts.resize(keyParts);
+    entry.key = Text::Join(parts, ":");
+    return entry;
+}
+
+std::optional<SaleEntry> ReadSale(std::string_view text) {
+    const auto parts = Text::Split(text, ':');
+    if (parts.size() != SALE_PARTS) return std::nullopt;
+    const auto expiry = Text::Parse<std::int64_t>(parts[1]);
+    const auto percentOff = Text::Parse<int>(parts[2]);
+    if (!expiry || !percentOff) return std::nullopt;
+    return SaleEntry{parts[0], std::clamp<std::int64_t>(*expiry, 0, LAST_CALENDAR_TICK),
+                     std::clamp(*percentOff, 0, 100)};
+}
+
+}  // namespace
+
+std::vector<OwnedEntry> ReadOwnedItems(std::string_view text) {
+    std::vector<OwnedEntry> entries;
+    for (const std::string& piece : Text::Split(text, ',')) {
+        if (auto entry = ReadOwnedEntry(piece)) entries.push_back(std::move(*entry));
+    }
+    return entries;
+}
+
+std::string WriteOwnedEntry(std::string_view key, std::array<int, 3> numbers, std::string_view cosmetics) {
+    return fmt::format("{}:{}:{}:{}:{}", key, numbers[0], numbers[1], numbers[2], cosmetics);
+}
+
+std::vector<RoundSaveData> ReadRounds(std::string_view text) {
+    std::vector<RoundSaveData> records;
+    if (text.empty()) return records;
+    for (const std::string& piece : Text::Split(text, ',')) records.emplace_back(piece);
+    return records;
+}
+
+std::string WriteRounds(const std::vector<RoundSaveData>& records) {
+    std::vector<std::string> pieces;
+    for (const RoundSaveData& record : records) pieces.push_back(record.GetSerializedString());
+    return Text::Join(pieces, ",");
+}
+
+std::vector<SaleEntry> ReadSales(std::string_view text) {
+    std::vector<SaleEntry> sales;
+    for (const std::string& piece : Text::Split(text, ',')) {
+        if (auto sale = ReadSale(piece)) sales.push_back(std::move(*sale));
+    }
+    return sales;
+}
+
+std::string WriteSales(const std::vector<SaleEntry>& sales) {
+    std::vector<std::string> pieces;
+    for (const SaleEntry& sale : sales)
+        pieces.push_back(fmt::format("{}:{}:{}", sale.saveKey, sale.expiryTicks, sale.percentOff));
+    return Text::Join(pieces, ",");
+}
+
+}  // namespace ProfileTexts

@@ -1,0 +1,97 @@
+#include "core/profile/SaveSystemManager.h"
+
+#include "core/GameManager.h"
+#include "core/catalogue/GameData.h"
+#include "core/profile/ProfileKeys.h"
+#include "core/rounds/RoundDatabase.h"
+#include "core/save/ByteDataCache.h"
+#include "core/save/GPGSSavedGamesAdaptor.h"
+#include "engine/base/Text.h"
+#include "services/game_services/GameServices.h"
+
+namespace SaveSystemManager {
+namespace {
+
+PlayerSettings& Profile() {
+    return *PlayerSettings::Local();
+}
+
+void GiveFirstDriver() {
+    DriverData& driver = *GameData::drivers().front();
+    if (!driver.Purchased()) driver.raceNumber = GlobalRandom::Range(1, DriverData::MAX_RACE_NUMBER);
+    driver.Grant();
+    driver.Activate();
+}
+
+void GiveFirstKart() {
+    const KartData& kart = *GameData::karts().front();
+    kart.Grant();
+    kart.Activate();
+}
+
+void StartCareer() {
+    const RoundDatabase& database = *RoundDatabase::Instance();
+    Profile().roundData.assign(database.RoundCount(), {});
+    for (const auto& round : database.GetSubGroupRounds(*database.AllRounds.front()))
+        Profile().GetRoundData(round.get())->state = Round::State::locked;
+    Profile().roundData.front().state = Round::State::unlocked;
+}
+
+void ApplyDefaultSettings() {
+    PanelSettings& panel = Profile().panel;
+    panel.controlsState = ControlScheme::Tilt;
+    panel.cloudSavingState = true;
+    panel.steeringSensitivity = 1.0f;
+    GameManager::Instance()->SetAudioEnabled(true);
+    Profile().SetMusicState(true);
+    GameServices::SetPlayerOptedOut(false);
+}
+
+/// No race can start without a driver, a kart and a round, so a stored profile that lacks one is given a new player's.
+void CompleteStoredProfile() {
+    if (Profile().roundData.empty()) StartCareer();
+    if (!Profile().Driver()) GiveFirstDriver();
+    if (!Profile().Kart()) GiveFirstKart();
+}
+
+void Load(GameSaver::DATASOURCE source) {
+    Profile().LoadDataFromSource(source);
+    const bool newProfileFollows = source == GameSaver::DATASOURCE::LOCAL && GameSaver::isNewInstall;
+    if (!newProfileFollows) CompleteStoredProfile();
+}
+
+/// Loading anything else would replace the player's career with defaults.
+bool HoldsProfile(const PellomarKit::SaveSystem::ByteDataCache& snapshot) {
+    const std::string* rounds = snapshot.Find(ProfileKeys::ROUNDS);
+    return rounds && !rounds->empty();
+}
+
+}  // namespace
+
+void Init() {
+    GameSaver::OnSave = [] { Profile().SaveDataToAllSources(); };
+    GameSaver::OnLoad = Load;
+    GameSaver::OnSetupNewInstall = OnSetupNewInstall;
+    GameSaver::IsLoadable = HoldsProfile;
+    PellomarKit::SaveSystem::GPGSSavedGamesAdaptor::SaveDescriptionDelegate = GetSaveDescription;
+    GameSaver::Init();
+}
+
+void OnSetupNewInstall() {
+    Profile().tutorialActive = true;
+    Profile().hasProvidedRating = false;
+    GiveFirstDriver();
+    GiveFirstKart();
+    GameData::CosmeticsOf(CosmeticData::CosmeticType::Headwear).front()->Grant();
+    StartCareer();
+    ApplyDefaultSettings();
+    GameSaver::SoftSave();
+}
+
+std::string GetSaveDescription() {
+    const std::string coins = Text::WithThousands(Profile().coins()) + " coins";
+    const auto round = RoundDatabase::Instance()->GetHighestAvailableRound();
+    return round ? fmt::format("Round {} with {}", round->overallRoundNumber, coins) : coins;
+}
+
+}  // namespace SaveSystemManager

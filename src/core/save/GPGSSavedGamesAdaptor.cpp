@@ -1,0 +1,132 @@
+#include "core/save/GPGSSavedGamesAdaptor.h"
+
+#include "core/save/GameSaver.h"
+#include "engine/base/EnumNames.h"
+#include "engine/base/Log.h"
+#include "platform/device/DeviceProfile.h"
+#include "platform/preferences/Preferences.h"
+#include "services/game_services/GameServices.h"
+
+namespace PellomarKit::SaveSystem {
+namespace {
+
+constexpr const char* SNAPSHOT_NAME_KEY = "PLAYGAMESERVICES_SELECTED_SNAPSHOT_NAME";
+constexpr const char* SNAPSHOT_NAME_DEFAULT = "default_saved_game";
+
+void OnWrittenSavedGame(SavedGamesClient::Status status) {
+    if (status == SavedGamesClient::Status::Success)
+        Log::Info("GPGS Saved Games Adaptor - Save file succeffully written");
+    else
+        Log::Info("GPGS Saved Games Adaptor - Save file failed to write: {}", EnumName(status));
+}
+
+}  // namespace
+
+template <class... Args>
+auto GPGSSavedGamesAdaptor::Completion(void (GPGSSavedGamesAdaptor::*handler)(Args...)) {
+    return [self = Handle<GPGSSavedGamesAdaptor>(this), handler](Args... args) {
+        if (self) ((*self).*handler)(args...);
+    };
+}
+
+std::string GPGSSavedGamesAdaptor::currentSnapshotName() {
+    return Preferences::GetString(SNAPSHOT_NAME_KEY, SNAPSHOT_NAME_DEFAULT);
+}
+
+void GPGSSavedGamesAdaptor::Init() {
+    gameObject().KeepAcrossScenes();
+    GameServices::OnAuthentictionSuccess.Subscribe(this, [this] { OnGameServicesAuthenticated(); });
+}
+
+void GPGSSavedGamesAdaptor::Open(void (GPGSSavedGamesAdaptor::*onOpened)(Status, const Metadata&)) {
+    if (SavedGamesClient::current) SavedGamesClient::current->Open(currentSnapshotName(), Completion(onOpened));
+}
+
+void GPGSSavedGamesAdaptor::Retrieve(const Metadata& snapshot) {
+    if (!SavedGamesClient::current) return;
+    SavedGamesClient::current->Read(snapshot, Completion(&GPGSSavedGamesAdaptor::OnBinaryDataRetrieved));
+}
+
+void GPGSSavedGamesAdaptor::OnGameServicesAuthenticated() {
+    Log::Info("GPGS Saved Games Adaptor - received OnAuthenticaed Event from Game Services");
+    GameServices::OnAuthentictionSuccess.Unsubscribe(this);
+
+    if (GameSaver::isNewInstall) {
+        Log::Info("GPGS Saved Games Adaptor  - attempting to restore saved game...  ");
+        return Open(&GPGSSavedGamesAdaptor::OnOpenedSavedGameForRestore);
+    }
+    Open(&GPGSSavedGamesAdaptor::OnOpenedSavedGameForNonRestore);
+    Log::Info(
+        "GPGS Saved Games Adaptor  - Not attempting to open saved game for restoring because this is an existing "
+        "installation, or restore has already been attempted.  ");
+}
+
+void GPGSSavedGamesAdaptor::OnOpenedSavedGameForRestore(Status status, const Metadata& snapshot) {
+    if (status == Status::Success) {
+        Log::Info("GPGS Saved Games Adaptor  - open was successful. Attempting to retrieve binary data... {}",
+                  snapshot.fileName);
+        return Retrieve(snapshot);
+    }
+    Log::Info("GPGS Saved Games Adaptor  - Restore has failed to open default saved game. Opened Game = {}",
+              snapshot.fileName);
+    GameSaver::allowCloudSaving = true;
+}
+
+void GPGSSavedGamesAdaptor::OnOpenedSavedGameForNonRestore(Status status, const Metadata&) {
+    if (status == Status::Success)
+        Log::Info("GPGS Saved Games Adaptor  - open saved game was successful.");
+    else
+        Log::Info("GPGS Saved Games Adaptor  - open saved game failed. {}", EnumName(status));
+    GameSaver::allowCloudSaving = true;
+}
+
+void GPGSSavedGamesAdaptor::OnBinaryDataRetrieved(Status status, const SavedGamesClient::Content& content) {
+    if (status == Status::Success)
+        Load(content);
+    else
+        Log::Warning("GPGS Saved Games Adaptor - Saved Game RetrieveBinaryData() failed. status = {}",
+                     EnumName(status));
+    GameSaver::allowCloudSaving = true;
+}
+
+void GPGSSavedGamesAdaptor::Save() {
+    if (GameServices::playerOptedOut() || DeviceProfile::Current().isEditor) return;
+    Open(&GPGSSavedGamesAdaptor::OnOpeningSavedGameForSaving);
+}
+
+void GPGSSavedGamesAdaptor::OnOpeningSavedGameForSaving(Status status, const Metadata& snapshot) {
+    if (status != Status::Success || !SavedGamesClient::current) {
+        Log::Info("GPGS Saved Games Adaptor - Saving to cloud method failed to open saved game");
+        GameSaver::allowCloudSaving = true;
+        return;
+    }
+    // The game does not time its play, so every snapshot reports none.
+    const Metadata update{snapshot.fileName, SaveDescriptionDelegate ? SaveDescriptionDelegate() : "", 0};
+    SavedGamesClient::current->Commit(update, GetByteData(), OnWrittenSavedGame);
+}
+
+void GPGSSavedGamesAdaptor::OpenNativePopup() {
+    if (!SavedGamesClient::current) return;
+    Log::Info("GPGS Saved Games Adaptor - prompting user for snapshot load...");
+    SavedGamesClient::current->ShowSelection({.title = "Saved Games", .maxSnapshots = 1},
+                                             Completion(&GPGSSavedGamesAdaptor::OnSavedGameSelected));
+}
+
+void GPGSSavedGamesAdaptor::OnSavedGameSelected(const std::optional<Metadata>& selected) {
+    if (selected && !GameServices::playerOptedOut()) Open(&GPGSSavedGamesAdaptor::OnOpenedSavedGameSelected);
+}
+
+void GPGSSavedGamesAdaptor::OnOpenedSavedGameSelected(Status status, const Metadata& snapshot) {
+    if (status == Status::Success) {
+        Log::Info(
+            "GPGS Saved Games Adaptor  - OnOpenedSavedGameSelected - open was successful. Attempting to retrieve "
+            "binary data... {}",
+            snapshot.fileName);
+        return Retrieve(snapshot);
+    }
+    Log::Info(
+        "GPGS Saved Games Adaptor  - OnOpenedSavedGameSelected - failed to open default saved game. Opened Game = {}",
+        snapshot.fileName);
+}
+
+}  // namespace PellomarKit::SaveSystem

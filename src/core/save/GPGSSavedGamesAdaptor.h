@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/save/ByteDataSaveLoad.h"
+#include "platform/game_services/SavedGamesClient.h"
+
+namespace PellomarKit::SaveSystem {
+
+/// Keeps the profile in one snapshot of the game services. A new install restores from it after its first sign-in,
+/// and the player may load it again from the saved-games screen. Nothing that fails is retried.
+class GPGSSavedGamesAdaptor final : public ByteDataSaveLoad {
+public:
+    /// Gives the text that is stored beside the content.
+    static inline std::function<std::string()> SaveDescriptionDelegate;
+
+    [[nodiscard]] static std::string currentSnapshotName();
+
+    void Init() override;
+    void Save() override;
+    void OpenNativePopup() override;
+
+private:
+    using Status = SavedGamesClient::Status;
+    using Metadata = SavedGamesClient::Metadata;
+
+    /// Wraps a handler as a completion that does nothing once the adaptor is gone.
+    template <class... Args>
+    auto Completion(void (GPGSSavedGamesAdaptor::*handler)(Args...));
+    void Open(void (GPGSSavedGamesAdaptor::*onOpened)(Status, const Metadata&));
+    void Retrieve(const Metadata& snapshot);
+
+    void OnGameServicesAuthenticated();
+    void OnOpenedSavedGameForRestore(Status status, const Metadata& snapshot);
+    void OnOpenedSavedGameForNonRestore(Status status, const Metadata& snapshot);
+    void OnBinaryDataRetrieved(Status status, const SavedGamesClient::Content& content);
+    void OnOpeningSavedGameForSaving(Status status, const Metadata& snapshot);
+    void OnSavedGameSelected(const std::optional<Metadata>& selected);
+    void OnOpenedSavedGameSelected(Status status, const Metadata& snapshot);
+};
+
+}  // namespace PellomarKit::SaveSystem

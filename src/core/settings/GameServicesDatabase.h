@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class Fields;
+
+namespace PellomarKit {
+
+struct LeaderboardData {
+    std::string name;
+    std::string key_ios;
+    std::string key_android;
+
+    /// The identifier for this device: Android's on anything but iOS.
+    [[nodiscard]] const std::string& Id() const;
+    void Declare(Fields& fields);
+};
+
+struct AchievementData {
+    std::string name;
+    std::string key_ios;
+    std::string key_android;
+    int increments = 0;      ///< steps to complete it; 0 when it is earned in one go
+    bool hidden = false;     ///< left out of the list that players see
+    int completedSteps = 0;  ///< stored in the profile
+
+    /// The identifier for this device: Android's on anything but iOS.
+    [[nodiscard]] const std::string& Id() const;
+    /// 0..100 for `current` steps; always 100 without increments.
+    [[nodiscard]] float GetPercentCompleted(float current) const;
+    void Declare(Fields& fields);
+};
+
+/// The achievements and leaderboards, which the game addresses by position. See `GameServices::Database`.
+struct GameServicesDatabase {
+    static constexpr const char* DataInstanceName = "GameServices";
+
+    void Declare(Fields& fields);
+
+    std::vector<AchievementData> achievements;
+    std::vector<LeaderboardData> leaderboards;
+};
+
+}  // namespace PellomarKit
+
+using PellomarKit::GameServicesDatabase;

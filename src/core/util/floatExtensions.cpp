@@ -1,0 +1,34 @@
+#include "core/util/floatExtensions.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+namespace floatExtensions {
+namespace {
+
+constexpr int HUNDREDTHS_PER_SECOND = 100;
+constexpr int HUNDREDTHS_PER_MINUTE = 60 * HUNDREDTHS_PER_SECOND;
+constexpr int HUNDREDTHS_PER_HOUR = 60 * HUNDREDTHS_PER_MINUTE;
+
+std::string FormatTime(float seconds, char afterMinutes, char afterSeconds) {
+    // Rounding once, before the time is taken apart, lets 59.999 carry all the way to 1'00"00.
+    const float rounded = std::round(seconds * HUNDREDTHS_PER_SECOND);
+    const bool isTime = rounded > 0.0f && std::isfinite(rounded);
+    const int hundredths = isTime ? static_cast<int>(std::fmod(rounded, HUNDREDTHS_PER_HOUR)) : 0;
+    return fmt::format("{}{}{:02}{}{:02}", hundredths / HUNDREDTHS_PER_MINUTE, afterMinutes,
+                       hundredths % HUNDREDTHS_PER_MINUTE / HUNDREDTHS_PER_SECOND, afterSeconds,
+                       hundredths % HUNDREDTHS_PER_SECOND);
+}
+
+}  // namespace
+
+std::string FormatTimeWithDecimals(float seconds) {
+    return FormatTime(seconds, '\'', '"');
+}
+
+std::string FormatTimeWithDecimalsSemiColonPeriod(float seconds) {
+    return FormatTime(seconds, ':', '.');
+}
+
+}  // namespace floatExtensions

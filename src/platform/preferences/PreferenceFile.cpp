@@ -1,0 +1,154 @@
+#include "platform/preferences/PreferenceFile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cfloat>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/base/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* FILE_NAME = "preferences.json";
+constexpr const char* LAST_GOOD_NAME = "preferences.last-good.json";
+
+std::optional<PreferenceValue> FromJson(const nlohmann::json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
+    if (value.is_number_integer()) return static_cast<int>(std::clamp<double>(value.get<double>(), INT_MIN, INT_MAX));
+    if (value.is_number_float() && std::abs(value.get<double>()) <= FLT_MAX) return value.get<float>();
+    return std::nullopt;
+}
+
+/// The double that prints as `value` does: 0.1 rather than 0.10000000149.
+double Widen(float value) {
+    char text[32];
+    const char* end = std::to_chars(std::begin(text), std::end(text), value).ptr;
+    double wide = 0.0;
+    std::from_chars(text, end, wide);
+    return wide;
+}
+
+nlohmann::json ToJson(const PreferenceValue& value) {
+    if (const auto* whole = std::get_if<int>(&value)) return *whole;
+    if (const auto* fraction = std::get_if<float>(&value)) return Widen(*fraction);
+    return std::get<std::string>(value);
+}
+
+std::optional<PreferenceValues> Parse(const fs::path& path) {
+    std::ostringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    const auto document = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    if (!document.is_object()) return std::nullopt;
+
+    PreferenceValues values;
+    for (const auto& [key, json] : document.items())
+        if (auto value = FromJson(json)) values.emplace(key, std::move(*value));
+    return values;
+}
+
+std::string Serialise(const PreferenceValues& values) {
+    auto document = nlohmann::json::object();
+    for (const auto& [key, value] : values) document[key] = ToJson(value);
+    return document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+}
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code WriteAndSync(int descriptor, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = write(descriptor, text.data(), text.size());
+        if (written < 0 && errno != EINTR) return LastError();
+        if (written > 0) text.remove_prefix(static_cast<size_t>(written));
+    }
+    return fsync(descriptor) == 0 ? std::error_code{} : LastError();
+}
+
+bool Replace(const fs::path& path, std::string_view text) {
+    const std::string temporary = path.string() + ".tmp";
+    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    std::error_code error = descriptor < 0 ? LastError() : WriteAndSync(descriptor, text);
+    if (descriptor >= 0) close(descriptor);
+    if (!error) fs::rename(temporary, path, error);
+    if (!error) return true;
+
+    unlink(temporary.c_str());
+    Log::Error("Could not write {}: {}. The file keeps what it held before.", path.string(), error.message());
+    return false;
+}
+
+fs::path UnusedDamagedName(const fs::path& folder) {
+    std::error_code ignored;
+    for (int number = 1;; ++number) {
+        fs::path name = folder / ("preferences.damaged-" + std::to_string(number) + ".json");
+        if (!fs::exists(name, ignored)) return name;
+    }
+}
+
+}  // namespace
+
+PreferenceFile::PreferenceFile(fs::path dataFolder) : folder(std::move(dataFolder)) {
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+
+    // Locking the folder itself needs no write access, and leaves nothing behind after a crash.
+    folderDescriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderDescriptor < 0) {
+        Log::Error("Could not open the data folder {}: {}. Progress will not be saved.", folder.string(),
+                   LastError().message());
+    } else if (flock(folderDescriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(folderDescriptor);
+        throw std::runtime_error("another Brumblo is already using " + folder.string() +
+                                 "; close it, or choose another folder with --data-dir");
+    }
+}
+
+PreferenceFile::~PreferenceFile() {
+    if (folderDescriptor >= 0) close(folderDescriptor);
+}
+
+PreferenceValues PreferenceFile::Read() const {
+    std::error_code ignored;
+    if (!fs::exists(folder / FILE_NAME, ignored)) return {};
+    auto values = Parse(folder / FILE_NAME);
+    return values ? std::move(*values) : Recover();
+}
+
+PreferenceValues PreferenceFile::Recover() const {
+    const fs::path damaged = folder / FILE_NAME;
+    const fs::path aside = UnusedDamagedName(folder);
+    std::error_code error;
+    fs::rename(damaged, aside, error);
+
+    auto lastGood = Parse(folder / LAST_GOOD_NAME);
+    Log::Warning("{} is damaged and {}; {}.", damaged.string(),
+                 error ? "could not be set aside" : "was set aside as " + aside.filename().string(),
+                 lastGood ? "using the last good copy" : "there is no good copy, so the game starts afresh");
+    if (!lastGood) return {};
+    if (!error) Write(*lastGood);
+    return std::move(*lastGood);
+}
+
+bool PreferenceFile::Write(const PreferenceValues& values) const {
+    const std::string text = Serialise(values);
+    if (!Replace(folder / FILE_NAME, text)) return false;
+    Replace(folder / LAST_GOOD_NAME, text);
+    // A rename is only durable once the folder that records it is.
+    if (folderDescriptor >= 0) fsync(folderDescriptor);
+    return true;
+}
