@@ -2,14 +2,23 @@
 
 #include "core/CoreComponents.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "karts/KartsComponents.h"
 
 void RegisterGameComponents() {
     RegisterCoreComponents();
+    RegisterKartsComponents();
     ComponentRegistry::SetOrder(
         // Before all others:
         {
             "GameManager",
             "RaceManager",
+            // A kart learns where it is, then what its driver wants; its model and the powerups may overrule that.
+            "VehicleRaceLogic",
+            "VehicleController",
+            "VehicleDynamicsPlayer",
+            "VehicleDynamicsBot",
+            "TrackCollider",
+            "VehicleEngine",
         },
         // After all others:
         {

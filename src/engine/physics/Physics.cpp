@@ -67,7 +67,7 @@ void Physics::Step() {
     for (PhysicsBody& body : simulation->bodies) body.BeforeStep();
     simulation->world.stepSimulation(Time::FIXED_DELTA_TIME, 0);
     for (PhysicsBody& body : simulation->bodies) body.AfterStep();
-    ReportNewContacts();
+    ReportContacts();
 }
 
 void Physics::Add(Collider& collider) {
@@ -81,27 +81,34 @@ void Physics::Remove(const Collider& collider) {
     simulation->bodies.remove_if(isIts);
 }
 
-void Physics::ReportNewContacts() {
-    // Listeners may remove bodies, so they are called once the simulation's own lists have been read.
-    std::vector<std::pair<Handle<RigidBody>, Collision>> reports;
-    const auto report = [&](const PhysicsBody& to, const PhysicsBody& other) {
-        reports.push_back(
-            {to.rigidBody, {&other.collider->gameObject(), other.velocityBeforeStep - to.velocityBeforeStep}});
+void Physics::ReportContacts() {
+    struct Report {
+        Handle<RigidBody> to;
+        Event<const Collision&> RigidBody::*event;
+        Collision collision;
     };
 
-    const std::vector<Contact> before = std::exchange(simulation->contacts, {});
+    // Listeners may remove bodies, so they are called once the simulation's own lists have been read.
+    std::vector<Report> reports;
+    const auto report = [&](Contact contact, Event<const Collision&> RigidBody::*event) {
+        for (const auto& [to, other] : {contact, Contact{contact.second, contact.first}}) {
+            const Vector3 relativeVelocity = other->velocityBeforeStep - to->velocityBeforeStep;
+            reports.push_back({to->rigidBody, event, {&other->collider->gameObject(), relativeVelocity}});
+        }
+    };
+
+    std::vector<Contact> ended = std::exchange(simulation->contacts, {});
     for (int i = 0; i < simulation->dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *simulation->dispatcher.getManifoldByIndexInternal(i);
         if (!IsTouching(manifold)) continue;
         const Contact contact{&PhysicsBody::Of(*manifold.getBody0()), &PhysicsBody::Of(*manifold.getBody1())};
         simulation->contacts.push_back(contact);
-        if (std::ranges::find(before, contact) != before.end()) continue;
-        report(*contact.first, *contact.second);
-        report(*contact.second, *contact.first);
+        report(contact, std::erase(ended, contact) > 0 ? &RigidBody::onCollisionStay : &RigidBody::onCollisionEnter);
     }
+    for (const Contact& contact : ended) report(contact, &RigidBody::onCollisionExit);
 
-    for (const auto& entry : reports) {
-        if (!entry.first || !entry.second.other) continue;
-        Guarded("A collision listener", [&] { entry.first->onCollisionEnter.Raise(entry.second); });
+    for (const Report& entry : reports) {
+        if (!entry.to || !entry.collision.other) continue;
+        Guarded("A collision listener", [&] { ((*entry.to).*entry.event).Raise(entry.collision); });
     }
 }

@@ -35,7 +35,7 @@ private:
 
     void Add(Collider& collider);
     void Remove(const Collider& collider);
-    void ReportNewContacts();
+    void ReportContacts();
 
     std::unique_ptr<Simulation> simulation;
 };

@@ -12,7 +12,7 @@ enum class ForceMode {
     VelocityChange,  ///< metres a second, whatever the mass
 };
 
-/// The first touch of two colliders.
+/// A touch of two colliders.
 struct Collision {
     Handle<GameObject> other;
     Vector3 relativeVelocity;  ///< the other's, less this body's, just before they met
@@ -46,6 +46,8 @@ public:
     bool canSleep = true;  ///< a body that has come to rest costs nothing until it is touched or pushed
 
     Event<const Collision&> onCollisionEnter;
+    Event<const Collision&> onCollisionStay;  ///< on every further physics step of the touch
+    Event<const Collision&> onCollisionExit;
 
 private:
     friend class PhysicsBody;

@@ -1,0 +1,15 @@
+#include "karts/KartsComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "karts/VehicleRaceLogic.h"
+#include "karts/control/VehicleController.h"
+#include "karts/dynamics/DraftingEffect.h"
+#include "karts/dynamics/VehicleDynamicsBot.h"
+#include "karts/dynamics/VehicleDynamicsPlayer.h"
+#include "karts/dynamics/VehicleEngine.h"
+#include "karts/dynamics/VelocitySpin.h"
+
+void RegisterKartsComponents() {
+    ComponentRegistry::Add<DraftingEffect, VehicleController, VehicleDynamicsBot, VehicleDynamicsPlayer, VehicleEngine,
+                           VehicleRaceLogic, VelocitySpin>();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the karts' components known to content.
+void RegisterKartsComponents();

@@ -1,0 +1,83 @@
+#include "karts/assembly/VehicleFactoryDataAdapter.h"
+
+#include "core/catalogue/GameData.h"
+#include "core/catalogue/KartData.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "karts/assembly/VehicleFactory.h"
+#include "karts/dynamics/VehicleDynamicsBot.h"
+#include "karts/dynamics/VehicleDynamicsPlayer.h"
+
+namespace VehicleFactoryDataAdapter {
+namespace {
+
+const std::string ONLINE_SETUP = "sprint";
+
+/// What an upgrade is worth online: `first` on the catalogue's first kart, and `first + span` on its last.
+struct OnlineRange {
+    float first, span;
+};
+constexpr OnlineRange ONLINE_ENGINE{40.0f, 3.0f};
+constexpr OnlineRange ONLINE_GRIP{375.0f, 20.0f};
+constexpr OnlineRange ONLINE_CHASSIS{6.0f, -2.0f};
+
+float MapOnline(float setting, std::size_t upgrade, OnlineRange range) {
+    constexpr std::size_t BEST_PIP = 3;
+    const auto& generations = GameData::kartGenerations();
+    const float lowest = generations.front().items.front()->upgrades[upgrade].perPipOffsets.front().setting;
+    const float highest = generations.back().items.back()->upgrades[upgrade].perPipOffsets.at(BEST_PIP).setting;
+    return range.first + (highest == lowest ? 0.0f : range.span * (setting - lowest) / (highest - lowest));
+}
+
+VehicleFactory::Part PartOf(const Upgrade& upgrade, std::string name) {
+    return {std::move(name), upgrade.Position(), upgrade.Rotation(), upgrade.Scale()};
+}
+
+VehicleFactory::KartParts PartsOf(const KartData& kart, const Options& options) {
+    const std::string generation = Text::ToLower(VehicleFactory::allGenerations[static_cast<int>(kart.generation)]);
+    const Upgrade& engine = kart.upgrades[KartData::ENGINE];
+    const Upgrade& tires = kart.upgrades[KartData::TIRES];
+    const Upgrade& chassis = kart.upgrades[KartData::CHASSIS];
+    return {.chassis = PartOf(chassis, fmt::format("{}_chassis{:02}", generation, chassis.meshId)),
+            .wheelFront = PartOf(tires, fmt::format("{}_tires{:02}_front", generation, tires.meshId)),
+            .wheelRear = PartOf(tires, fmt::format("{}_tires{:02}_rear", generation, tires.meshId)),
+            .engine = PartOf(engine, fmt::format("engine{:02}", engine.meshId)),
+            .setupName = options.createRaceComponents ? generation : "",
+            .useDynamics = options.useDynamics,
+            .enginePowerOverride = engine.Setting(),
+            .wheelGripMultiplier = tires.Setting(),
+            .chassisUpgradeValue = chassis.Setting()};
+}
+
+Handle<GameObject> CreateOnlineKart(Transform* parent, VehicleFactory::KartParts parts) {
+    GetUpgradesForMultiplayer(parts.enginePowerOverride, parts.wheelGripMultiplier, parts.chassisUpgradeValue);
+    parts.engineSetupName = ONLINE_SETUP;
+    const Handle<GameObject> donor =
+        VehicleFactory::TryInstantiateFromResource(VehicleFactory::factorySetupsFolder + ONLINE_SETUP);
+    if (donor) {
+        parts.overrideDynamics = donor->GetComponent<VehicleDynamicsPlayer>();
+        parts.overrideSimple = donor->GetComponent<VehicleDynamicsBot>();
+    }
+    const Handle<GameObject> kart = VehicleFactory::CreateKartFromParts(parent, parts);
+    if (donor) donor->DestroyImmediate();
+    return kart;
+}
+
+}  // namespace
+
+Handle<GameObject> CreateKartFromData(Transform* parent, const KartData& kart, const Options& options) {
+    const VehicleFactory::KartParts parts = PartsOf(kart, options);
+    const Handle<GameObject> object = options.useMultiplayerSettings
+                                          ? CreateOnlineKart(parent, parts)
+                                          : VehicleFactory::CreateKartFromParts(parent, parts);
+    if (!object) return {};
+    return object;
+}
+
+void GetUpgradesForMultiplayer(float& engine, float& grip, float& chassis) {
+    engine = MapOnline(engine, KartData::ENGINE, ONLINE_ENGINE);
+    grip = MapOnline(grip, KartData::TIRES, ONLINE_GRIP);
+    chassis = MapOnline(chassis, KartData::CHASSIS, ONLINE_CHASSIS);
+}
+
+}  // namespace VehicleFactoryDataAdapter

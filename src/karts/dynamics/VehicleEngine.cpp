@@ -1,0 +1,63 @@
+#include "karts/dynamics/VehicleEngine.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/particles/ParticleSystem.h"
+#include "karts/control/VehicleController.h"
+#include "race/RaceManager.h"
+
+namespace {
+
+constexpr float RPM_PER_RADIAN_A_SECOND = 60.0f / (2.0f * Math::PI);
+constexpr float THROTTLE_OPENING_RATE = 30.0f;  // a second
+
+}  // namespace
+
+void VehicleEngine::Declare(Fields& fields) {
+    fields.Require("torqueCurve", torqueCurve);
+    fields.Add("torqueMultiplier", torqueMultiplier);
+    fields.Add("gearRatio", gearRatio);
+    fields.Add("idleRPM", idleRPM);
+    fields.Add("maxRPM", maxRPM);
+    fields.Add("idleCreep", idleCreep);
+}
+
+void VehicleEngine::Start() {
+    vehicleController = gameObject().GetComponentInParent<VehicleController>();
+}
+
+float VehicleEngine::GetCurrentTorque() const {
+    if (vehicleController->input().Neutral || RPM >= maxRPM) return 0.0f;
+    return torqueCurve.Evaluate(RPM / 1000.0f) * torqueMultiplier;
+}
+
+float VehicleEngine::DriveTorque() const {
+    return GetCurrentTorque() * gearRatio * throttlePosition * turboMultiplier;
+}
+
+void VehicleEngine::SetWheelRotationRate(float wheelRotationRate) {
+    RPM = Math::Clamp(gearRatio * wheelRotationRate * RPM_PER_RADIAN_A_SECOND, idleRPM, maxRPM);
+}
+
+void VehicleEngine::CreateParticleEmitter(std::string_view) {}
+
+void VehicleEngine::Update() {
+    const VehicleInput& controls = vehicleController->input();
+    WorkThrottle(controls);
+
+    const bool accelerating = controls.AccelButton > 0.0f;
+    if (particles && particles->isPlaying() != accelerating) accelerating ? particles->Play() : particles->Stop();
+}
+
+void VehicleEngine::WorkThrottle(const VehicleInput& controls) {
+    if (controls.AccelButton <= 0.0f) {
+        const float resting = controls.Neutral ? 0.0f : idleCreep;
+        throttlePosition = controls.BrakeButton > 0.0f ? -controls.BrakeButton : resting;
+    } else if (RPM >= maxRPM) {
+        throttlePosition = -1.0f;
+    } else {
+        throttlePosition += THROTTLE_OPENING_RATE * RaceManager::DeltaTime();
+        if (throttlePosition > controls.AccelButton) {
+            throttlePosition = Math::Lerp(idleCreep, 1.0f, controls.AccelButton) - controls.BrakeButton;
+        }
+    }
+}

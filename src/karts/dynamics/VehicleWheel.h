@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/base/Handle.h"
+#include "engine/math/Curve.h"
+#include "engine/math/Plane.h"
+
+class RigidBody;
+
+/// One tyre of the player's kart. It turns its slip into a force on the body, and if it is driven, spins itself.
+/// Its rim moves at `angularVelocity` times its diameter. Vectors are in world space unless they are "relative".
+class VehicleWheel {
+public:
+    /// The force that a tyre gives in one direction.
+    struct Grip {
+        float maxForce = 0.0f;  ///< newtons, at normal load on asphalt
+        Curve overSlip = {};    ///< the share of that; odd about 0
+    };
+
+    struct Setup {
+        float relativeX, relativeZ;  ///< metres from the kart's origin
+        float rideHeight, width, diameter;
+        Grip lateral;
+        bool driven = false;
+        float inertia = 0.0f;
+        Grip longitudinal = {};
+    };
+
+    /// The body's object needs its box collider, at the height of whose centre the tyre pushes.
+    VehicleWheel(Handle<RigidBody> rigidBody, Setup setup);
+
+    /// Finds out whether the tyre touches. A plane that is not below it changes nothing.
+    void UpdateGroundNormal(const Plane& groundPlane);
+    /// One physics step. `steerAngle` is in radians; `weightDistribution` points to where the kart's load has shifted.
+    void ApplyTyreForces(float steerAngle, float driveTorque, Vector3 weightDistribution, float surfaceFriction,
+                         float dt);
+    /// Once a frame: lays rubber while the tyre slides, and returns how hard it does, or 0.
+    float UpdateSkidEmitter();
+
+    [[nodiscard]] float SmoothedTotalSlip() const {
+        return std::abs(smoothedLateralSlip) + std::abs(smoothedLongitudinalSlip);
+    }
+
+    float angularVelocity = 0.0f;  ///< radians a second
+    float rotationAngle = 0.0f;    ///< radians, within one turn
+    bool IsOnGround = false;
+    Vector3 LastGroundNormal = Vector3::UP;
+    Vector3 LastGroundPos;
+    Vector3 LastLocalVelocity;      ///< of the body, where the tyre is
+    float LastContactSpeed = 0.0f;  ///< m/s along the tyre's heading
+    float LastLateralSlip = 0.0f;
+    float LastLongitudinalSlip = 0.0f;
+
+private:
+    void PushOnRoad(float steerAngle, float driveTorque, float gripScale, float dt);
+
+    Handle<RigidBody> attachedRigidBody;
+    Setup setup;
+    Vector3 relativePos;       ///< of the hub
+    Vector3 relativeForcePos;  ///< where its force acts
+    float smoothedLateralSlip = 0.0f;
+    float smoothedLongitudinalSlip = 0.0f;
+};
