@@ -3,10 +3,14 @@
 #include "core/CoreComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "karts/KartsComponents.h"
+#include "menus/MenusComponents.h"
+#include "ui/UIComponents.h"
 
 void RegisterGameComponents() {
     RegisterCoreComponents();
     RegisterKartsComponents();
+    RegisterUIComponents();
+    RegisterMenusComponents();
     ComponentRegistry::SetOrder(
         // Before all others:
         {

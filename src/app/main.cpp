@@ -22,6 +22,7 @@ void Play(Application::Options options) {
     Application game(std::move(options));
     DeviceEvents events(*game.window());
     FramePacer pacer;
+    Lifecycle::OnOpenUrl.Subscribe(System::OpenUrl);
 
     for (events.Pump(); !Lifecycle::quitRequested; events.Pump()) {
         game.SetInBackground(events.isMinimised());

@@ -14,6 +14,5 @@ protected:
     [[nodiscard]] static GameManager& game();
     [[nodiscard]] static PlayerSettings& profile();
     [[nodiscard]] static UImanager& UI();
-    [[nodiscard]] static GameData& itemDB();
     [[nodiscard]] static RoundDatabase& roundDB();
 };

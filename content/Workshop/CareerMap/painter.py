@@ -6,7 +6,7 @@ import random
 from collections import defaultdict
 from pathlib import Path
 
-from Workshop.CareerMap.lands import LAKE, LANDS, TRACKSIDE, Prop
+from Workshop.CareerMap.lands import BALLOON, FESTIVE, LAKE, LANDS, LORRY, STAND, TRACKSIDE, Prop
 from Workshop.CareerMap.shapes import blob, line, path, shifted, smooth
 
 HALF_WIDTH = 1920
@@ -39,7 +39,7 @@ class Plots:
 
 
 class Painting:
-    def __init__(self, stops, height):
+    def __init__(self, stops, south_edge, north_edge):
         """`stops` are the rounds' places from first to last, shared evenly between the lands."""
         self.rng = random.Random(7)
         self.marks = []  # (layer, order within the layer, south edge, north edge, svg)
@@ -47,18 +47,20 @@ class Painting:
         self.taken = Plots()
         per_land = len(stops) // len(LANDS)
         crossings = [(stops[i - 1] + stops[i]) / 2 for i in range(per_land, len(stops), per_land)]
-        start, finish = complex(stops[0].real, -200), stops[-1] + 480j
-        self.road = smooth([start, *stops, finish])
+        start, finish = complex(stops[0].real, south_edge - 100), stops[-1] + 480j
+        approach = [start + (stops[0] - start) * i / 9 for i in range(9)]
+        self.road = smooth([*approach, *stops, finish])
         for point in self.road:
             self.kept_clear.take(point, ROAD_CLEARANCE)
 
-        borders = [complex(0, -300), *crossings, complex(0, height + 300)]
+        borders = [complex(0, south_edge - 300), *crossings, complex(0, north_edge + 300)]
         for land, south, north in zip(LANDS, borders, borders[1:]):
             self._ground(land, south, north.imag)
             self._road(land, south.imag, north.imag)
         for crossing in crossings:
             self._river(crossing)
         self._chequered_line(stops[0] - 210j)
+        self._paddock(stops[0] - 210j)
         self._chequered_line(stops[-1] + 210j)
         self._stand(Prop("cup", 200, 440), finish - 30j, landmark=True)
         for land, south, north, first in zip(LANDS, borders, borders[1:], stops[::per_land]):
@@ -146,6 +148,14 @@ class Painting:
         for i, row in enumerate(rows):
             svg += line(row, INK, 24, stroke_linecap="butt", stroke_dasharray=24, stroke_dashoffset=24 * i)
         self._add(ROAD, [centre], svg, order=99)
+
+    def _paddock(self, start_line):
+        """The grid, the stands and the teams' lorries behind the start: what a new player sees first."""
+        for place, tint in enumerate(FESTIVE):
+            foot = start_line + complex(32 if place % 2 else -32, -170 - 105 * place)
+            self._stand(Prop("kart", 36, 90, (tint,)), foot, landmark=True)
+        for prop, offset in ((STAND, -400 - 210j), (STAND, 400 - 420j), (LORRY, -390 - 560j), (BALLOON, 1150 - 250j)):
+            self._stand(prop, start_line + offset, landmark=True)
 
     def _signpost(self, land, first_stop):
         """The land's name, on a board beside its first round."""

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/Event.h"
 
 /// What passes between the game and whoever runs it.
@@ -10,9 +12,16 @@ inline Event<bool> OnBackground;
 /// Once, on every orderly exit, while all objects still exist.
 inline Event<> OnQuit;
 
+/// Whoever runs the game in a window hands these to the system's browser or mail program.
+inline Event<const std::string&> OnOpenUrl;
+
 inline int targetFrameRate = 60;  ///< an upper limit; with `verticalSync` the display's rate is another
 inline bool verticalSync = true;
 inline bool quitRequested = false;
+
+inline void OpenUrl(const std::string& url) {
+    OnOpenUrl.Raise(url);
+}
 
 /// Ends the program after this frame.
 inline void Quit() {

@@ -4,6 +4,7 @@
 #include "menus/map/UILevelMapNode.h"
 
 class Template;
+struct LevelMapRoute;
 
 /// The career as a scrolling map with a node for each round. It also moves the career on: whenever it is shown, a
 /// round that has earned a star unlocks the next, and the last round of a group reveals the next group.
@@ -61,6 +62,7 @@ private:
     void RevealGroupOfRounds(const Node& finishedNode);
     Routine PlayReveal(std::vector<std::shared_ptr<Round>> group, Node finishedNode);
 
+    std::shared_ptr<const LevelMapRoute> route;
     std::shared_ptr<const Template> nodePrefab;
     Handle<GameObject> backgroundContainer;
     Handle<Transform> highlight;

@@ -17,7 +17,7 @@ public:
     void Declare(Fields& fields) override;
 
     [[nodiscard]] virtual std::shared_ptr<Round> round() const { return round_; }
-    virtual void SetRound(std::shared_ptr<Round> round);
+    void SetRound(std::shared_ptr<Round> round);
     /// The round's record in the profile; null without one.
     [[nodiscard]] RoundSaveData* RoundData() const;
 

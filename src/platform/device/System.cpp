@@ -1,10 +1,13 @@
 #include "platform/device/System.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 
 namespace System {
@@ -47,6 +50,10 @@ std::string DefaultDataFolder() {
 
 std::string DefaultSettingsFile() {
     return UserFolder("XDG_CONFIG_HOME", ".config") / "settings.ini";
+}
+
+void OpenUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open \"{}\": {}", url, SDL_GetError());
 }
 
 }  // namespace System

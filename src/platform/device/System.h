@@ -16,4 +16,7 @@ namespace System {
 [[nodiscard]] std::string DefaultDataFolder();
 [[nodiscard]] std::string DefaultSettingsFile();
 
+/// In the browser or the mail program. A failure is logged.
+void OpenUrl(const std::string& url);
+
 }  // namespace System

@@ -40,6 +40,7 @@ private:
     Handle<Label> bubbleTextLabel;
     Handle<Sprite> graphicSprite;
     Handle<Label> graphicHeadingLabel;
+    Handle<Transform> bubbleFoot;  ///< kept on the bubble's bottom edge, to carry the button
     ButtonWidgetTemplate button;
 
     Popup activePopup;

@@ -23,6 +23,8 @@ public:
     void Close();
     void CloseWithoutTransition();
 
+    /// "ROUND 7", and with the size of the career "ROUND 7 OF 300".
+    [[nodiscard]] static std::string GetRoundTitle(const Round& round);
     [[nodiscard]] static std::string GetHeadingText(const Round& round);
     [[nodiscard]] static bool ShouldShowStarsContainer(const Round& round);
     [[nodiscard]] static std::string GetObjectiveText(const Round& round);

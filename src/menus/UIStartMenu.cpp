@@ -1,0 +1,55 @@
+#include "menus/UIStartMenu.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/widgets/Button.h"
+#include "menus/UIAndroidQuitPopup.h"
+#include "menus/UISettingsMenu.h"
+#include "ui/overlay/UICommonElements.h"
+#include "ui/overlay/UITopLeftGroup.h"
+#include "ui/popups/UIPopupsContainer.h"
+#include "ui/popups/UIinfoPopup.h"
+
+void UIStartMenu::Declare(Fields& fields) {
+    UImenu::Declare(fields);
+    fields.Require("playButton", playButton);
+    fields.Handler("OnPlayBtn", [this] { OnPlayBtn(); });
+    fields.Handler("OnSettingsBtn", [this] { OnSettingsBtn(); });
+    fields.Handler("OnInfoBtn", [this] { OnInfoBtn(); });
+}
+
+void UIStartMenu::Open() {
+    UI().common->ShowShopBtn(true);
+    UI().OnShopButton.Bind(*this, [this] { OnShopBtn(); });
+    playButton->SetEnabled(true);
+    UImenu::Open();
+    UI().common->topLeftGroup->Setup("BACK", false, true, true);
+}
+
+void UIStartMenu::Close(bool playTransition) {
+    UI().common->topLeftGroup->Setup("BACK", true, true, true);
+    UImenu::Close(playTransition);
+}
+
+void UIStartMenu::OnPlayBtn() {
+    UI().ClearButtonSlots();
+    UI().OpenMenu(nextMenu);
+    Close(true);
+}
+
+void UIStartMenu::OnShopBtn() {
+    UI().ClearButtonSlots();
+    Close(true);
+    UI().OpenMenu(UImanager::State::shop);
+}
+
+void UIStartMenu::OnSettingsBtn() {
+    UI().settingsMenu->Open();
+}
+
+void UIStartMenu::OnInfoBtn() {
+    UI().popups->infoPopup->Open();
+}
+
+void UIStartMenu::OnBackKey() {
+    if (!UI().popups->IsAnyOpen()) UI().popups->quitPopup->Open();
+}

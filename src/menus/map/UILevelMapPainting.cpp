@@ -1,0 +1,50 @@
+#include "menus/map/UILevelMapPainting.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Sprite.h"
+#include "menus/map/LevelMapRoute.h"
+
+namespace {
+
+/// Strips kept beyond each edge of the screen, for a map that moves later in the frame or turns back.
+constexpr int SPARE_STRIPS = 1;
+/// Canvas units by which a strip reaches under the next, so that rounding never opens a seam.
+constexpr float OVERLAP = 2.0f;
+
+}  // namespace
+
+void UILevelMapPainting::Declare(Fields& fields) {
+    fields.Require("route", route);
+    fields.Require("folder", folder);
+    strips.resize(route->stripCount);
+}
+
+void UILevelMapPainting::LateUpdate() {
+    const int first = StripAt(Canvas::ScreenToWorld({}).y) - SPARE_STRIPS;
+    const int last = StripAt(Canvas::ScreenToWorld(Screen::size()).y) + SPARE_STRIPS;
+    for (int i = 0; i < route->stripCount; ++i) {
+        const bool wanted = i >= first && i <= last;
+        if (wanted && !strips[i]) strips[i] = LoadStrip(i);
+        if (!wanted && strips[i]) strips[i]->DestroyImmediate();
+    }
+}
+
+int UILevelMapPainting::StripAt(float worldHeight) const {
+    const float height = transform().InverseTransformPoint({0.0f, worldHeight, 0.0f}).y;
+    return Math::FloorToInt((height - route->south) / route->stripSize.y);
+}
+
+Handle<GameObject> UILevelMapPainting::LoadStrip(int index) const {
+    const std::string name = std::to_string(index);
+    const auto strip = GameObject::Create(name, &transform());
+    strip->transform().SetLocalPosition({0.0f, route->south + route->stripSize.y * static_cast<float>(index), 0.0f});
+    const auto sprite = strip->AddComponent<Sprite>();
+    // A copy of its own is freed with the strip, where a shared one would wait for the next scene change.
+    sprite->image = Assets::LoadCopy<Texture>(folder + "/" + name);
+    sprite->size = route->stripSize + Vector2{0.0f, OVERLAP};
+    sprite->pivot = Pivot::Bottom;
+    return strip;
+}

@@ -1,0 +1,101 @@
+#include "menus/map/UILevelMapPan.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Pointer.h"
+
+namespace {
+
+constexpr float MOMENTUM_PER_PERCENT = 0.01f * 0.67f;
+constexpr float MOMENTUM_KEPT_PER_MS = 0.991f;
+constexpr float FRAMES_PER_MS = 0.06f;  ///< the momentum is a distance per frame at 60 Hz
+constexpr float SPENT_MOMENTUM = 1e-4f;
+
+constexpr float SPRING_SHARE_PER_MS = 0.92f;
+constexpr float SETTLED_STEP = 0.01f;
+
+float FrameMilliseconds() {
+    return Math::Round(std::min(Time::unscaledDeltaTime(), 1.0f) * 1000.0f);
+}
+
+}  // namespace
+
+void UILevelMapPan::Declare(Fields& fields) {
+    fields.Add("momentumAmount", momentumAmount);
+    fields.Add("springLength", springLength);
+    fields.Require("topClamp", topClamp);
+    fields.Require("bottomClamp", bottomClamp);
+}
+
+void UILevelMapPan::MoveAbsolute(Vector3 absolute) {
+    Transform& map = transform();
+    const Vector3 relative = map.InverseTransformPoint(absolute) - map.InverseTransformPoint({});
+    map.SetLocalPosition(map.localPosition() + Scale(relative, map.localScale()));
+}
+
+float UILevelMapPan::Overshoot(float allowance) const {
+    const float bottomGap = bottomClamp->position().y + 1.0f - allowance;
+    if (bottomGap > 0.0f) return -bottomGap;
+    return std::max(1.0f - allowance - topClamp->position().y, 0.0f);
+}
+
+void UILevelMapPan::RestrictWithinBounds(bool applySpring) {
+    if (applySpring && Overshoot(0.0f) != 0.0f) spring = true;
+    if (const float excess = Overshoot(springLength * transform().localScale().y); excess != 0.0f) MoveUp(excess);
+}
+
+void UILevelMapPan::OnPress(bool pressed, const Pointer& pointer) {
+    if (!pressed && pointer.id != finger) return;
+    mPressed = pressed;
+    mShouldMove = true;
+    if (!pressed) return RestrictWithinBounds(true);
+
+    finger = pointer.id;
+    mDragStarted = false;
+    mMomentum = 0.0f;
+    mLastPos = pointer.WorldPosition().y;
+    const Vector3 position = transform().localPosition();
+    transform().SetLocalPosition({Math::Round(position.x), Math::Round(position.y), position.z});
+}
+
+void UILevelMapPan::OnDrag(Pointer& pointer) {
+    pointer.clickRule = Pointer::ClickRule::Unmoved;
+    if (!mShouldMove || pointer.id != finger) return;
+    if (!std::exchange(mDragStarted, true)) mDragStartOffset = pointer.totalDelta;
+
+    const float height = Canvas::ScreenToWorld(pointer.position - mDragStartOffset).y;
+    const float offset = height - std::exchange(mLastPos, height);
+    mMomentum += offset * momentumAmount * MOMENTUM_PER_PERCENT;
+    MoveUp(offset);
+}
+
+void UILevelMapPan::Update() {
+    if (!spring) return;
+    const float overshoot = Overshoot(0.0f);
+    if (overshoot == 0.0f) return;
+    const float step = overshoot * std::pow(SPRING_SHARE_PER_MS, FrameMilliseconds());
+    MoveUp(step);
+    if (std::abs(step) < SETTLED_STEP) spring = false;
+}
+
+void UILevelMapPan::LateUpdate() {
+    RestrictWithinBounds(false);
+    if (!mShouldMove) return;
+    if (mPressed) {
+        DampMomentum();
+    } else if (std::abs(mMomentum) > SPENT_MOMENTUM) {
+        MoveUp(DampMomentum());
+        RestrictWithinBounds(true);
+    } else {
+        mMomentum = 0.0f;
+        mShouldMove = spring;
+    }
+}
+
+float UILevelMapPan::DampMomentum() {
+    const float kept = std::pow(MOMENTUM_KEPT_PER_MS, FrameMilliseconds());
+    const float carried = mMomentum * (kept - 1.0f) / std::log(MOMENTUM_KEPT_PER_MS) * FRAMES_PER_MS;
+    mMomentum *= kept;
+    return carried;
+}

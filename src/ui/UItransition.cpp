@@ -1,0 +1,51 @@
+#include "ui/UItransition.h"
+
+#include "engine/assets/Fields.h"
+
+void UItransition::TransitionSettings::Declare(Fields& fields) {
+    fields.Add("enabled", enabled);
+    fields.Add("tweenGroup", tweenGroup);
+}
+
+void UItransition::Declare(Fields& fields) {
+    fields.Add("transition", transition);
+}
+
+void UItransition::Init() {
+    gameObject().SetActive(false);
+    if (!transition.enabled) {
+        transition.state = TransitionState::deactivated;
+        return;
+    }
+    tweens.Collect(gameObject(), transition.tweenGroup);
+    collected = true;
+    ResetToBeggining();
+    transition.state = TransitionState::initialized;
+}
+
+void UItransition::Open() {
+    transition.state = TransitionState::opening;
+    gameObject().SetActive(true);
+    if (!IsAnimated()) {
+        transition.state = TransitionState::open;
+        return;
+    }
+    tweens.PlayForward([this] {
+        OnOpened.Raise();
+        transition.state = TransitionState::open;
+    });
+}
+
+void UItransition::Close(bool playTransition) {
+    if (!playTransition || !IsAnimated() || !IsShown()) return Hide();
+    transition.state = TransitionState::closing;
+    tweens.PlayReverse([this] {
+        OnClosed.Raise();
+        Hide();
+    });
+}
+
+void UItransition::Hide() {
+    gameObject().SetActive(false);
+    transition.state = TransitionState::closed;
+}

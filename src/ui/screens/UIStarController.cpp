@@ -1,0 +1,37 @@
+#include "ui/screens/UIStarController.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/audio/AudioController.h"
+#include "engine/tween/Tweens.h"
+
+namespace {
+
+constexpr float POP_SECONDS = 1.0f;
+constexpr float SECONDS_BETWEEN_STARS = 0.3f;
+
+}  // namespace
+
+void UIStarController::Declare(Fields& fields) {
+    fields.Require("stars", stars);
+}
+
+void UIStarController::Open(int newStarsNum, bool animated, bool shouldShowStars) {
+    if (!shouldShowStars) return gameObject().SetActive(false);
+
+    const int count = static_cast<int>(stars.size());
+    if (animated) {
+        for (int i = numStars; i < std::min(newStarsNum, count); ++i) {
+            const float delay = SECONDS_BETWEEN_STARS * static_cast<float>(i);
+            stars[i]->SetLocalScale({});
+            Tweens::Scale(*stars[i], 1.0f, POP_SECONDS).SetEase(Ease::OutElastic).SetDelay(delay);
+            CallLater(delay, [] { AudioController::Play("star"); });
+        }
+        return;
+    }
+    numStars = newStarsNum;
+    for (int i = 0; i < count; ++i) {
+        Tweens::Kill(*stars[i]);
+        stars[i]->SetLocalScale(i < numStars ? Vector3::ONE : Vector3{});
+    }
+    gameObject().SetActive(true);
+}
