@@ -4,10 +4,14 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "karts/KartsComponents.h"
 #include "menus/MenusComponents.h"
+#include "race/RaceComponents.h"
 #include "ui/UIComponents.h"
+#include "ui/hud/HudComponents.h"
 
 void RegisterGameComponents() {
     RegisterCoreComponents();
+    RegisterRaceComponents();
+    RegisterHudComponents();
     RegisterKartsComponents();
     RegisterUIComponents();
     RegisterMenusComponents();
@@ -27,5 +31,8 @@ void RegisterGameComponents() {
         // After all others:
         {
             "ChaseCam",
+            "CinematicCamera",
+            "BackgroundCam",
+            "MarkerUI",
         });
 }

@@ -27,6 +27,8 @@ public:
 
     /// Once a race, when every kart has been built.
     static inline Event<> OnRaceSetupCompleted;
+    /// From the local finish of an online race on, whenever a position changes or somebody else finishes.
+    static inline Event<const RacerList&, bool /*allHumansFinished*/> OnStandingsChanged;
 
     /// Found or made on first use.
     [[nodiscard]] static RaceManager& Instance();

@@ -12,7 +12,7 @@ class VehicleBase;
 class DroppedItem : public Component {
 public:
     /// That kart is spared until it has driven clear.
-    void SetDroppedBy(VehicleBase& kart) { touching.emplace_back(&kart); }
+    void SetDroppedBy(VehicleBase& kart);
 
 private:
     void Start() override;

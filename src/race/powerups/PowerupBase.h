@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "race/RaceFwd.h"
@@ -19,7 +20,7 @@ public:
 
     /// The name by which items ask for it.
     [[nodiscard]] virtual std::string_view PowerupType() const { return "Default"; }
-    /// Fires it for a kart. This plays the sound; a kind does its own work first.
+    /// Fires it for a kart. Every kart that it affects gets an effect, and its sound plays where it was used.
     virtual void UseItem(VehicleBase& launchingVehicle, PowerupManager& powerupManager);
 
     virtual void OnEffectBegin(PowerupEffect&) {}
@@ -35,5 +36,9 @@ public:
     std::shared_ptr<const AudioClip> attachedSound;  ///< travels with the kart, for kinds that play one
 
 protected:
-    void PlayUseSound(const VehicleBase& user);
+    using Vehicles = std::vector<Handle<VehicleBase>>;
+
+    /// The user alone, unless a kind says otherwise.
+    [[nodiscard]] virtual Vehicles AffectedVehicles(VehicleBase& user, const PowerupManager& powerupManager) const;
+    void PlayUseSound(const VehicleBase& user) const;
 };

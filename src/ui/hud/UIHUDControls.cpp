@@ -1,0 +1,105 @@
+#include "ui/hud/UIHUDControls.h"
+
+#include "core/profile/PlayerSettings.h"
+#include "engine/assets/Fields.h"
+#include "engine/input/Input.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/TouchArea.h"
+#include "karts/control/PlayerInputLocal.h"
+#include "menus/UISettingsMenu.h"
+#include "platform/device/DeviceProfile.h"
+#include "ui/UImanager.h"
+#include "ui/behaviours/UI2DSpriteSequence.h"
+
+namespace {
+
+constexpr float HOLD_GAS_HINT_DELAY = 3.0f;  ///< seconds
+
+const PanelSettings& Settings() {
+    return PlayerSettings::Local()->panel;
+}
+
+/// How hard the oldest finger on the area presses, 0..1.
+float GetBtnTouchForce(const TouchArea& area) {
+    for (const Touch& touch : Input::touches()) {
+        if (!touch.IsDown() || !area.Contains(Canvas::ScreenToWorld(touch.position))) continue;
+        return Math::Clamp01(touch.pressure * UImanager::Instance()->settingsMenu->pedalTouchForceMultiplier());
+    }
+    return 0.0f;
+}
+
+}  // namespace
+
+UIHUDControls::Pedal UIHUDControls::Pedal::Of(const Handle<TouchArea>& area) {
+    return {area, area ? area->GetComponent<UI2DSpriteSequence>() : nullptr};
+}
+
+void UIHUDControls::Declare(Fields& fields) {
+    fields.Require("controlSets", controlSets);
+    fields.Add("tiltAccelPedalCol", tiltAccelPedalCol);
+    fields.Add("tiltBrakePedalCol", tiltBrakePedalCol);
+    fields.Add("touchAccelPedalCol", touchAccelPedalCol);
+    fields.Add("touchBrakePedalCol", touchBrakePedalCol);
+    fields.Add("holdGasPopups", holdGasPopups);
+
+    fields.Handler("OnAccellPedalPress", [this] { OnAccellPedalPress(); });
+    fields.Handler("OnAccellPedalRelease", [this] { AccelBtnState = false; });
+    fields.Handler("OnBrakePedalPress", [this] { BrakeBtnState = true; });
+    fields.Handler("OnBrakePedalRelease", [this] { BrakeBtnState = false; });
+    fields.Handler("OnSteerLeftPress", [this] { SteerLeftBtnState = true; });
+    fields.Handler("OnSteerLeftRelease", [this] { SteerLeftBtnState = false; });
+    fields.Handler("OnSteerRightPress", [this] { SteerRightBtnState = true; });
+    fields.Handler("OnSteerRightRelease", [this] { SteerRightBtnState = false; });
+    fields.Handler("OnActionBtn", [this] { ActionButtonState = true; });
+}
+
+void UIHUDControls::Reset() {
+    AccelBtnState = BrakeBtnState = SteerLeftBtnState = SteerRightBtnState = false;
+    forceTouchEnabled = DeviceProfile::Current().hasPressureTouch && Settings().pedalPressurePercent() > 0;
+    holdGasPopupCancelled = false;
+    ShowHoldGasHints(false);
+    RefreshControls();
+}
+
+void UIHUDControls::RefreshControls() {
+    const ControlScheme scheme = Settings().controlsState;
+    for (std::size_t i = 0; i < controlSets.size(); ++i)
+        controlSets[i]->SetActive(i == static_cast<std::size_t>(scheme));
+
+    autoAccell = scheme == ControlScheme::Tilt || scheme == ControlScheme::Touch;
+    const bool tilt = scheme == ControlScheme::ProTilt;
+    accelerator = autoAccell ? Pedal{} : Pedal::Of(tilt ? tiltAccelPedalCol : touchAccelPedalCol);
+    brake = autoAccell ? Pedal{} : Pedal::Of(tilt ? tiltBrakePedalCol : touchBrakePedalCol);
+}
+
+void UIHUDControls::StartHoldGasHint() {
+    holdGasTimer = CallLater(HOLD_GAS_HINT_DELAY, [this] { ShowHoldGasHints(!holdGasPopupCancelled); });
+}
+
+void UIHUDControls::OnAccellPedalPress() {
+    AccelBtnState = true;
+    if (std::exchange(holdGasPopupCancelled, true)) return;
+    holdGasTimer.Stop();
+    ShowHoldGasHints(false);
+}
+
+void UIHUDControls::ShowHoldGasHints(bool shown) const {
+    for (const auto& hint : holdGasPopups) hint->SetActive(shown);
+}
+
+void UIHUDControls::UpdateInput(PlayerInputLocal& input) {
+    const float gas = ReadPedal(accelerator, AccelBtnState);
+    const float braking = ReadPedal(brake, BrakeBtnState);
+    input.AccelButton = autoAccell ? 1.0f : gas;
+    input.BrakeButton = autoAccell ? 0.0f : braking;
+    input.SteerLeftButton = SteerLeftBtnState;
+    input.SteerRightButton = SteerRightBtnState;
+    if (std::exchange(ActionButtonState, false)) input.OnActionButton();
+}
+
+float UIHUDControls::ReadPedal(const Pedal& pedal, bool held) const {
+    float travel = held ? 1.0f : 0.0f;
+    if (forceTouchEnabled) travel = pedal.area ? GetBtnTouchForce(*pedal.area) : 0.0f;
+    if (pedal.strip) pedal.strip->SetFrame(travel);
+    return held ? travel : 0.0f;
+}

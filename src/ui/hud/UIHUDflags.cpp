@@ -1,0 +1,30 @@
+#include "ui/hud/UIHUDflags.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/audio/AudioController.h"
+#include "engine/widgets/Sprite.h"
+
+namespace {
+constexpr float WAVE_SECONDS = 3.0f;
+}
+
+void UIHUDflags::Declare(Fields& fields) {
+    fields.Add("Active", Active);
+    fields.Require("sprites", sprites);
+    fields.Add("finalLapSound", finalLapSound);
+}
+
+void UIHUDflags::Open(FlagType flag) {
+    if (!Active) return;
+    for (std::size_t i = 0; i < sprites.size(); ++i)
+        sprites[i]->gameObject().SetActive(i == static_cast<std::size_t>(flag));
+    if (flag == FlagType::white && !finalLapSound.empty()) AudioController::Play(finalLapSound);
+
+    delayedClose.Stop();
+    gameObject().SetActive(true);
+    delayedClose = CallLater(WAVE_SECONDS, [this] { Close(); });
+}
+
+void UIHUDflags::Close() {
+    gameObject().SetActive(false);
+}

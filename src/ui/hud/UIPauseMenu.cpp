@@ -1,0 +1,20 @@
+#include "ui/hud/UIPauseMenu.h"
+
+#include "core/profile/PlayerSettings.h"
+#include "engine/assets/Fields.h"
+#include "engine/widgets/Label.h"
+#include "ui/hud/UIRacingHUD.h"
+#include "ui/overlay/UICommonElements.h"
+
+void UIPauseMenu::Declare(Fields& fields) {
+    fields.Require("headingLabel", headingLabel);
+}
+
+void UIPauseMenu::OnEnable() {
+    UImanager::Instance()->common->ShowNextBtn(false);
+    headingLabel->SetText(PlayerSettings::Local()->tutorialActive ? "SKIP TUTORIAL?" : "PAUSED");
+}
+
+void UIPauseMenu::OnBackKey() {
+    UIRacingHUD::Instance()->OnResumeBtn();
+}

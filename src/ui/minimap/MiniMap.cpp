@@ -1,0 +1,136 @@
+#include "ui/minimap/MiniMap.h"
+
+#include <algorithm>
+
+#include "engine/assets/Fields.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Layers.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Sprite.h"
+#include "track/RaceTrack.h"
+#include "track/util/MeshUtils.h"
+
+namespace {
+
+constexpr float RIBBON_STEP = 0.05f;  ///< of spline time
+constexpr const char* START_MARKER = "start";
+// Local units.
+constexpr float START_MARKER_SIZE = 250.0f;
+constexpr float START_MARKER_HEIGHT = 15.0f;
+constexpr int SPRITE_DEPTH = 2;
+
+}  // namespace
+
+std::shared_ptr<Mesh> MiniMap::GenerateMeshLofted(float step, const TrackSpline& trackSpline, float scale,
+                                                  float width) {
+    auto ribbon = std::make_shared<Mesh>();
+    for (int sample = 0;; ++sample) {
+        const float t = std::min(static_cast<float>(sample) * step, trackSpline.MaxT());
+        const TrackSpline::Transform frame = trackSpline.Interpolate(t);
+        const Vector3 halfWidth = frame.right * width / 2.0f;
+        ribbon->vertices.insert(ribbon->vertices.end(), {frame.pos * scale - halfWidth, frame.pos * scale + halfWidth});
+        ribbon->uv.insert(ribbon->uv.end(), {{0.5f, 0.0f}, {0.5f, 1.0f}});
+
+        const int i = 2 * sample;
+        if (sample > 0) ribbon->triangles.insert(ribbon->triangles.end(), {i - 1, i - 2, i + 1, i + 1, i - 2, i});
+        if (t == trackSpline.MaxT()) return ribbon;
+    }
+}
+
+void MiniMap::Declare(Fields& fields) {
+    fields.Require("trackMaterial", trackMaterial);
+    fields.Require("startLineMaterial", startLineMaterial);
+    fields.Add("scale", scale);
+    fields.Add("trackWidth", trackWidth);
+    fields.Add("sortingOrder", sortingOrder);
+    fields.Add("renderQueue", renderQueue);
+    fields.Add("screenWidth", screenWidth);
+    fields.Add("screenHeight", screenHeight);
+    fields.Add("renderToTexture", renderToTexture);
+    fields.Add("targetUISprite", targetUISprite);
+}
+
+void MiniMap::GenerateFromTrack(const Template& track, const Camera& cam, const Camera& existingUICamera) {
+    DestroyMeshes();
+    const TrackSpline centreSpline = RaceTrack::CentreSplineOf(track);
+    if (centreSpline.nodes.empty()) return;
+
+    AddRenderer(gameObject(), GenerateMeshLofted(RIBBON_STEP, centreSpline, scale, trackWidth), *trackMaterial,
+                renderQueue);
+    AddStartMarker(centreSpline);
+    FitTo(cam);
+    if (renderToTexture) RenderToTexture(existingUICamera);
+}
+
+void MiniMap::AddRenderer(GameObject& object, std::shared_ptr<const Mesh> mesh, const Material& material,
+                          int queue) const {
+    auto queued = std::make_shared<Material>(material);
+    queued->renderQueue = queue;
+    const auto renderer = object.AddComponent<MeshRenderer>(std::move(mesh), std::move(queued));
+    renderer->castShadows = renderer->receiveShadows = false;
+    renderer->sortingOrder = sortingOrder + 1;
+}
+
+void MiniMap::AddStartMarker(const TrackSpline& centreSpline) {
+    GameObject& marker = *GameObject::Create(START_MARKER, &transform());
+    AddRenderer(marker, MeshUtils::CreateQuadMesh(START_MARKER_SIZE, START_MARKER_SIZE), *startLineMaterial,
+                renderQueue + 1);
+    const TrackSpline::Transform start = centreSpline.Interpolate(0.0f);
+    marker.transform().SetLocalPosition(start.pos * scale + Vector3::UP * START_MARKER_HEIGHT);
+    marker.transform().SetLocalRotation(Quaternion::LookRotation(start.at.WithY(0.0f)));
+}
+
+void MiniMap::FitTo(const Camera& cam) {
+    const MeshRenderer& ribbon = *GetComponent<MeshRenderer>();
+    const Vector3 size = ribbon.bounds().size();
+    const float fit = cam.orthographicSize * std::min(cam.aspect() * screenWidth / size.x, screenHeight / size.y);
+    transform().SetLocalScale(transform().localScale() * fit);
+    transform().SetPosition(transform().position() - ribbon.bounds().center());
+}
+
+void MiniMap::RenderToTexture(const Camera& existingUICamera) {
+    DestroyRenderCam();
+    const int layer = Layers::Named("Minimap");
+    gameObject().SetLayerRecursively(layer);
+
+    renderCam = GameObject::Create("MinimapRTT Camera")->AddComponent<Camera>();
+    renderCam->gameObject().KeepAcrossScenes();
+    renderCam->SetEnabled(false);
+    renderCam->transform().SetPosition(existingUICamera.transform().position());
+    renderCam->transform().LookAlong(existingUICamera.transform().forward());
+    renderCam->orthographic = true;
+    renderCam->orthographicSize = existingUICamera.orthographicSize;
+    renderCam->nearClipPlane = existingUICamera.nearClipPlane;
+    renderCam->farClipPlane = existingUICamera.farClipPlane;
+    renderCam->clearFlags = Camera::ClearFlags::SolidColor;
+    renderCam->backgroundColor = Color::CLEAR;
+    renderCam->cullingMask = LayerMask::Only(layer);
+    renderCam->targetTexture = std::make_shared<RenderTexture>(Math::RoundToInt(renderCam->pixelWidth()),
+                                                               Math::RoundToInt(renderCam->pixelHeight()));
+    renderCam->Render();
+
+    targetUISprite->image = renderCam->targetTexture;
+    targetUISprite->depth = SPRITE_DEPTH;
+    // The picture is of the whole screen, however many pixels that has.
+    targetUISprite->size = Canvas::Size();
+    targetUISprite->gameObject().SetActive(true);
+}
+
+void MiniMap::DestroyMeshes() {
+    if (const auto ribbon = GetComponent<MeshRenderer>()) ribbon->DestroyImmediate();
+    if (const auto marker = transform().Find(START_MARKER)) marker->gameObject().DestroyImmediate();
+}
+
+void MiniMap::DestroyTextures() {
+    if (renderCam) renderCam->targetTexture = nullptr;
+    if (!targetUISprite) return;
+    targetUISprite->image = nullptr;
+    targetUISprite->gameObject().SetActive(false);
+}
+
+void MiniMap::DestroyRenderCam() {
+    if (renderCam) renderCam->gameObject().DestroyImmediate();
+}
