@@ -8,8 +8,14 @@
 #include "karts/dynamics/VehicleDynamicsPlayer.h"
 #include "karts/dynamics/VehicleEngine.h"
 #include "karts/dynamics/VelocitySpin.h"
+#include "karts/sound/EngineSoundSystem.h"
+#include "karts/effects/SkidMarkSystem.h"
+#include "karts/animation/UVAnimation.h"
+#include "karts/effects/EffectsManager.h"
+#include "karts/effects/VehicleEffect.h"
 
 void RegisterKartsComponents() {
     ComponentRegistry::Add<DraftingEffect, VehicleController, VehicleDynamicsBot, VehicleDynamicsPlayer, VehicleEngine,
                            VehicleRaceLogic, VelocitySpin>();
+    ComponentRegistry::Add<EffectsManager, EngineSoundSystem, SkidMarkSystem, UVAnimation, VehicleEffect>();
 }

@@ -18,6 +18,8 @@
 #include "karts/dynamics/VehicleDynamicsBot.h"
 #include "karts/dynamics/VehicleDynamicsPlayer.h"
 #include "karts/dynamics/VehicleEngine.h"
+#include "karts/sound/EngineSoundSystem.h"
+#include "karts/effects/PlayerVehicleEffects.h"
 #include "race/RaceManager.h"
 #include "race/cameras/ChaseCam.h"
 #include "race/cameras/RearViewCamera.h"
@@ -38,8 +40,27 @@ constexpr float LOWEST_DIFFICULTY = 1.0f;
 /// The maker whose helmets come with a mirror.
 constexpr std::string_view MIRRORED_HELMET = "quisk";
 
+struct EngineMix {
+    float doppler, volume;
+    int priority;
+};
+constexpr EngineMix OWN_ENGINE{0.0f, 0.55f, 20};
+constexpr EngineMix BOT_ENGINE{0.8f, 0.4f, 150};
+constexpr EngineMix REMOTE_ENGINE{1.0f, 0.35f, 150};
+
+void MixEngine(EngineSoundSystem& sound, EngineMix mix) {
+    sound.doppler = mix.doppler;
+    sound.engineVolume = mix.volume;
+    sound.priority = mix.priority;
+}
+
 /// Other people's karts sound simpler and are cheaper to draw.
-void MakeOpponent(GameObject& kart) {
+void MakeOpponent(GameObject& kart, EngineMix mix, int botIndex) {
+    if (const auto sound = kart.GetComponentInChildren<EngineSoundSystem>()) {
+        sound->SwitchToLowQualitySim();
+        mix.priority += botIndex;
+        MixEngine(*sound, mix);
+    }
     ShadowSettings::SetShadows(kart, /*castShadows=*/true, /*receiveShadows=*/false);
 }
 
@@ -129,6 +150,8 @@ void GridSetup::SetupLocalHumanRacer(const Racer& racer, VehicleBase& vehicle) c
         VehicleController::CreateInputHandler(kart, VehicleController::Mode::Local, 0);
     }
     SetupCameras(racer, vehicle);
+    if (const auto sound = kart.GetComponentInChildren<EngineSoundSystem>()) MixEngine(*sound, OWN_ENGINE);
+    EnsureComponent<PlayerVehicleEffects>(kart);
     for (const auto& booster : ActiveBoosters()) ApplyBooster(*booster, kart);
 }
 
@@ -152,14 +175,14 @@ void GridSetup::SetupBotRacer(GameObject& kart) {
         const float difficulty = round.opponentDifficulty - static_cast<float>(botIndex) * difficultyDecreasePerBot;
         dynamics->driveForce =
             RaceManager::GetDriveForceFromAIDifficulty(std::max(difficulty, LOWEST_DIFFICULTY), dynamics->driveForce);
+        if (dynamics->effectsEnabled) EnsureComponent<PlayerVehicleEffects>(kart);
     }
-    MakeOpponent(kart);
-    ++botIndex;
+    MakeOpponent(kart, BOT_ENGINE, botIndex++);
 }
 
 void GridSetup::SetupRemoteRacer(const Racer& racer, GameObject& kart) const {
     VehicleController::CreateInputHandler(kart, VehicleController::Mode::Slave, racer.NetworkID);
-    MakeOpponent(kart);
+    MakeOpponent(kart, REMOTE_ENGINE, botIndex);
     EnsureComponent<DraftingEffect>(kart);
 }
 

@@ -9,6 +9,7 @@
 #include "core/util/GameObjectExtensions.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Template.h"
+#include "karts/effects/SkidMarkSystem.h"
 #include "race/GridSetup.h"
 #include "race/RaceManager.h"
 #include "track/RaceTrack.h"
@@ -72,6 +73,9 @@ void RaceManager::SetupRaceScene(const std::shared_ptr<Round>& round, Handle<Gam
     if (!round) return;
     if (!round->environment || (!trackObject && !round->track)) {
         throw std::runtime_error("round \"" + round->name + "\" needs a track and an environment");
+    }
+    if (QualityManager::IsSkidMarksEnabled() && !FindObjectOfType<SkidMarkSystem>()) {
+        GameObject::Create("SkidMarkSystem")->AddComponent<SkidMarkSystem>();
     }
     if (!trackObject) trackObject = round->track->Instantiate();
 

@@ -28,11 +28,13 @@ Event<const Camera&>& Renderer::onWillRender() {
 }
 
 Material& Renderer::OwnMaterial() {
-    if (!ownMaterial || ownMaterial != material) {
-        ownMaterial = std::make_shared<Material>(material ? *material : Material());
-        material = ownMaterial;
+    std::shared_ptr<Material> own = ownMaterial.lock();
+    if (!own || own != material) {
+        own = std::make_shared<Material>(material ? *material : Material());
+        material = own;
+        ownMaterial = own;
     }
-    return *ownMaterial;
+    return *own;
 }
 
 const std::vector<Renderer*>& Renderer::All() {

@@ -50,7 +50,7 @@ private:
 
     static inline std::uint64_t made = 0;
 
-    std::shared_ptr<Material> ownMaterial;
+    std::weak_ptr<Material> ownMaterial;
     std::unique_ptr<Event<const Camera&>> willRender;
     std::size_t listIndex = 0;
     std::uint64_t serial = ++made;  ///< unlike its address, never used again

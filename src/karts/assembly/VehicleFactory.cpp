@@ -6,7 +6,6 @@
 #include "engine/base/Text.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/Model.h"
 #include "engine/scene/Template.h"
 #include "karts/VehicleRaceLogic.h"
 #include "karts/assembly/VehicleWheelModel.h"
@@ -14,6 +13,10 @@
 #include "karts/dynamics/VehicleDynamicsPlayer.h"
 #include "karts/dynamics/VehicleEngine.h"
 #include "track/contact/TrackCollider.h"
+#include "karts/animation/VehicleAnimator.h"
+#include "karts/sound/EngineSoundSystem.h"
+#include "engine/animation/Animation.h"
+#include "engine/render/GroundShadow.h"
 
 namespace VehicleFactory {
 namespace {
@@ -25,7 +28,7 @@ constexpr float STANDARD_WHEEL_RADIUS = 0.148f;
 constexpr float STANDARD_RIDE_HEIGHT = 0.2f;
 
 using enum VehicleDynamicsPlayer::WheelIndex;
-using WheelSlots = std::array<Handle<Transform>, Count>;
+using WheelSlots = VehicleAnimator::WheelSlots;
 
 template <class T>
 void Remove(const Handle<T>& component) {
@@ -145,6 +148,7 @@ void FitEngineSetup(GameObject& kart, const std::string& name) {
     const Handle<GameObject> setup = TryInstantiateFromResource(EngineFolder + name);
     if (!setup) return;
     Remove(kart.GetComponentInChildren<VehicleEngine>());
+    Remove(kart.GetComponentInChildren<EngineSoundSystem>());
     setup->name = name;
     setup->transform().SetParent(&kart.transform(), false);
 }
@@ -168,7 +172,7 @@ void PlaceUnder(Transform* parent, GameObject& kart, float height) {
 
 /// Empty, with a warning, when there is none.
 Handle<GameObject> InstantiateWhole(std::string_view kind, const std::string& path, Transform* parent) {
-    const Handle<GameObject> object = InstantiateResource(path, parent);
+    const Handle<GameObject> object = Instantiate(path, parent);
     if (!object) Log::Warning("Kart {} not found: \"{}\"", kind, path);
     return object;
 }
@@ -180,6 +184,9 @@ bool FitWholeModel(GameObject& kart, const std::string& chassisName, std::string
     std::vector<std::string_view> otherClasses(allClasses.begin(), allClasses.end());
     std::erase(otherClasses, className);
     DestroyNamedChildrenRecursive(model->transform(), otherClasses);
+    const Handle<VehicleAnimator> animator = kart.AddComponent<VehicleAnimator>();
+    animator->vehicle = model->GetComponent<Animation>();
+    animator->wheelModels = FindWheelSlots(kart.transform(), model->transform());
     return true;
 }
 
@@ -188,6 +195,15 @@ std::vector<std::string> NamesIn(const std::string& folder) {
     std::vector<std::string> names = Assets::List(std::string_view(folder).substr(0, folder.size() - 1), EXTENSIONS);
     for (std::string& name : names) name.erase(0, folder.size());
     return names;
+}
+
+void AddShadow(GameObject& kart, const VehicleProperties& properties) {
+    constexpr float BUMPERS = 0.8f;  // metres of kart beyond its axles
+    constexpr float HEIGHT_WITH_HAT = 1.3f;
+    const Handle<GroundShadow> shadow = kart.AddComponent<GroundShadow>();
+    shadow->groundHeight = -properties.rideHeight;
+    shadow->footprint = {properties.rearTrack + properties.rearTyreWidth, properties.wheelbase + BUMPERS};
+    shadow->height = HEIGHT_WITH_HAT;
 }
 
 }  // namespace
@@ -210,9 +226,13 @@ Handle<GameObject> CreateKartFromParts(Transform* parent, const KartParts& parts
     const VehicleProperties properties = FitWheels(slots, parts);
     if (const Handle<VehicleBase> vehicle = kart->GetComponent<VehicleBase>()) vehicle->properties = properties;
 
-    FitEngineModel(chassis->transform(), parts);
+    const Handle<VehicleAnimator> animator = kart->AddComponent<VehicleAnimator>();
+    animator->vehicle = chassis->GetComponent<Animation>();
+    animator->wheelModels = slots;
+    animator->engine = FitEngineModel(chassis->transform(), parts);
     FitEngineSetup(*kart, parts.engineSetupName);
     TuneEngine(*kart, parts);
+    AddShadow(*kart, properties);
     PlaceUnder(parent, *kart, properties.rideHeight);
     return kart;
 }
@@ -243,17 +263,8 @@ Handle<GameObject> CreateKartFromPrefab(const std::string& chassisName, Transfor
     return kart;
 }
 
-Handle<GameObject> InstantiateResource(const std::string& assetPath, Transform* parent) {
-    if (const auto objectTemplate = Assets::Load<Template>(assetPath)) return objectTemplate->Instantiate(parent);
-    const auto model = Assets::Load<Model>(assetPath);
-    if (!model) return {};
-    const Handle<GameObject> object = GameObject::Create(assetPath.substr(assetPath.rfind('/') + 1), parent);
-    model->BuildInto(*object);
-    return object;
-}
-
 Handle<GameObject> TryInstantiateFromResource(const std::string& assetPath, Transform* parent) {
-    const Handle<GameObject> object = InstantiateResource(assetPath, parent);
+    const Handle<GameObject> object = Instantiate(assetPath, parent);
     if (!object) Log::Warning("[VehicleFactory] Resource not found: \"{}\"", assetPath);
     return object;
 }

@@ -67,9 +67,7 @@ Handle<GameObject> CreateDriverFromPrefab(const std::string& driverName, Transfo
                                           const std::string& racingSuitName = {}, bool blackout = false);
 void AttachDriverToVehicle(GameObject& driver, GameObject& vehicle);
 
-/// A new object from a template or a bare model; empty when there is neither.
-Handle<GameObject> InstantiateResource(const std::string& assetPath, Transform* parent = nullptr);
-/// The same, with a warning when it is missing.
+/// A new object from a template or a bare model; empty, with a warning, when there is neither.
 Handle<GameObject> TryInstantiateFromResource(const std::string& assetPath, Transform* parent = nullptr);
 /// Those whose names contain the text, depth first, beginning with `transform` itself.
 [[nodiscard]] std::vector<Transform*> FindAllChildrenRecursive(std::string_view findText, Transform& transform);

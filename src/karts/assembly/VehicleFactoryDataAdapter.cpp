@@ -1,5 +1,6 @@
 #include "karts/assembly/VehicleFactoryDataAdapter.h"
 
+#include "core/catalogue/CosmeticData.h"
 #include "core/catalogue/GameData.h"
 #include "core/catalogue/KartData.h"
 #include "engine/base/Log.h"
@@ -7,6 +8,9 @@
 #include "karts/assembly/VehicleFactory.h"
 #include "karts/dynamics/VehicleDynamicsBot.h"
 #include "karts/dynamics/VehicleDynamicsPlayer.h"
+#include "karts/animation/VehicleAnimator.h"
+#include "karts/paint/VehiclePaintShop.h"
+#include "karts/paint/NumberPlateGenerator.h"
 
 namespace VehicleFactoryDataAdapter {
 namespace {
@@ -63,6 +67,30 @@ Handle<GameObject> CreateOnlineKart(Transform* parent, VehicleFactory::KartParts
     return kart;
 }
 
+void Paint(VehicleAnimator& vehicle, const KartData& kart, const Options& options) {
+    if (options.blackout && !options.createRaceComponents) {
+        const std::string black = "blackout";
+        VehiclePaintShop::ApplyTexturesToKart(vehicle, black, black, black, black, black, nullptr);
+        return;
+    }
+    const auto tyreMaterial = VehiclePaintShop::TryLoadMaterialFromResource(
+        options.freshTyres ? "PaintShop/Wheels/blueprint" : "PaintShop/Wheels/standard");
+    if (!tyreMaterial) Log::Warning("{} tyre material not found!", options.freshTyres ? "Blueprint" : "standard");
+    const auto colour = kart.SelectedChassisColor();
+    const auto decals = kart.SelectedKartDecals();
+    const std::string tyres = fmt::format("tires{:02}", kart.upgrades[KartData::TIRES].textureId);
+    VehiclePaintShop::ApplyTexturesToKart(
+        vehicle, fmt::format("chassis{:02}", colour ? colour->paintShopTextureIndex : 0),
+        decals ? fmt::format("bodykit{:02}", decals->paintShopTextureIndex) : "", tyres, tyres,
+        fmt::format("engine{:02}", kart.upgrades[KartData::ENGINE].textureId), tyreMaterial);
+}
+
+void FitNumberPlate(VehicleAnimator& vehicle, const KartData& kart, int raceNumber) {
+    const int font = static_cast<int>(std::min(kart.kartClass, KartClassType::WorldChampionship));
+    VehiclePaintShop::ApplyMaterialToPart(vehicle, NumberPlateGenerator::GenerateNumberPlateMaterial(raceNumber, font),
+                                          VehiclePaintShop::PartType::NumberPlate, {});
+}
+
 }  // namespace
 
 Handle<GameObject> CreateKartFromData(Transform* parent, const KartData& kart, const Options& options) {
@@ -71,6 +99,9 @@ Handle<GameObject> CreateKartFromData(Transform* parent, const KartData& kart, c
                                           ? CreateOnlineKart(parent, parts)
                                           : VehicleFactory::CreateKartFromParts(parent, parts);
     if (!object) return {};
+    VehicleAnimator& animator = *object->GetComponent<VehicleAnimator>();
+    Paint(animator, kart, options);
+    if (!options.blackout) FitNumberPlate(animator, kart, options.raceNumber);
     return object;
 }
 

@@ -7,24 +7,22 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "karts/assembly/VehicleFactory.h"
+#include "karts/animation/VehicleAnimator.h"
+#include "karts/paint/VehiclePaintShop.h"
+#include "engine/animation/Animation.h"
+#include "engine/render/GroundShadow.h"
+#include "engine/scene/Template.h"
 
 namespace VehicleFactory {
 namespace {
 
 constexpr Vector3 SEAT{0.0f, -0.2f, 0.063f};   // in the kart's space
 constexpr Vector3 CROWN{0.0f, 0.11f, -0.02f};  // in the head's
+constexpr Vector2 STANDING_FOOTPRINT{0.65f, 0.55f};
+constexpr float STANDING_HEIGHT = 1.6f;  // with a hat on
 
 /// Null for a driver who is shown in colour.
 using Silhouette = std::shared_ptr<const Material>;
-
-Silhouette MakeSilhouette() {
-    constexpr float SHEEN = 0.1f;
-    auto material = std::make_shared<Material>();
-    material->baseColor = Color::BLACK;
-    material->specColor = {SHEEN, SHEEN, SHEEN};
-    material->baseMap = Assets::Load<Texture>("PaintShop/Textures/blackout");
-    return material;
-}
 
 template <class SomeRenderer>
 std::vector<Handle<SomeRenderer>> RenderersNamed(const GameObject& driver, std::string_view lowerCaseText) {
@@ -51,7 +49,7 @@ void PutOnHat(Transform& head, const CosmeticData& headwear, const Silhouette& s
     if (headwear.prefabName.empty()) return;
     const Handle<GameObject> holder = GameObject::Create("Headwear", &head);
     holder->transform().SetLocalPosition(CROWN);
-    const Handle<GameObject> hat = InstantiateResource("Drivers/Hats/" + headwear.prefabName, &holder->transform());
+    const Handle<GameObject> hat = Instantiate("Drivers/Hats/" + headwear.prefabName, &holder->transform());
     if (!hat) {
         holder->DestroyImmediate();
         return;
@@ -77,13 +75,16 @@ Handle<GameObject> CreateDriverFromPrefab(const DriverData* driverData, Transfor
 Handle<GameObject> CreateDriverFromPrefab(const std::string& driverName, Transform* parent,
                                           const CosmeticData* helmetData, const CosmeticData* headwearData,
                                           const std::string& racingSuitName, bool blackout) {
-    const Handle<GameObject> driver = InstantiateResource(factoryDriversFolder + driverName, parent);
+    const Handle<GameObject> driver = Instantiate(factoryDriversFolder + driverName, parent);
     if (!driver) return {};
     driver->name = "Driver_" + driverName;
     driver->transform().SetLocalPosition({});
     driver->SetActive(true);
+    const Handle<GroundShadow> shadow = driver->AddComponent<GroundShadow>();
+    shadow->footprint = STANDING_FOOTPRINT;
+    shadow->height = STANDING_HEIGHT;
 
-    const Silhouette silhouette = blackout ? MakeSilhouette() : nullptr;
+    const Silhouette silhouette = blackout ? VehiclePaintShop::CreateBlackoutMaterial() : nullptr;
     if (const auto heads = RenderersNamed<MeshRenderer>(*driver, "head"); !heads.empty()) {
         MeshRenderer& head = *heads.front();
         Dress(head, helmetData ? LoadClothing("Drivers/Helmets/", helmetData->textureName) : nullptr, silhouette);
@@ -98,6 +99,11 @@ Handle<GameObject> CreateDriverFromPrefab(const std::string& driverName, Transfo
 void AttachDriverToVehicle(GameObject& driver, GameObject& vehicle) {
     driver.transform().SetParent(&vehicle.transform(), false);
     driver.transform().SetLocalPosition(SEAT);
+    // From here on the kart's shadow takes in the driver.
+    if (const Handle<GroundShadow> shadow = driver.GetComponent<GroundShadow>()) shadow->DestroyImmediate();
+    const Handle<VehicleAnimator> animator = vehicle.GetComponent<VehicleAnimator>();
+    const Handle<Animation> animation = driver.GetComponent<Animation>();
+    if (animator && animation) animator->driver = animation;
 }
 
 }  // namespace VehicleFactory

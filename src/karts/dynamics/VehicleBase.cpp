@@ -14,6 +14,8 @@
 #include "track/contact/TrackCollider.h"
 #include "track/contact/TrackMaterial.h"
 #include "track/items/TrackItem.h"
+#include "karts/animation/VehicleAnimator.h"
+#include "karts/effects/EffectsManager.h"
 
 namespace {
 
@@ -30,6 +32,21 @@ constexpr float FAILURE_STEERING_RATE = 10.0f;  // a second
 constexpr float FAILURE_STEERING_KEPT = 0.75f;  // a frame
 constexpr float METRES_PER_WHEEL_TURN = 0.55f;
 
+constexpr float FAINTEST_IMPACT = 0.1f;
+constexpr float HEAVY_IMPACT = 0.5f;
+constexpr float SPARK_SIZE = 0.15f;
+
+VehicleAnimator::BumpInfo::Direction ClassifyBump(Vector3 localImpact) {
+    using enum VehicleAnimator::BumpInfo::Direction;
+    constexpr float SHORTEST_DIRECTION = 0.25f;
+    constexpr float WITHIN_60_DEGREES = 0.5f;
+    if (localImpact.Magnitude() <= SHORTEST_DIRECTION) return Centre;
+    const Vector3 direction = localImpact.Normalized();
+    if (std::abs(direction.z) > WITHIN_60_DEGREES) return direction.z < 0.0f ? FromFront : FromRear;
+    if (std::abs(direction.x) > WITHIN_60_DEGREES) return direction.x < 0.0f ? FromLeft : FromRight;
+    return Centre;
+}
+
 }  // namespace
 
 void VehicleBase::Declare(Fields& fields) {
@@ -41,6 +58,8 @@ void VehicleBase::Start() {
     vehicleController = GetComponent<VehicleController>();
     trackCollider = GetComponent<TrackCollider>();
     raceLogic = GetComponent<VehicleRaceLogic>();
+    animator = GetComponent<VehicleAnimator>();
+    if (animator) animator->animatable = Handle<IVehicleAnimatable>(this, *this);
 
     audio = GameObjectExtensions::EnsureComponent<AudioSource>(gameObject());
     audio->spatialBlend = 1.0f;
@@ -99,23 +118,31 @@ void VehicleBase::SenseDraft() {
     airResistanceMultiplierDrafting = 1.0f - FULL_DRAFT_SAVING * strongest;
 }
 
-void VehicleBase::OnRaceCompleted(int) {}
+void VehicleBase::OnRaceCompleted(int numStars) {
+    if (animator) animator->PlayFinishEmote(numStars);
+}
 
 void VehicleBase::OnActionButton() {
     raceLogic->UseCurrentItem();
+    if (animator) animator->PlayRandomEmote();
 }
 
 void VehicleBase::ReDrop(Vector3 pos, Vector3 forward) {
     transform().SetPosition(pos);
     transform().LookAlong(forward);
     transform().ResetInterpolation();
+    PlayBumpEvent({}, 1.0f);
 }
 
-void VehicleBase::OnCollideWithVehicle(const Transform&, Vector3) {
+void VehicleBase::OnCollideWithVehicle(const Transform& other, Vector3 separation) {
+    const float overlap = CONTACT_DISTANCE - separation.Magnitude();
+    PlayBumpEvent(DirectionTo(other), overlap);
+    EmitImpactSparks(DirectionTo(other), overlap);
     slowdownTime = SLOWDOWN_TIME;
 }
 
-void VehicleBase::OnCollideWithPhysicsTrackItem(TrackItem&) {
+void VehicleBase::OnCollideWithPhysicsTrackItem(TrackItem& item) {
+    PlayBumpEvent(DirectionTo(item.transform()), 1.0f);
     PlayRandomVehicleImpactSound(ITEM_IMPACT_VOLUME);
 }
 
@@ -125,13 +152,16 @@ void VehicleBase::ApplyMechanicalFailure() {
         Math::Lerp(mechFailureSteeringAngle, twitch, FAILURE_STEERING_RATE * RaceManager::DeltaTime());
 }
 
-void VehicleBase::ApplySpinOut(float, float timeRemaining, float steeringMultiplier, int) {
+void VehicleBase::ApplySpinOut(float effectTime, float timeRemaining, float steeringMultiplier, int numSpins) {
+    const float shareLeft = effectTime > 0.0f ? timeRemaining / effectTime : 0.0f;
+    if (animator) animator->SetRotationOffset((1.0f - shareLeft) * 360.0f * static_cast<float>(numSpins));
     // The steering comes back over the last second.
     spinoutSteeringMultiplier = Math::Lerp(1.0f, steeringMultiplier, timeRemaining);
     controls().AccelButton = 0.0f;
 }
 
 void VehicleBase::ResetAllEffects() {
+    if (animator) animator->SetRotationOffset(0.0f);
     mechFailureSteeringAngle = 0.0f;
     spinoutSteeringMultiplier = 1.0f;
 }
@@ -151,6 +181,26 @@ void VehicleBase::PlayRandomVehicleImpactSound(float intensity) {
 
 void VehicleBase::PlayRandomImpactSoundForMaterial(float intensity, const TrackMaterial* material) {
     if (material) PlaySoundClip(material->GetRandomImpactSound(), intensity, false);
+}
+
+void VehicleBase::PlayBumpEvent(Vector3 impactDir, float magnitude) {
+    using enum VehicleAnimator::BumpInfo::Force;
+    if (magnitude < FAINTEST_IMPACT || !animator) return;
+    animator->PlayBumpEvent(ClassifyBump(transform().InverseTransformDirection(impactDir)),
+                            magnitude > HEAVY_IMPACT ? Heavy : Regular);
+}
+
+void VehicleBase::EmitImpactSparks(Vector3 impactDir, float magnitude) {
+    const Handle<EffectsManager> effects = EffectsManager::Instance();
+    if (magnitude < FAINTEST_IMPACT || !effects) return;
+    const int count = Math::Clamp(Math::RoundToInt(4.0f * magnitude), 5, 10);
+    const float shareOfSpeed = 0.01f * Math::Clamp(20.0f * magnitude, 0.0f, 2.0f);
+    const auto lifetime = static_cast<float>(GlobalRandom::Range(1, 3));
+    effects->EmitImpactSparks(count, transform().position(), impactDir * shareOfSpeed * speed, SPARK_SIZE, lifetime);
+}
+
+Vector3 VehicleBase::DirectionTo(const Transform& other) const {
+    return (other.position() - transform().position()).WithY(0.0f);
 }
 
 float VehicleBase::GetSteeringAngle() const {

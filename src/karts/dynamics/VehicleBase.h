@@ -22,6 +22,7 @@ public:
     void Declare(Fields& fields) override;
 
     [[nodiscard]] const Handle<VehicleRaceLogic>& RaceLogic() const { return raceLogic; }
+    [[nodiscard]] const Handle<VehicleAnimator>& Animator() const { return animator; }
     [[nodiscard]] Transform& GetTransform() const final { return transform(); }
 
     /// m/s, as of the last physics step; never negative.
@@ -90,6 +91,11 @@ protected:
 
     void PlayRandomVehicleImpactSound(float intensity);
     void PlayRandomImpactSoundForMaterial(float intensity, const TrackMaterial* material);
+    /// Rocks the kart and its driver. `impactDir` leads towards where the kart is thrown; a short one is a landing.
+    void PlayBumpEvent(Vector3 impactDir, float magnitude);
+    void EmitImpactSparks(Vector3 impactDir, float magnitude);
+    /// Level with the kart.
+    [[nodiscard]] Vector3 DirectionTo(const Transform& other) const;
 
     Handle<TrackCollider> trackCollider;
     float speed = 0.0f;
@@ -102,6 +108,7 @@ private:
 
     Handle<VehicleController> vehicleController;
     Handle<VehicleRaceLogic> raceLogic;
+    Handle<VehicleAnimator> animator;
     Handle<AudioSource> audio;
     std::vector<Handle<DraftingEffect>> draftTargets;
     float soundRefireTimer = 0.0f;  ///< seconds until another clip may play

@@ -1,10 +1,14 @@
 #include "karts/dynamics/VehicleDynamicsBot.h"
 
+#include "core/QualityManager.h"
 #include "engine/assets/Fields.h"
 #include "engine/math/GlobalRandom.h"
 #include "engine/math/Plane.h"
 #include "karts/control/VehicleInput.h"
 #include "race/RaceManager.h"
+#include "karts/animation/VehicleAnimator.h"
+#include "karts/sound/EngineSoundSystem.h"
+#include "karts/effects/SkidMarkSystem.h"
 
 namespace {
 
@@ -15,6 +19,7 @@ constexpr float RPM_PER_SPEED = 120.0f;
 constexpr float DRIFT_SMOOTHING = 1.0f / 8.0f;  // a frame
 constexpr float DRIFT_UNDER_POWER = 3.0f;
 constexpr float POWER_PEDAL = 0.5f;
+constexpr float DEGREES_PER_DRIFT = 18.0f;
 constexpr float SLOWEST_SKID = 2.0f;  // m/s
 
 }  // namespace
@@ -35,6 +40,11 @@ void VehicleDynamicsBot::Declare(Fields& fields) {
 
 void VehicleDynamicsBot::Start() {
     transform().SetInterpolated(true);
+    engineSound = gameObject().GetComponentInChildren<EngineSoundSystem>();
+    if (engineSound) engineSound->Play();
+    if (QualityManager::IsSkidMarksEnabled()) {
+        skidEmitterIDs = {SkidMarkSystem::GetUniqueEmitterID(), SkidMarkSystem::GetUniqueEmitterID()};
+    }
     VehicleBase::Start();
 }
 
@@ -78,15 +88,39 @@ void VehicleDynamicsBot::Update() {
     transform().SetPosition(transform().position() + transform().TransformDirection(lift));
 
     ShowDrift();
+    if (engineSound) FeedEngineSound();
     VehicleBase::Update();
 }
 
 void VehicleDynamicsBot::ShowDrift() {
     const float exaggeration = controls().AccelButton > POWER_PEDAL ? DRIFT_UNDER_POWER : 1.0f;
     drift = Math::Lerp(drift, exaggeration * rotationVelocity, DRIFT_SMOOTHING);
+    if (Animator()) Animator()->SetRotationOffset(drift * driftMultiplier * DEGREES_PER_DRIFT);
 
     const float skid = speed > SLOWEST_SKID ? std::max(std::abs(drift) - skidThreshold, 0.0f) : 0.0f;
     lastSkidIntensityLeft = lastSkidIntensityRight = skid;
+    if (skid > 0.0f) LayRubber(skid);
+}
+
+void VehicleDynamicsBot::LayRubber(float intensity) {
+    const Handle<SkidMarkSystem> marks = SkidMarkSystem::Instance();
+    if (!marks || !skidEmitterIDs) return;
+    Vector3 hub{-properties.rearTrack / 2, 0.0f, -properties.wheelbase / 2};
+    for (const int emitter : *skidEmitterIDs) {
+        const Vector3 contact = transform().TransformPoint(hub) - Vector3::UP * properties.rearTyreDiameter / 2;
+        marks->AddSkidPoint(emitter, contact, lastGroundNormal, intensity, properties.rearTyreWidth);
+        hub.x = -hub.x;
+    }
+}
+
+void VehicleDynamicsBot::FeedEngineSound() {
+    constexpr float IDLE_RPM = 900.0f, HEARD_RPM_PER_SPEED = 200.0f;
+    const VehicleInput& input = controls();
+    const float offThrottle = input.BrakeButton > 0.0f ? -1.0f : 0.0f;
+    const float load = input.AccelButton > 0.0f && !input.Neutral ? input.AccelButton : offThrottle;
+    engineSound->SetSkid(lastSkidIntensityLeft);
+    engineSound->SetRPM(IDLE_RPM + speed * HEARD_RPM_PER_SPEED);
+    engineSound->m_fOffOnBlend = load * mechFailureThrottle;
 }
 
 void VehicleDynamicsBot::ReDrop(Vector3 pos, Vector3 forward) {
@@ -103,6 +137,7 @@ void VehicleDynamicsBot::Shove(Vector3 displacement) {
 void VehicleDynamicsBot::OnCollideWithWall(Vector3 correction, Vector3, const TrackMaterial* wallMaterial) {
     Shove(correction);
     PlayRandomImpactSoundForMaterial(correction.Magnitude() * IMPACT_LOUDNESS, wallMaterial);
+    PlayBumpEvent(correction, correction.Magnitude());
 }
 
 void VehicleDynamicsBot::OnCollideWithVehicle(const Transform& other, Vector3 separation) {

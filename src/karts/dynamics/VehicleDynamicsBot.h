@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/math/Curve.h"
 #include "karts/dynamics/VehicleBase.h"
 
@@ -41,6 +44,8 @@ private:
     void Steer(float dt);
     void Shove(Vector3 displacement);
     void ShowDrift();
+    void LayRubber(float intensity);
+    void FeedEngineSound();
 
     Vector3 velocity;
     float forwardVelocity = 0.0f;   ///< m/s; negative in reverse
@@ -48,4 +53,6 @@ private:
     float drift = 0.0f;             ///< the rate of turn, smoothed, and exaggerated under power
     float mechFailureThrottle = 1.0f;
     Vector3 lastGroundNormal = Vector3::UP;
+    Handle<EngineSoundSystem> engineSound;
+    std::optional<std::array<int, 2>> skidEmitterIDs;  ///< left and right; only where skid marks are drawn
 };

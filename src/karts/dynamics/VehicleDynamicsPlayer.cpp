@@ -12,6 +12,7 @@
 #include "race/items/PhysicsObstacle.h"
 #include "track/contact/TrackCollider.h"
 #include "track/util/CurveUtils.h"
+#include "karts/sound/EngineSoundSystem.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ constexpr float WALL_PUSH = 100.0f;    // newtons along the track
 constexpr float WALL_PUSH_WHEN_ASKEW = 500.0f;
 constexpr float WALL_LEVER_FORWARDS = 0.5f, WALL_LEVER_BACKWARDS = 0.2f;  // metres
 constexpr float WALL_AXLE_BLEND = 0.5f;
+constexpr float WALL_JOLT = 3.0f;  // for each metre of overlap
 constexpr float OBSTACLE_IMPACT_VOLUME = 0.8f;
 
 constexpr float FALLBACK_HEIGHT = 0.1960767f;  // metres
@@ -130,6 +132,7 @@ float VehicleDynamicsPlayer::GetSteeringAngle() const {
 
 void VehicleDynamicsPlayer::Update() {
     FindGroundContacts();
+    if (engine->engineSound) engine->engineSound->SetSkid(SkidLoudness());
     lastSkidIntensityLeft = wheels[RearLeft].UpdateSkidEmitter();
     lastSkidIntensityRight = wheels[RearRight].UpdateSkidEmitter();
     VehicleBase::Update();
@@ -138,6 +141,14 @@ void VehicleDynamicsPlayer::Update() {
 void VehicleDynamicsPlayer::FindGroundContacts() {
     const Plane& ground = SenseGround();
     for (VehicleWheel& wheel : wheels) wheel.UpdateGroundNormal(ground);
+}
+
+float VehicleDynamicsPlayer::SkidLoudness() const {
+    constexpr float SLOWEST_SQUEAL = 2.0f;  // m/s
+    constexpr float LOUDEST_SLIP = 1.5f;    // of both rear tyres together
+    if (spinoutSteeringMultiplier < 1.0f) return 1.0f - spinoutSteeringMultiplier;
+    if (Velocity().Magnitude() <= SLOWEST_SQUEAL || !IsOnGround()) return 0.0f;
+    return (wheels[RearLeft].SmoothedTotalSlip() + wheels[RearRight].SmoothedTotalSlip()) / LOUDEST_SLIP;
 }
 
 void VehicleDynamicsPlayer::FixedUpdate() {
@@ -274,6 +285,8 @@ void VehicleDynamicsPlayer::OnCollideWithWall(Vector3 correction, Vector3 trackA
 
     const float overlap = correction.Magnitude();
     PlayRandomImpactSoundForMaterial(overlap * IMPACT_LOUDNESS, wallMaterial);
+    PlayBumpEvent(correction * WALL_JOLT, overlap * WALL_JOLT);
+    EmitImpactSparks(correction.Normalized(), overlap * WALL_JOLT);
 }
 
 void VehicleDynamicsPlayer::OnCollideWithVehicle(const Transform& other, Vector3 separation) {
@@ -285,6 +298,9 @@ void VehicleDynamicsPlayer::OnCollideWithVehicle(const Transform& other, Vector3
 void VehicleDynamicsPlayer::OnCollisionEnter(const Collision& collision) {
     if (!collision.other->GetComponentInParent<PhysicsObstacle>()) return;
     PlayRandomVehicleImpactSound(OBSTACLE_IMPACT_VOLUME);
+    const float impactSpeed = collision.relativeVelocity.Magnitude();
+    PlayBumpEvent(collision.relativeVelocity.Normalized(), 0.5f * impactSpeed);
+    EmitImpactSparks(DirectionTo(collision.other->transform()), 0.1f * impactSpeed);
 }
 
 void VehicleDynamicsPlayer::ApplyBoost(float boostPower) {

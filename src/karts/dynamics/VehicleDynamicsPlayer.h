@@ -48,6 +48,7 @@ private:
     void MirrorGripCurves();
     void CreateWheels();
     void FindGroundContacts();
+    [[nodiscard]] float SkidLoudness() const;
 
     void ApplyDrag(float surfaceDrag);
     /// Where the kart's weight has shifted to, in its own axes.

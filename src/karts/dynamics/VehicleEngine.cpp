@@ -4,6 +4,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "karts/control/VehicleController.h"
 #include "race/RaceManager.h"
+#include "karts/sound/EngineSoundSystem.h"
+#include "karts/effects/ParticleEffectFactory.h"
 
 namespace {
 
@@ -23,6 +25,8 @@ void VehicleEngine::Declare(Fields& fields) {
 
 void VehicleEngine::Start() {
     vehicleController = gameObject().GetComponentInParent<VehicleController>();
+    engineSound = GetComponent<EngineSoundSystem>();
+    if (engineSound) engineSound->Play();
 }
 
 float VehicleEngine::GetCurrentTorque() const {
@@ -38,7 +42,9 @@ void VehicleEngine::SetWheelRotationRate(float wheelRotationRate) {
     RPM = Math::Clamp(gearRatio * wheelRotationRate * RPM_PER_RADIAN_A_SECOND, idleRPM, maxRPM);
 }
 
-void VehicleEngine::CreateParticleEmitter(std::string_view) {}
+void VehicleEngine::CreateParticleEmitter(std::string_view name) {
+    particles = ParticleEffectFactory::CreateParticleSystem(transform(), name, "Exhaust_Emitter", true);
+}
 
 void VehicleEngine::Update() {
     const VehicleInput& controls = vehicleController->input();
@@ -46,6 +52,10 @@ void VehicleEngine::Update() {
 
     const bool accelerating = controls.AccelButton > 0.0f;
     if (particles && particles->isPlaying() != accelerating) accelerating ? particles->Play() : particles->Stop();
+    if (engineSound) {
+        engineSound->SetRPM(RPM);
+        engineSound->SetOnOffBlend(throttlePosition);
+    }
 }
 
 void VehicleEngine::WorkThrottle(const VehicleInput& controls) {
@@ -54,6 +64,7 @@ void VehicleEngine::WorkThrottle(const VehicleInput& controls) {
         throttlePosition = controls.BrakeButton > 0.0f ? -controls.BrakeButton : resting;
     } else if (RPM >= maxRPM) {
         throttlePosition = -1.0f;
+        if (engineSound) engineSound->PlayRevLimiterPop();
     } else {
         throttlePosition += THROTTLE_OPENING_RATE * RaceManager::DeltaTime();
         if (throttlePosition > controls.AccelButton) {

@@ -31,6 +31,7 @@ public:
     float RPM = 0.0f;
     float throttlePosition = 0.0f;  ///< from -1, full engine braking, to 1
     float turboMultiplier = 1.0f;
+    Handle<EngineSoundSystem> engineSound;  ///< may be empty
 
 private:
     void Start() override;

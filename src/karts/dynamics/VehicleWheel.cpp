@@ -1,7 +1,9 @@
 #include "karts/dynamics/VehicleWheel.h"
 
+#include "core/QualityManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "karts/effects/SkidMarkSystem.h"
 
 namespace {
 
@@ -22,7 +24,9 @@ VehicleWheel::VehicleWheel(Handle<RigidBody> rigidBody, Setup tyre)
     : attachedRigidBody(std::move(rigidBody)),
       setup(std::move(tyre)),
       relativePos{setup.relativeX, setup.diameter * 0.5f - setup.rideHeight, setup.relativeZ},
-      relativeForcePos(relativePos.WithY(attachedRigidBody->GetComponent<BoxCollider>()->center.y)) {}
+      relativeForcePos(relativePos.WithY(attachedRigidBody->GetComponent<BoxCollider>()->center.y)) {
+    if (setup.driven && QualityManager::IsSkidMarksEnabled()) skidEmitterID = SkidMarkSystem::GetUniqueEmitterID();
+}
 
 void VehicleWheel::UpdateGroundNormal(const Plane& groundPlane) {
     const Vector3 hub = attachedRigidBody->transform().TransformPoint(relativePos);
@@ -80,5 +84,8 @@ float VehicleWheel::UpdateSkidEmitter() {
     smoothedLongitudinalSlip = Math::Lerp(smoothedLongitudinalSlip, LastLongitudinalSlip, SLIP_SMOOTHING);
     const float slip = SmoothedTotalSlip();
     if (slip <= SKID_SLIP || LastLocalVelocity.Magnitude() <= SLOWEST_SKID || !IsOnGround) return 0.0f;
+    if (const Handle<SkidMarkSystem> marks = SkidMarkSystem::Instance(); marks && skidEmitterID) {
+        marks->AddSkidPoint(*skidEmitterID, LastGroundPos, LastGroundNormal, slip - SKID_SLIP, setup.width);
+    }
     return slip;
 }

@@ -59,4 +59,5 @@ private:
     Vector3 relativeForcePos;  ///< where its force acts
     float smoothedLateralSlip = 0.0f;
     float smoothedLongitudinalSlip = 0.0f;
+    std::optional<int> skidEmitterID;  ///< only for a tyre that leaves marks
 };

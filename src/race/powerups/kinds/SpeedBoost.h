@@ -10,6 +10,7 @@ public:
     void Declare(Fields& fields) override;
     void OnEffectBegin(PowerupEffect& effect) override;
     void OnEffectUpdate(PowerupEffect& effect) override;
+    void OnEffectEnd(PowerupEffect& effect) override;
 
     float boostPower = 140000.0f;  ///< newtons for each second of a frame
     std::string boostParticleEffect = "BoostJet";

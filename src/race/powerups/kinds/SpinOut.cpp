@@ -1,6 +1,7 @@
 #include "race/powerups/kinds/SpinOut.h"
 
 #include "engine/assets/Fields.h"
+#include "karts/animation/VehicleAnimator.h"
 #include "karts/dynamics/VehicleBase.h"
 #include "race/powerups/PowerupEffect.h"
 
@@ -12,6 +13,11 @@ void SpinOut::Declare(Fields& fields) {
     PowerupBase::Declare(fields);
     fields.Add("steeringMultiplier", steeringMultiplier);
     fields.Add("useAnimatedEvent", useAnimatedEvent);
+}
+
+void SpinOut::OnEffectBegin(PowerupEffect& effect) {
+    if (const auto animator = effect.attachedVehicle->Animator(); animator && useAnimatedEvent)
+        animator->PlaySpinoutEvent();
 }
 
 void SpinOut::OnEffectUpdate(PowerupEffect& effect) {

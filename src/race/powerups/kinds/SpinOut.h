@@ -8,6 +8,7 @@ public:
     [[nodiscard]] std::string_view PowerupType() const override { return "SpinOut"; }
 
     void Declare(Fields& fields) override;
+    void OnEffectBegin(PowerupEffect& effect) override;
     void OnEffectUpdate(PowerupEffect& effect) override;
     void OnEffectEnd(PowerupEffect& effect) override;
 
