@@ -1,0 +1,126 @@
+#include "core/rounds/RoundDatabase.h"
+#include "engine/input/Screen.h"
+#include "engine/widgets/Canvas.h"
+#include "menus/UIModeMenu.h"
+#include "menus/UIStartMenu.h"
+#include "menus/map/UILevelMapController.h"
+#include "menus/map/UILevelMapPan.h"
+#include "support/MenuGame.h"
+
+namespace {
+
+using Hub = UIModeMenu::State;
+using Saved = Round::State;
+
+class LevelMap : public MenuGame {
+protected:
+    static UILevelMapController& map() { return *ui().modeMenu->singleplayerMenu->levelMap; }
+    static UILevelMapPan& pan() { return *map().gameObject().GetComponentInChildren<UILevelMapPan>(); }
+    static Vector3 PositionOf(int number) { return map().nodes()[number - 1]->transform().position(); }
+
+    /// As the game does on coming back from a race of that round.
+    static void ReturnFrom(int number, int stars) {
+        for (int i = 1; i <= number; ++i) record(i).state = Saved::unlocked;
+        record(number).SetStars(stars);
+        profile().SetCurrentRound(round(number));
+        ui().startMenu->Close(false);
+        ui().modeMenu->Open(Hub::singleplayerPostRace);
+    }
+
+    static int LastOfFirstGroup() {
+        return static_cast<int>(RoundDatabase::Instance()->GetSubGroupRounds(*round(1)).size());
+    }
+};
+
+TEST_F(LevelMap, BackRetracesTheWayIn) {
+    OpenPreRacePopup();
+    for (const Hub expected : {Hub::singleplayer, Hub::dualview}) {
+        game.Press(Key::Escape);
+        EXPECT_EQ(ui().modeMenu->state, expected);
+    }
+    game.Tap("OnBackBtn");
+    game.Wait(1.0f);
+    EXPECT_TRUE(ui().startMenu->IsShown());
+    EXPECT_FALSE(ui().modeMenu->IsShown());
+}
+
+TEST_F(LevelMap, ANextPressThatFindsNoRoundLeavesTheButtonsWorking) {
+    record(1).state = Saved::locked;
+    OpenPreRacePopup();
+    EXPECT_EQ(ui().modeMenu->state, Hub::singleplayer);
+    game.Tap("OnBackBtn");
+    EXPECT_EQ(ui().modeMenu->state, Hub::dualview);
+}
+
+TEST_F(LevelMap, NoStarUnlocksNothing) {
+    ReturnFrom(1, 0);
+    game.Wait(5.0f);
+    EXPECT_EQ(record(2).state, Saved::locked);
+    EXPECT_EQ(ui().modeMenu->state, Hub::singleplayerPostRace);
+}
+
+TEST_F(LevelMap, AStarUnlocksTheNextRoundAtOnceAndOffersItAfterTheGlide) {
+    ReturnFrom(1, 1);
+    EXPECT_EQ(record(2).state, Saved::unlocked);
+    game.Wait(3.6f);
+    EXPECT_EQ(ui().modeMenu->state, Hub::singleplayerPostRace);
+    game.Wait(0.4f);
+    EXPECT_EQ(ui().modeMenu->state, Hub::preRacePopup);
+    EXPECT_EQ(profile().currentRound(), round(2));
+}
+
+TEST_F(LevelMap, ARevealedGroupDoesNotChangeTheRoundAboutToBeRaced) {
+    const int last = LastOfFirstGroup();
+    ReturnFrom(last, 2);
+    EXPECT_EQ(record(last + 1).state, Saved::locked);
+    map().OnRoundSelected(map().nodes().front());
+    game.Wait(20.0f);
+    EXPECT_EQ(record(last + 1).state, Saved::unlocked);
+    EXPECT_EQ(profile().currentRound(), round(1));
+}
+
+TEST_F(LevelMap, HidingTheMapDuringTheRevealKeepsTheStars) {
+    ReturnFrom(1, 3);
+    game.Wait(0.5f);
+    ui().modeMenu->Close(false);
+    for (const Transform* star : map().nodes().front()->transform().Find("Stars")->children()) {
+        EXPECT_EQ(star->localScale(), Vector3::ONE);
+    }
+}
+
+TEST_F(LevelMap, TheCurrentRoundIsInSightInBothViews) {
+    const int last = static_cast<int>(map().nodes().size());
+    for (const int number : {1, last / 2, last}) {
+        profile().SetCurrentRound(round(number));
+        ui().modeMenu->Close(false);
+        for (const Hub view : {Hub::dualview, Hub::singleplayer}) {
+            ui().modeMenu->Open(view);
+            game.Wait(1.0f);
+            EXPECT_LT(std::abs(PositionOf(number).y), 0.7f) << "round " << number;
+        }
+    }
+}
+
+TEST_F(LevelMap, ADragFromANodeScrollsStraightAndChoosesNothing) {
+    OpenMap();
+    const Vector3 before = PositionOf(1);
+    const Vector2 from = Canvas::WorldToScreen({before.x, before.y});
+    game.Drag(from, from + Vector2{150.0f, -100.0f});
+    const float atRelease = PositionOf(1).y;
+    game.Wait(2.0f);
+    EXPECT_NEAR(PositionOf(1).x, before.x, 1e-3f);
+    EXPECT_LT(atRelease, before.y);
+    EXPECT_LT(PositionOf(1).y, atRelease) << "it coasts on";
+    EXPECT_EQ(ui().modeMenu->state, Hub::singleplayer);
+}
+
+TEST_F(LevelMap, AnEndIsPinnedAndSpringsBack) {
+    OpenMap();
+    pan().MoveAbsolute({0.0f, 5.0f, 0.0f});
+    pan().RestrictWithinBounds(true);
+    EXPECT_NEAR(pan().bottomClamp->position().y, -0.2f, 1e-3f);
+    game.Wait(1.0f);
+    EXPECT_NEAR(pan().bottomClamp->position().y, -1.0f, 0.04f);
+}
+
+}  // namespace

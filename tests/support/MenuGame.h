@@ -1,0 +1,31 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "core/GameManager.h"
+#include "playtest/PlayedGame.h"
+#include "playtest/TemporaryFolder.h"
+#include "ui/UImanager.h"
+
+/// A test in the real game, undrawn: it starts on the start menu, with a new profile that is past the tutorial.
+class MenuGame : public testing::Test {
+protected:
+    MenuGame();
+
+    [[nodiscard]] static UImanager& ui() { return *UImanager::Instance(); }
+    [[nodiscard]] static PlayerSettings& profile() { return GameManager::Instance()->playerSettings; }
+    /// Rounds are numbered from 1, as the player sees them.
+    [[nodiscard]] static const std::shared_ptr<Round>& round(int number);
+    [[nodiscard]] static RoundSaveData& record(int number) { return profile().roundData.at(number - 1); }
+    [[nodiscard]] static bool Shows(std::string_view text) { return PlayedGame::Shows(text); }
+
+    // Each of these goes on from the start menu, by touch.
+    void OpenMap();
+    void OpenPreRacePopup();
+    /// Returns while the loading screen is still up.
+    void BeginLoading();
+    void StartRacing();
+
+    TemporaryFolder dataFolder;
+    PlayedGame game;
+};

@@ -1,0 +1,162 @@
+#include "core/catalogue/GameData.h"
+#include "core/rounds/Round.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "menus/UIModeMenu.h"
+#include "menus/currency/UICurrencyDisplay.h"
+#include "race/RaceManager.h"
+#include "support/MenuGame.h"
+#include "ui/overlay/UICommonElements.h"
+#include "ui/screens/UIPreRacePopup.h"
+#include "ui/screens/UIRaceExitingScreen.h"
+#include "ui/screens/UIRaceLoadingScreen.h"
+
+namespace {
+
+using Mode = Round::Mode;
+using LoadingCards = MenuGame;
+
+TEST(Objective, IsWordedForItsMode) {
+    struct Case {
+        Mode mode;
+        std::array<float, 3> objectives;
+        float countDownTime;
+        const char* text;
+    };
+    for (const auto& [mode, objectives, countDownTime, text] : {
+             Case{Mode::Conventional, {3.9f, 2, 1}, 0, "1st,2nd,3rd"},
+             {Mode::QualifyTime, {75.5f, 70, 65}, 0, "1'15\"50"},
+             {Mode::CollectCoins, {12.7f, 20, 30}, 0, "12"},
+             {Mode::BeatTheClock, {}, 45, "45 SEC"},
+             {Mode::BeatTheClock, {}, 45.1f, "45.1 SEC"},
+             {Mode::PracticeLaps, {}, 0, "Practice"},
+         }) {
+        Round round;
+        round.mode = mode;
+        round.starObjectives = objectives;
+        round.countDownTime = countDownTime;
+        EXPECT_EQ(UIPreRacePopup::GetObjectiveText(round), text);
+    }
+}
+
+TEST_F(LoadingCards, KeysAndTouchesDoNotReachTheRaceBehind) {
+    BeginLoading();
+    game.WaitUntil([] { return RaceManager::Instance().currentState() == "StartingGrid"; }, "the grid");
+    game.Press(Key::Escape);
+    game.Press(Key::P);
+    EXPECT_FALSE(PlayedGame::FindButton("OnBackBtn"));
+    EXPECT_EQ(RaceManager::Instance().currentState(), "StartingGrid");
+
+    game.Tap("OnBackBtn");
+    game.Tap("OnExitBtn");
+    game.Press(Key::Escape);
+    EXPECT_FALSE(PlayedGame::FindButton("OnExitBtn"));
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    game.Wait(2.5f);
+    EXPECT_FALSE(ui().LoadingScreen->IsShown());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(LoadingCards, APauseBehindTheCardDoesNotKeepItUp) {
+    BeginLoading();
+    game.WaitUntil([] { return RaceManager::Instance().currentState() == "StartingGrid"; }, "the grid");
+    game.VisitBackground(1.0f);
+    game.Wait(3.0f);
+    EXPECT_EQ(RaceManager::Instance().currentState(), "PausedStartingGrid");
+    EXPECT_FALSE(ui().RaceLoadingScreen->IsShown());
+}
+
+TEST_F(LoadingCards, ARaceThatCannotStartEndsOnTheMap) {
+    round(1)->specificKartName = "no such kart";
+    BeginLoading();
+    game.Wait(4.0f);
+    EXPECT_EQ(GameManager::Instance()->state, GameManager::State::Menu);
+    EXPECT_EQ(ui().modeMenu->state, UIModeMenu::State::singleplayer);
+    game.Tap("OnNextBtn");
+    EXPECT_EQ(ui().modeMenu->state, UIModeMenu::State::preRacePopup);
+}
+
+class Results : public MenuGame {
+protected:
+    /// Races round 1 against the clock for a moment, with objectives that give so many stars.
+    void FinishWith(int stars) {
+        Round& first = *round(1);
+        first.mode = Mode::CollectCoins;
+        first.countDownTime = 1.0f;
+        first.starRewards = {100, 200, 400};
+        first.trophyInfo.showTrophySequence = false;
+        for (int i = 0; i < 3; ++i) first.starObjectives[i] = i < stars ? 0.0f : 1000.0f;
+        StartRacing();
+        game.WaitForText("COLLECTED");
+        game.Wait(0.6f);
+    }
+
+    void WaitForTheMap() {
+        game.WaitUntil([] { return ui().modeMenu->IsShown() && !ui().LoadingScreen->IsShown(); }, "the map");
+    }
+
+    static int CoinsDisplayed() { return ui().common->currencyDisplay->coinsDisplayed(); }
+};
+
+TEST_F(Results, NewStarsAreCountedIntoTheCoinCounter) {
+    profile().SetCoins(0);
+    FinishWith(2);
+    EXPECT_TRUE(Shows("1 CLEARED!"));
+    EXPECT_FALSE(Shows("SKIP"));
+    EXPECT_EQ(CoinsDisplayed(), 0);
+    game.Wait(6.0f);
+    EXPECT_EQ(CoinsDisplayed(), 300);
+}
+
+TEST_F(Results, AWorseRaceOnAClearedRoundIsNoFailure) {
+    record(1).SetStars(3);
+    record(2).state = Round::State::unlocked;
+    profile().SetCurrentRound(round(1));
+    round(2)->category = Round::Category::Tutorial;  // so that the next button picks round 1
+    FinishWith(0);
+    EXPECT_FALSE(Shows("FAILED"));
+    EXPECT_FALSE(Shows("CLEARED"));
+    EXPECT_FALSE(Shows("SKIP"));
+}
+
+TEST_F(Results, ASkipIsPaidForOnceAndGivesThreeStars) {
+    const int price = GameData::boosters()[2]->price;
+    round(1)->boosters[0] = true;
+    FinishWith(0);
+    EXPECT_TRUE(Shows("1 FAILED!"));
+
+    profile().SetCoins(price - 1);
+    game.Tap("OnSkipStageBtn");
+    EXPECT_FALSE(ui().LoadingScreen->IsShown());
+
+    profile().SetCoins(price * 2);
+    game.Tap("OnSkipStageBtn");
+    WaitForTheMap();
+    EXPECT_EQ(profile().coins(), price);
+    EXPECT_EQ(record(1).stars(), 3);
+    EXPECT_EQ(record(2).state, Round::State::unlocked);
+}
+
+TEST_F(Results, BixHasHisSayBeforeTheWayOut) {
+    round(1)->avatarPopups = Round::RaceAvatarMode::postRace;
+    round(1)->avatarInfoPostRace = {};
+    round(1)->avatarInfoPostRace.text = "WELL DRIVEN";
+    FinishWith(1);
+    game.Press(Key::Escape);
+    game.Wait(1.0f);
+    EXPECT_TRUE(Shows("WELL DRIVEN"));
+    EXPECT_FALSE(ui().LoadingScreen->IsShown());
+    game.Press(Key::Escape);
+    WaitForTheMap();
+}
+
+TEST_F(Results, ARetryThatCannotStartEndsOnTheMap) {
+    FinishWith(0);
+    round(1)->specificKartName = "no such kart";
+    game.Tap("OnTryAgainBtn");
+    WaitForTheMap();
+    EXPECT_EQ(Scenes::ActiveName(), "Menus");
+    EXPECT_EQ(GameManager::Instance()->state, GameManager::State::Menu);
+}
+
+}  // namespace
