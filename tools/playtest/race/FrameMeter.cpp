@@ -1,0 +1,69 @@
+#include "playtest/race/FrameMeter.h"
+
+#include <algorithm>
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <numeric>
+
+#include "engine/render/Graphics.h"
+#include "playtest/PlayedGame.h"
+#include "playtest/Report.h"
+#include "race/RaceManager.h"
+
+namespace {
+
+constexpr std::size_t UNDRAWN_EVERY = 4;
+
+double TimeStep(PlayedGame& game, bool draw) {
+    const auto start = std::chrono::steady_clock::now();
+    game.Step(draw);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+template <class Number>
+Number Percentile(std::vector<Number> samples, std::size_t percent) {
+    if (samples.empty()) return {};
+    const auto sample = samples.begin() + static_cast<std::ptrdiff_t>((samples.size() - 1) * percent / 100);
+    std::ranges::nth_element(samples, sample);
+    return *sample;
+}
+
+double Sum(const std::vector<double>& samples) {
+    return std::accumulate(samples.begin(), samples.end(), 0.0);
+}
+
+}  // namespace
+
+void FrameMeter::RunLoading() {
+    const double deadline = Time::unscaledTime() + PlayedGame::PATIENCE;
+    while (Time::unscaledTime() < deadline) {
+        const double spent = TimeStep(game, false);
+        const std::string& state = RaceManager::Instance().currentState();
+        if (state == "LoadingRace" || state == "WaitingForPlayers" || state == "StartingGrid") loadMs += spent;
+        if (state == "StartingGrid") return;
+    }
+    throw PlaytestFailure("the race never reached its starting grid");
+}
+
+void FrameMeter::RunFrame() {
+    const bool draw = game.drawsEveryFrame() && (simMs.size() + frameMs.size()) % UNDRAWN_EVERY != 0;
+    (draw ? frameMs : simMs).push_back(TimeStep(game, draw));
+    if (!draw) return;
+    triangles.push_back(Graphics::Current()->stats().triangles);
+    drawCalls.push_back(Graphics::Current()->stats().drawCalls);
+}
+
+void FrameMeter::AddTo(nlohmann::ordered_json& report) const {
+    const double gameMs = 1000.0 * game.frameSeconds() * static_cast<double>(simMs.size() + frameMs.size());
+    report["loadMs"] = Rounded(loadMs);
+    report["simMsP50"] = Rounded(Percentile(simMs, 50));
+    report["simMsP99"] = Rounded(Percentile(simMs, 99));
+    report["speedup"] = Rounded(gameMs / (Sum(simMs) + Sum(frameMs)));
+    report["peakRssMb"] = Rounded(PeakRssMb());
+    if (frameMs.empty()) return;
+    report["frameMsP50"] = Rounded(Percentile(frameMs, 50));
+    report["frameMsP99"] = Rounded(Percentile(frameMs, 99));
+    report["floorMs"] = Rounded(Graphics::Current()->MeasureFloorMs());
+    report["triangles"] = Percentile(triangles, 50);
+    report["drawCalls"] = Percentile(drawCalls, 50);
+}
