@@ -16,6 +16,7 @@
 #include "playtest/ChildProcess.h"
 #include "playtest/Report.h"
 #include "playtest/ScriptLine.h"
+#include "playtest/drivers/TestDriver.h"
 
 namespace {
 
@@ -74,6 +75,11 @@ void Resize(PlayedGame& game, Line line) {
     game.Step();
 }
 
+void Drive(PlayedGame& game, Line line) {
+    const Skill skill = line.arguments.empty() ? Skill::Expert : SkillNamed(line.Word(0));
+    if (!DriveToFinish(game, skill)) throw PlaytestFailure("the driver did not finish");
+}
+
 const std::map<std::string, void (*)(PlayedGame&, Line)> STEPS{
     {"wait", [](PlayedGame& game, Line line) { game.Wait(line.Number(0)); }},
     {"until",
@@ -88,6 +94,7 @@ const std::map<std::string, void (*)(PlayedGame&, Line)> STEPS{
     {"hold", [](PlayedGame&, Line line) { Input::Feed::SetKey(KeyOf(line), true); }},
     {"release", [](PlayedGame&, Line line) { Input::Feed::SetKey(KeyOf(line), false); }},
     {"background", [](PlayedGame& game, Line line) { game.VisitBackground(line.NumberOr(0, 1.0f)); }},
+    {"drive", Drive},
     {"resize", Resize},
     {"shot", [](PlayedGame& game, Line line) { game.SaveShot(line.Word(0)); }},
     {"state", [](PlayedGame&, Line) { Report(GameState()); }},

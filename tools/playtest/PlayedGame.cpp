@@ -20,11 +20,14 @@ constexpr float DRAG_SECONDS = 0.3f;
 
 }  // namespace
 
-PlayedGame::PlayedGame(const Options& options) : options(options), application(options.game) {
-    application.SetDrawing(!options.drawShotsOnly);
+PlayedGame::PlayedGame(const Options& options) : options(options), application(options.game) {}
+
+bool PlayedGame::drawsEveryFrame() const {
+    return Graphics::Current() && !options.drawShotsOnly;
 }
 
-void PlayedGame::Step() {
+void PlayedGame::Step(bool draw) {
+    application.SetDrawing(draw);
     const int rate = options.framesPerSecond;
     application.RunFrame(options.realtime ? pacer.WaitForNextFrame(rate) : 1.0 / rate);
     if (Graphics* graphics = Graphics::Current()) graphics->Finish();
@@ -113,9 +116,7 @@ bool PlayedGame::Shows(std::string_view text) {
 }
 
 void PlayedGame::SaveShot(const std::string& file) {
-    application.SetDrawing(true);
-    Step();
-    application.SetDrawing(!options.drawShotsOnly);
+    Step(true);
     if (!Graphics::Current()) throw PlaytestFailure("there are no pictures with --no-render");
 
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());

@@ -31,7 +31,8 @@ public:
     explicit PlayedGame(const Options& options);
 
     /// One frame, drawn to its end if it is drawn at all.
-    void Step();
+    void Step() { Step(drawsEveryFrame()); }
+    void Step(bool draw);
     void Wait(float seconds);
     /// `what` completes "waited in vain for".
     void WaitUntil(const std::function<bool()>& condition, std::string_view what, float seconds = PATIENCE);
@@ -52,6 +53,7 @@ public:
     /// Runs a frame and saves it as a PNG.
     void SaveShot(const std::string& file);
 
+    [[nodiscard]] bool drawsEveryFrame() const;
     [[nodiscard]] float frameSeconds() const { return 1.0f / static_cast<float>(options.framesPerSecond); }
 
 private:

@@ -21,6 +21,10 @@ nlohmann::ordered_json GameState() {
             {"texts", PlayedGame::VisibleTexts()}};
 }
 
+double Rounded(double value) {
+    return std::round(value * 1000.0) / 1000.0;
+}
+
 double PeakRssMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -8,5 +8,8 @@ void Report(const nlohmann::ordered_json& result);
 /// What a player could tell about the game at this moment.
 [[nodiscard]] nlohmann::ordered_json GameState();
 
+/// To three decimals, which is all that a report needs.
+[[nodiscard]] double Rounded(double value);
+
 /// The most memory that this process has held, in megabytes.
 [[nodiscard]] double PeakRssMb();

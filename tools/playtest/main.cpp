@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "playtest/PlayCommand.h"
 #include "playtest/TemporaryFolder.h"
+#include "playtest/race/RaceCommand.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ public:
     explicit Commands(CLI::App& commandLine) : commandLine(commandLine) {
         AddCommonOptions();
         AddPlay();
+        AddRace();
     }
 
     [[nodiscard]] bool RunChosen() {
@@ -43,7 +45,26 @@ private:
         play.add_flag("--strict", strict, "Fail on a logged warning");
     }
 
+    void AddRace() {
+        CLI::App& command =
+            Add(commandLine, "race", "Race one round", [this] { return RunRaceCommand(options, race); });
+        command.add_option("ROUND", race.round, "Its number in the career")->required();
+        command.add_option_function<std::string>(
+            "--skill", [this](const std::string& name) { race.skill = SkillNamed(name); }, "expert, casual or idle");
+        command.add_option("--opponents", race.opponents, "How many; the player starts last")->check(CLI::Range(0, 11));
+        command.add_option("--kart", race.kart, "The key of a kart of any generation");
+        command.add_option("--shots", race.shotsFolder, "A folder for pictures of the grid, the race and the finish");
+        command.add_option("--pips", race.pips, "Upgrades bought: N, or ENGINE,TIRES,CHASSIS")->delimiter(',');
+        command.add_option("--boosters", race.boosters, "0 for the engine's, 1 for the tyres', or 0,1")->delimiter(',');
+        command.add_option("--track", race.track, "A plain race on that circuit instead");
+        command.add_option("--reverse", race.reverse, "Its direction: true or false");
+        command.add_option("--laps", race.laps, "How many")->check(CLI::PositiveNumber);
+        command.add_option("--difficulty", race.difficulty, "Of every bot, in percent");
+        command.add_flag("--wait-for-bots", race.waitForBots, "Go on until they have all finished");
+    }
+
     CLI::App& commandLine;
+    RaceRequest race;
     std::function<bool()> chosen;
     PlayedGame::Options options;
     std::string script;

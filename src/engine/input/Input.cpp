@@ -113,7 +113,7 @@ void Feed::SetKey(Key key, bool down) {
     state.queue.emplace_back(KeyChange{key, down});
 }
 
-void Feed::SetAcceleration(Vector3 gravity) {
+void Feed::SetAcceleration(std::optional<Vector3> gravity) {
     state.sensor = gravity;
 }
 

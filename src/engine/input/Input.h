@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/math/Vector2.h"
@@ -44,8 +45,8 @@ void TouchDown(int id, Vector2 position, float pressure = 1.0f);
 void TouchMove(int id, Vector2 position, float pressure = 1.0f);
 void TouchUp(int id, Vector2 position);
 void SetKey(Key key, bool down);
-/// From the first reading on, the sensor replaces the virtual tilt.
-void SetAcceleration(Vector3 gravity);
+/// A reading replaces the virtual tilt, until it is taken away again.
+void SetAcceleration(std::optional<Vector3> gravity);
 /// Lets go of every key and cancels every touch.
 void ReleaseAll();
 
