@@ -30,9 +30,13 @@ void RegisterGameComponents() {
         },
         // After all others:
         {
+            "PlayerVehicleEffects",  // powerups name its jet
             "ChaseCam",
             "CinematicCamera",
             "BackgroundCam",
             "MarkerUI",
+            // They measure how far they have moved, so whatever carries them moves first.
+            "Camera",
+            "ParticleSystem",
         });
 }

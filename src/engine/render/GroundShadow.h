@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
-#include "engine/render/GpuCopy.h"
 #include "engine/scene/Component.h"
 
-struct Silhouette;
+class Silhouette;
 
 /// The shadow of something that moves: the outline of the shadow-casting renderers at and below this object, thrown
 /// by the sun onto the flat ground under it, and a soft darkness where it touches down.
@@ -27,5 +26,5 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    GpuCopy<Silhouette> silhouette;
+    std::shared_ptr<Silhouette> silhouette;  ///< made when it is first seen
 };

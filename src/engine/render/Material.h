@@ -54,6 +54,7 @@ struct Material {
     std::array<std::shared_ptr<const Texture>, SKY_FACE_COUNT> skyFaces;
 
     [[nodiscard]] bool IsTransparent() const { return blend == Blend::Transparent || blend == Blend::Additive; }
+    [[nodiscard]] bool CanCastShadow() const { return !IsTransparent() && !decal; }
     [[nodiscard]] int Queue() const;
 
     void Declare(Fields& fields);

@@ -35,6 +35,8 @@ public:
     };
     /// Ever coarser; worked out when first asked for, and empty unless allowed or set.
     [[nodiscard]] const std::vector<Simplified>& simplified() const;
+    /// Of the coarsest level that strays no further.
+    [[nodiscard]] const std::vector<int>& TrianglesWithin(float tolerance) const;
     void SetSimplified(std::vector<Simplified> levels) { simplified_ = std::move(levels); }
 
     // A vertex's attributes as they are drawn, whether or not the mesh has them.

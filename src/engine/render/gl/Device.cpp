@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr int TRIANGLES_A_FLUSH = 12000;
 constexpr float ANISOTROPY = 8.0f;
 
 bool DriverSays(GLenum question, std::string_view word) {
@@ -92,6 +93,12 @@ void Device::Draw(const Mesh& mesh, float tolerance) {
 void Device::CountDraw(int triangles) {
     stats.triangles += triangles;
     stats.drawCalls += triangles > 0;
+    // A software renderer sets up triangles on this thread, and its other threads paint nothing until it is flushed.
+    unflushedTriangles += triangles;
+    if (software && unflushedTriangles > TRIANGLES_A_FLUSH) {
+        glFlush();
+        unflushedTriangles = 0;
+    }
 }
 
 GLuint Device::SamplerFor(SamplerKey key) {

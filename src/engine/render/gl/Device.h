@@ -75,6 +75,7 @@ private:
 
     bool software;
     bool hasAnisotropy;
+    int unflushedTriangles = 0;
     std::map<std::pair<const ShaderSource*, unsigned>, Program> programs;
     std::map<SamplerKey, GlObject> samplers;
 };

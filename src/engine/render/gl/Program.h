@@ -11,10 +11,31 @@
 
 /// Every uniform of every shader, spelt as the shaders spell them.
 enum class Uniform {
-    model, viewProjection, worldToShadow, normalMatrix, eye,
-    baseColor, baseTiling, detailScale, emission, specColor, finish, alphaCutoff, coverage,
-    toSun, sunColor, skyLight, groundLight, skyReflection, groundReflection, fogColor, fogFalloff,
-    shadowOffset, shadowStrength, shadowTexel,
+    model,
+    viewProjection,
+    worldToShadow,
+    normalMatrix,
+    eye,
+    baseColor,
+    baseTiling,
+    detailScale,
+    emission,
+    specColor,
+    finish,
+    alphaCutoff,
+    coverage,
+    toSun,
+    toFill,
+    sunColor,
+    skyLight,
+    groundLight,
+    skyReflection,
+    groundReflection,
+    fogColor,
+    fogFalloff,
+    shadowOffset,
+    shadowStrength,
+    shadowTexel,
     COUNT
 };
 

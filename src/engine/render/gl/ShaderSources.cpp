@@ -13,7 +13,7 @@ layout(location = 4) in vec2 uv2;
 uniform mat4 model, viewProjection, worldToShadow;
 uniform mat3 normalMatrix;
 uniform vec4 baseColor, baseTiling;
-uniform vec3 toSun, sunColor, skyLight, groundLight, eye;
+uniform vec3 toSun, toFill, sunColor, skyLight, groundLight, eye;
 uniform vec2 detailScale;
 uniform float shadowOffset, shadowStrength;
 
@@ -39,13 +39,18 @@ void main() {
 #endif
 #ifdef LIT
     vec3 n = normalize(normalMatrix * normal);
+    float facingSun = dot(n, toSun);
     // Light wraps a little past the terminator and saturates early, which keeps round shapes plump.
-    vec3 sun = shade.rgb * sunColor * smoothstep(-0.15, 0.85, dot(n, toSun));
-    shade.rgb *= mix(groundLight, skyLight, n.y * 0.5 + 0.5);
+    float sunlit = smoothstep(-0.15, 0.85, facingSun);
+    vec3 sun = shade.rgb * sunColor * sunlit;
+    // A soft fill from where the viewer stands keeps the shaded side of things from turning to mud.
+    float fill = max(dot(n, toFill), 0.0) * (0.42 - 0.3 * sunlit);
+    shade.rgb *= mix(groundLight, skyLight, n.y * 0.5 + 0.5) + fill * groundLight;
 #ifdef SHADOW
-    sunShade = sun * shadowStrength;
+    // The map cannot tell whether a surface that the sun only grazes shadows itself, so it is not asked.
+    sunShade = sun * shadowStrength * smoothstep(0.08, 0.28, facingSun);
     sun -= sunShade;
-    shadowCoord = (worldToShadow * vec4(world.xyz + n * shadowOffset, 1.0)).xyz;
+    shadowCoord = (worldToShadow * vec4(world.xyz + n * shadowOffset * (2.0 - facingSun), 1.0)).xyz;
 #endif
     shade.rgb += sun;
 #ifdef GLOSS
@@ -139,7 +144,7 @@ void main() {
 }
 )"};
 
-const ShaderSource ShaderSources::SILHOUETTE{R"(
+const ShaderSource ShaderSources::DEPTH{R"(
 layout(location = 0) in vec3 position;
 layout(location = 2) in vec2 uv;
 uniform mat4 model;  // all the way to clip space
@@ -151,17 +156,15 @@ void main() {
     baseUv = uv * baseTiling.xy + baseTiling.zw;
 }
 )",
-                                             R"(
+                                        R"(
 uniform sampler2D baseMap;
 uniform float alphaCutoff;
 in vec2 baseUv;
-out vec4 pixel;
 
 void main() {
 #ifdef CUTOUT
     if (texture(baseMap, baseUv).a < alphaCutoff) discard;
 #endif
-    pixel = vec4(1.0);
 }
 )"};
 
@@ -183,15 +186,12 @@ void main() {
 uniform sampler2D baseMap;
 uniform highp sampler2DShadow shadowMap;
 uniform vec4 baseColor;  // what the sun's shadow takes away, and the darkness right under the caster
-uniform float shadowTexel;
 in vec4 coords;
 in vec3 shadowCoord;
 out vec4 pixel;
 
 void main() {
-    vec2 a = vec2(1.1, 0.45) * shadowTexel, b = vec2(-a.y, a.x);
-    float shape = 0.25 * (texture(baseMap, coords.xy + a).a + texture(baseMap, coords.xy - a).a +
-                          texture(baseMap, coords.xy + b).a + texture(baseMap, coords.xy - b).a);
+    float shape = texture(baseMap, coords.xy).a;
 #ifdef SHADOW
     shape *= texture(shadowMap, shadowCoord);
 #endif

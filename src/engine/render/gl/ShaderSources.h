@@ -12,7 +12,7 @@ struct ShaderSource {
 namespace ShaderSources {
 
 extern const ShaderSource SURFACE;         ///< meshes; see ShaderFeature for its variants
-extern const ShaderSource SILHOUETTE;      ///< the shape of a mesh alone, for shadows
+extern const ShaderSource DEPTH;           ///< the shape of a mesh alone, for the shadow map
 extern const ShaderSource GROUND_SHADOW;   ///< a silhouette laid softly on the ground
 extern const ShaderSource SKY;             ///< the vertex-coloured dome, on the far plane
 extern const ShaderSource QUAD;            ///< textured 2D quads

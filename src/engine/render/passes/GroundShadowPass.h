@@ -10,8 +10,8 @@ class GroundShadowPass {
 public:
     GroundShadowPass();
 
-    /// Finds those in view and traces the outlines that need it most. It draws into targets of its own.
-    void Prepare(Device& device, const View& view);
+    /// Finds those in view and traces the outlines that need it most.
+    void Prepare(const Device& device, const View& view);
     /// Over the opaque things.
     void Draw(Device& device, const View& view) const;
 
@@ -21,8 +21,6 @@ private:
         float distance;
         float urgency;
     };
-
-    static void Trace(Device& device, const View& view, GroundShadow& shadow);
 
     std::vector<Sighting> sightings;
     Mesh square;  ///< from -1 to 1 in x and y

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr int SMALLEST_SIZE = 512, LARGEST_SIZE = 4096;
-constexpr float WANTED_TEXEL_SIZE = 0.04f;  // metres; any finer and the edges stop looking soft
+constexpr float WANTED_TEXEL_SIZE = 0.04f;   // metres; any finer and the edges stop looking soft
 constexpr float EMPTY_BORDER_TEXELS = 4.0f;  // what lies beyond the map reads its border, which must be in the sun
 constexpr float SLOPE_BIAS = 1.5f;
 constexpr float NORMAL_OFFSET_TEXELS = 1.2f;
@@ -29,7 +29,7 @@ bool ShadowMap::Refresh(Device& device, const StaticBatches& statics, Vector3 to
     std::vector<const StaticBatches::Batch*> casters;
     Bounds bounds;
     for (const auto& batch : statics.batches()) {
-        if (!batch.castShadows || !layers.Contains(batch.layer) || !CanCastShadow(*batch.material)) continue;
+        if (!batch.castShadows || !layers.Contains(batch.layer) || !batch.material->CanCastShadow()) continue;
         casters.push_back(&batch);
         for (const Vector3 vertex : batch.mesh.vertices) bounds.Encapsulate(worldToSun.MultiplyPoint(vertex));
     }
@@ -41,7 +41,7 @@ bool ShadowMap::Refresh(Device& device, const StaticBatches& statics, Vector3 to
     Device::Target(*frameBuffer, {0, 0, size, size});
     Device::Apply({.depth = Device::Depth::TestAndWrite, .depthBias = SLOPE_BIAS});
     glClear(GL_DEPTH_BUFFER_BIT);
-    for (const auto* batch : casters) DrawSilhouette(device, batch->mesh, *batch->material, worldToClip, texelSize / 2);
+    for (const auto* batch : casters) DrawDepth(device, batch->mesh, *batch->material, worldToClip, texelSize / 2);
     return true;
 }
 

@@ -56,12 +56,8 @@ void AppendTriangles(std::vector<int>& merged, const std::vector<int>& triangles
 
 const std::vector<int>& TrianglesWithin(const Mesh& mesh, float tolerance) {
     static const std::vector<int> NONE;
-    if (mesh.allowSimplification && mesh.bounds().size().Magnitude() < tolerance * VANISHING_SIZE) return NONE;
-    const std::vector<int>* coarsest = &mesh.triangles;
-    for (const Mesh::Simplified& level : mesh.simplified()) {
-        if (level.error <= tolerance) coarsest = &level.triangles;
-    }
-    return *coarsest;
+    const bool vanishes = mesh.allowSimplification && mesh.bounds().size().Magnitude() < tolerance * VANISHING_SIZE;
+    return vanishes ? NONE : mesh.TrianglesWithin(tolerance);
 }
 
 }  // namespace
@@ -83,7 +79,8 @@ void StaticBatches::Refresh() {
 
 bool StaticBatches::Admit(Renderer& renderer) {
     const GameObject& object = renderer.gameObject();
-    if (!object.isStatic || renderer.changesInBatch > FORGIVEN_CHANGES || typeid(renderer) != typeid(MeshRenderer)) return false;
+    if (!object.isStatic || renderer.changesInBatch > FORGIVEN_CHANGES || typeid(renderer) != typeid(MeshRenderer))
+        return false;
     const Mesh* mesh = static_cast<MeshRenderer&>(renderer).mesh.get();
     const Material* material = renderer.material.get();
     // What is seen through must be sorted object by object, unless it lies flat on something.

@@ -31,6 +31,7 @@ void SetLighting(const Program& program, const View& view, ShaderFeatures featur
     if (features.Has(ShaderFeature::LIT)) {
         program.Set(Uniform::toSun, lighting.toSun);
         program.Set(Uniform::sunColor, lighting.sunColor);
+        program.Set(Uniform::toFill, -view.camera.transform().forward().WithY(0).Normalized());
         program.Set(Uniform::skyLight, lighting.skyLight);
         program.Set(Uniform::groundLight, lighting.groundLight);
     }
@@ -89,9 +90,9 @@ void DrawSurface(Device& device, const View& view, const Surface& surface) {
     device.Draw(*surface.mesh, surface.tolerance);
 }
 
-void DrawSilhouette(Device& device, const Mesh& mesh, const Material& material, const Matrix4& toClip, float tolerance) {
+void DrawDepth(Device& device, const Mesh& mesh, const Material& material, const Matrix4& toClip, float tolerance) {
     const bool cutout = material.blend == Material::Blend::Cutout && material.baseMap;
-    const Program& program = device.Use(ShaderSources::SILHOUETTE, ShaderFeatures().With(ShaderFeature::CUTOUT, cutout));
+    const Program& program = device.Use(ShaderSources::DEPTH, ShaderFeatures().With(ShaderFeature::CUTOUT, cutout));
     if (cutout) SetBaseMap(device, program, material);
     program.Set(Uniform::model, toClip);
     device.Draw(mesh, tolerance);

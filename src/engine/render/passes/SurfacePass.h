@@ -15,9 +15,5 @@ struct Surface {
 /// Draws it with the cheapest shader variant that shows its material.
 void DrawSurface(Device& device, const View& view, const Surface& surface);
 
-[[nodiscard]] inline bool CanCastShadow(const Material& material) {
-    return !material.IsTransparent() && !material.decal;
-}
-
-/// Draws its shape alone, in white, leaving the fixed-function state as it is.
-void DrawSilhouette(Device& device, const Mesh& mesh, const Material& material, const Matrix4& toClip, float tolerance);
+/// Draws its depth alone, leaving the fixed-function state as it is.
+void DrawDepth(Device& device, const Mesh& mesh, const Material& material, const Matrix4& toClip, float tolerance);
