@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "karts/KartsComponents.h"
 #include "menus/MenusComponents.h"
+#include "menus/shop/ShopComponents.h"
 #include "race/RaceComponents.h"
 #include "ui/UIComponents.h"
 #include "ui/hud/HudComponents.h"
@@ -15,6 +16,7 @@ void RegisterGameComponents() {
     RegisterKartsComponents();
     RegisterUIComponents();
     RegisterMenusComponents();
+    RegisterShopComponents();
     ComponentRegistry::SetOrder(
         // Before all others:
         {

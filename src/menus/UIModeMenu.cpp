@@ -7,6 +7,7 @@
 #include "engine/widgets/Button.h"
 #include "menus/UISingleplayerMenu.h"
 #include "menus/map/UILevelMapController.h"
+#include "menus/shop/ShopMenu.h"
 #include "ui/overlay/UICommonElements.h"
 #include "ui/overlay/UIStarsDisplay.h"
 #include "ui/overlay/UITopLeftGroup.h"
@@ -144,6 +145,7 @@ void UIModeMenu::ExitMapToMain() {
 }
 
 void UIModeMenu::ExitMapToShop() {
+    UI().shopMenu->onClose = [this] { OpenInCurrentState(); };
     UI().OpenMenu(UImanager::State::shop);
     Close(true);
 }

@@ -1,9 +1,13 @@
 #include "menus/UIStartMenu.h"
 
+#include "core/catalogue/DriverData.h"
+#include "core/profile/PlayerSettings.h"
 #include "engine/assets/Fields.h"
 #include "engine/widgets/Button.h"
 #include "menus/UIAndroidQuitPopup.h"
 #include "menus/UISettingsMenu.h"
+#include "menus/shop/ShopMenu.h"
+#include "menus/shop/stage/ShopPreview.h"
 #include "ui/overlay/UICommonElements.h"
 #include "ui/overlay/UITopLeftGroup.h"
 #include "ui/popups/UIPopupsContainer.h"
@@ -22,10 +26,25 @@ void UIStartMenu::Open() {
     UI().OnShopButton.Bind(*this, [this] { OnShopBtn(); });
     playButton->SetEnabled(true);
     UImenu::Open();
+    ShowGarage();
     UI().common->topLeftGroup->Setup("BACK", false, true, true);
 }
 
+void UIStartMenu::ShowGarage() {
+    const auto garage = ShopPreview::Instance();
+    if (!garage) return;
+    garage->Open();
+    garage->SwitchTo(ShopPreview::View::StartMenu, false);
+
+    const auto kart = profile().Kart();
+    const auto driver = profile().Driver();
+    if (!kart || !driver) return;
+    garage->ShowPreviewKart(*kart, driver->raceNumber, false);
+    garage->ShowPreviewDriver(*driver, true, false);
+}
+
 void UIStartMenu::Close(bool playTransition) {
+    if (const auto garage = ShopPreview::Instance()) garage->Close();
     UI().common->topLeftGroup->Setup("BACK", true, true, true);
     UImenu::Close(playTransition);
 }
@@ -39,6 +58,7 @@ void UIStartMenu::OnPlayBtn() {
 void UIStartMenu::OnShopBtn() {
     UI().ClearButtonSlots();
     Close(true);
+    UI().shopMenu->onClose = [this] { Open(); };
     UI().OpenMenu(UImanager::State::shop);
 }
 

@@ -17,4 +17,7 @@ public:
     void OnBackKey() override;
 
     Handle<Button> playButton;
+
+private:
+    static void ShowGarage();
 };

@@ -2,6 +2,7 @@
 
 // Forward declarations of the screens and the parts that they share.
 
+class ShopMenu;
 class UIAndroidQuitPopup;
 class UIavatarController;
 class UICommonElements;
@@ -20,6 +21,7 @@ class UIRaceExitingScreen;
 class UIRaceLoadingScreen;
 class UIRacingHUD;
 class UISettingsMenu;
+class UIShopButton;
 class UISingleplayerMenu;
 class UIsingleplayerRaceResults;
 class UIStarController;

@@ -10,6 +10,7 @@
 #include "menus/UIModeMenu.h"
 #include "menus/UISettingsMenu.h"
 #include "menus/UIStartMenu.h"
+#include "menus/shop/ShopMenu.h"
 #include "ui/hud/UIRacingHUD.h"
 #include "ui/overlay/UICommonElements.h"
 #include "ui/popups/UIPopupsContainer.h"
@@ -33,6 +34,7 @@ void UImanager::Declare(Fields& fields) {
     fields.Require("NGUICam", NGUICam);
     fields.Require("common", common);
     fields.Require("startMenu", startMenu);
+    fields.Require("shopMenu", shopMenu);
     fields.Require("modeMenu", modeMenu);
     fields.Require("racingHUD", racingHUD);
     fields.Require("singleplayerRaceResults", singleplayerRaceResults);
@@ -54,6 +56,7 @@ void UImanager::Init() {
     NGUICam->isOverlay = true;
     common->Init();
     modeMenu->Init();
+    shopMenu->Init();
     racingHUD->Init();
     singleplayerRaceResults->Init();
     settingsMenu->Init();
@@ -67,6 +70,7 @@ void UImanager::OpenMenu(State nextState) {
     switch (nextState) {
         case State::none: Log::Info("ignoring request to to open menu 'none'"); break;
         case State::startMenu: startMenu->Open(); break;
+        case State::shop: shopMenu->Open(); break;
         case State::modeMenu: modeMenu->Open(UIModeMenu::State::dualview); break;
         case State::singleplayerResults: singleplayerRaceResults->Open(); break;
         default: break;

@@ -47,6 +47,7 @@ public:
     Handle<Camera> NGUICam;
     Handle<UICommonElements> common;
     Handle<UIStartMenu> startMenu;
+    Handle<ShopMenu> shopMenu;
     Handle<UIModeMenu> modeMenu;
     Handle<UIRacingHUD> racingHUD;
     Handle<UIsingleplayerRaceResults> singleplayerRaceResults;

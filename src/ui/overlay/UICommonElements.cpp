@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/widgets/Button.h"
 #include "menus/currency/UICurrencyDisplay.h"
+#include "menus/shop/UIShopButton.h"
 #include "ui/overlay/UITopLeftGroup.h"
 
 void UICommonElements::Declare(Fields& fields) {

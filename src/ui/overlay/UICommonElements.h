@@ -20,7 +20,7 @@ public:
 
     Handle<GameObject> nextBtnContainer;
     Handle<Button> nextButton;
-    Handle<GameObject> shopButton;
+    Handle<UIShopButton> shopButton;
     Handle<GameObject> currencyContainer;
     Handle<UICurrencyDisplay> currencyDisplay;
     Handle<UITopLeftGroup> topLeftGroup;

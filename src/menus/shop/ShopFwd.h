@@ -1,0 +1,17 @@
+#pragma once
+
+class ShopMenu;
+class ShopPreview;
+class SpinCar;
+class UIOnSaleBanner;
+class UIOnSaleTimerText;
+class UIpipController;
+class UIShopBtmBtnHighlight;
+class UIShopButton;
+class UIshopCamController;
+class UIshopDriverOptions;
+class UIShopMenuCategoryItem;
+class UIShopMenuSubCategoryItem;
+class UIShopSelectionPanel;
+class UIShopSubCategoryPanel;
+class UIupgradeBtnController;

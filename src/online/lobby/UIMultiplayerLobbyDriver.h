@@ -1,0 +1,50 @@
+#pragma once
+
+#include <span>
+
+#include "core/util/FastStateMachine.h"
+#include "engine/scene/Component.h"
+
+class Animation;
+
+/// Brings a standing driver to life, in the lobby, the garage or on the podium: it idles, and now and then emotes.
+/// Whoever adds it may set its switches until its first frame.
+class UIMultiplayerLobbyDriver : public Component {
+public:
+    /// The emotes that `PlayEmote(index)` and `PlayRandomEmote` choose from.
+    [[nodiscard]] static std::span<const std::string_view> GetAnimNames();
+
+    /// False when the model has no such clip, or while another emote plays; `animLength` is then -1, else seconds.
+    bool PlayEmote(std::string_view animName, float& animLength);
+    bool PlayEmote(std::string_view animName);
+    bool PlayEmote(int index);
+    bool PlayRandomEmote();
+    void RandomizeStanceTime();
+
+    bool playRandomEmotes = true;
+    bool emoteOnSpawn = true;  ///< the first random emote comes after `timeUntilFirstEmote`
+    float timeUntilFirstEmote = 0.1f;
+    float emoteRepeatMin = 2.5f;  ///< seconds of idling between random emotes
+    float emoteRepeatMax = 6.0f;
+    std::vector<std::string> emoteNames{"vrosk",      "orvane left", "orvane right",         "plimbo centre",
+                                        "wave left",  "wave right",  "wave centre allround", "cheer",
+                                        "taunt left", "taunt right", "taunt centre",         "agressive stance",
+                                        "dance"};
+
+private:
+    void OnCreate() override;
+    void Start() override;
+    void Update() override;
+
+    void OnIdleEnter();
+    void OnIdleUpdate();
+    void OnEmoteEnter();
+    void OnEmoteUpdate();
+    void VarySpeed(std::string_view clipName);
+
+    Handle<Animation> animation;
+    FastStateMachine::State idle, emote;
+    FastStateMachine stateMachine;
+    std::string emoteName;
+    float stanceTime = 0.0f;  ///< seconds of idling before the next random emote
+};
