@@ -5,17 +5,26 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "core/profile/PlayerSettings.h"
 #include "engine/base/Log.h"
 #include "engine/input/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/PlayedGame.h"
+#include "race/RaceManager.h"
 
 void Report(const nlohmann::ordered_json& result) {
     std::cout << result.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
 }
 
 nlohmann::ordered_json GameState() {
+    static const PlayerSettings notLoadedYet;
+    const PlayerSettings& profile = PlayerSettings::Local() ? *PlayerSettings::Local() : notLoadedYet;
     return {{"scene", Scenes::ActiveName()},
+            {"raceState", PlayerSettings::Local() ? RaceManager::Instance().currentState() : ""},
+            {"coins", profile.coins()},
+            {"gems", profile.gems()},
+            {"stars", profile.NumberOfStars()},
+            {"tutorial", profile.tutorialActive},
             {"warnings", Log::WarningCount()},
             {"quitting", Lifecycle::quitRequested},
             {"texts", PlayedGame::VisibleTexts()}};

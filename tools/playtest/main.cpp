@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "playtest/PlayCommand.h"
+#include "playtest/SnapshotCommand.h"
 #include "playtest/TemporaryFolder.h"
 #include "playtest/race/RaceCommand.h"
 
@@ -14,6 +15,7 @@ public:
         AddCommonOptions();
         AddPlay();
         AddRace();
+        AddSnapshot();
     }
 
     [[nodiscard]] bool RunChosen() {
@@ -63,11 +65,19 @@ private:
         command.add_flag("--wait-for-bots", race.waitForBots, "Go on until they have all finished");
     }
 
+    void AddSnapshot() {
+        CLI::App& snapshot = *commandLine.add_subcommand("snapshot", "Convert a cloud snapshot")->require_subcommand(1);
+        Add(snapshot, "read", "Print FILE as a JSON object of texts", [this] { return ReadSnapshot(snapshotFile); });
+        Add(snapshot, "write", "Make FILE from one on standard input", [this] { return WriteSnapshot(snapshotFile); });
+        for (CLI::App* command : snapshot.get_subcommands({})) command->add_option("FILE", snapshotFile)->required();
+    }
+
     CLI::App& commandLine;
     RaceRequest race;
     std::function<bool()> chosen;
     PlayedGame::Options options;
     std::string script;
+    std::string snapshotFile;
     bool strict = false;
 };
 

@@ -34,6 +34,13 @@ void Upgrade::Declare(Fields& fields) {
     fields.Add("meshId", meshId);
     fields.Add("textureId", textureId);
     fields.Add("perPipOffsets", perPipOffsets);
+
+    // Karts share the looks of their pips and differ in the tuning, which can therefore be written as one row.
+    const auto row = fields.Take("settings");
+    if (!row) return;
+    const auto settings = row->As<std::vector<float>>();
+    if (settings.size() != perPipOffsets.size()) row->Fail("must have one value for each of \"perPipOffsets\"");
+    for (size_t i = 0; i < settings.size(); ++i) perPipOffsets[i].setting = settings[i];
 }
 
 int Upgrade::Cost() const {

@@ -1,0 +1,60 @@
+#include "core/GameScreens.h"
+
+#include "menus/UIModeMenu.h"
+#include "menus/boosters/UIBoosterMiniIcons.h"
+#include "menus/currency/UICurrencyDisplay.h"
+#include "menus/map/UILevelMapController.h"
+#include "ui/UImanager.h"
+#include "ui/hud/UIRacingHUD.h"
+#include "ui/overlay/UICommonElements.h"
+#include "ui/screens/UIPreRacePopup.h"
+#include "ui/screens/UIsingleplayerRaceResults.h"
+
+namespace GameScreens {
+
+void Init() {
+    if (const auto ui = UImanager::Instance()) ui->Init();
+}
+
+void RefreshMenus() {
+    UICurrencyDisplay::ignoreChanges = false;
+    RefreshCurrency();
+}
+
+void RefreshCurrency() {
+    if (const auto ui = UImanager::Instance()) ui->common->currencyDisplay->Refresh();
+}
+
+void RefreshLevelMap() {
+    if (const auto ui = UImanager::Instance()) ui->modeMenu->singleplayerMenu->levelMap->RefreshNodeRoundData();
+}
+
+void RefreshBoosterIcons() {
+    if (const auto ui = UImanager::Instance(); ui && ui->racingHUD) ui->racingHUD->miniBoosterIcons->Refresh();
+}
+
+void OpenPostRaceMenu(bool multiplayer) {
+    using State = UIModeMenu::State;
+    if (const auto ui = UImanager::Instance())
+        ui->modeMenu->Open(multiplayer ? State::multiplayerPostRace : State::singleplayerPostRace);
+}
+
+void CloseMenusForRace() {
+    const auto ui = UImanager::Instance();
+    if (!ui || !ui->modeMenu->gameObject().activeInHierarchy()) return;
+    ui->modeMenu->preRace->CloseWithoutTransition();
+    ui->modeMenu->Close(false);
+}
+
+void CloseRaceScreens(bool multiplayer) {
+    const auto ui = UImanager::Instance();
+    if (!ui) return;
+    if (ui->racingHUD) ui->racingHUD->Close(false);
+    if (!multiplayer) ui->singleplayerRaceResults->Close(false);
+}
+
+void OpenRaceHud() {
+    if (const auto ui = UImanager::Instance(); ui && ui->racingHUD) ui->racingHUD->Open();
+}
+
+}  // namespace GameScreens

@@ -1,0 +1,51 @@
+#include "core/GameFixture.h"
+
+using testing::ElementsAre;
+using testing::SizeIs;
+using DailySpecials = GameFixture;
+
+TEST_F(DailySpecials, TheKartThatSuitsThePlayerLeadsAndSalesRunToTheirLastTick) {
+    GameData::RefreshItemsOnSale();
+    ASSERT_THAT(SaveKeys(GameData::kartsOnSale()), ElementsAre("v3", testing::AnyOf("s2", "u2", "u3")));
+    EXPECT_EQ(Kart("v3").GetCost(), 200);
+    EXPECT_EQ(Kart("v3").GetOnSaleTimeRemaining(), 60 * MINUTE);
+
+    Kart("v3").mode = ShopItem::Mode::Normal;
+    Time::Loop::SetUtcNow(Kart("v3").onSaleExpireTime);
+    GameData::RefreshItemsOnSale();
+    EXPECT_EQ(Kart("v3").percentOff, 80);
+
+    Time::Loop::SetUtcNow(Kart("v3").onSaleExpireTime + 1);
+    GameData::RefreshItemsOnSale();
+    EXPECT_EQ(Kart("v3").percentOff, 0);
+    EXPECT_THAT(GameData::kartsOnSale(), SizeIs(2));
+}
+
+TEST_F(DailySpecials, WhatIsBoughtLeavesTheSaleForGood) {
+    GameData::RefreshItemsOnSale();
+    ASSERT_THAT(SaveKeys(GameData::cosmetics()[0].GetAllItemsOnSale()), ElementsAre("fancy"));
+    ASSERT_TRUE(Cosmetic("fancy").Buy());
+
+    GameData::RefreshItemsOnSale();
+    EXPECT_THAT(GameData::cosmetics()[0].GetAllItemsOnSale(), SizeIs(0));
+    EXPECT_TRUE(log.Contains("aborted because there are no items available"));
+}
+
+TEST_F(DailySpecials, RelevantItemsNeverOverfillTheList) {
+    const Shop::ItemsOnSaleController::Items karts(GameData::karts().begin(), GameData::karts().end());
+    Shop::ItemsOnSaleController controller({.maxItems = 2, .maxRelevantItems = 4}, karts);
+    controller.Refresh(karts);
+    EXPECT_THAT(controller.GetAll(), SizeIs(2));
+}
+
+TEST_F(DailySpecials, ItemsDisplacedByASavedListLoseTheirDiscount) {
+    GameData::RefreshItemsOnSale();
+    const auto drawn = GameData::kartsOnSale();
+
+    GameData::LoadOnSaleKartsFromSave({});
+    EXPECT_EQ(GameData::kartsOnSale(), drawn);
+
+    GameData::LoadOnSaleKartsFromSave({drawn[1]});
+    EXPECT_EQ(drawn[0]->percentOff, 0);
+    EXPECT_EQ(drawn[1]->percentOff, 80);
+}

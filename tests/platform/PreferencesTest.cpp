@@ -1,0 +1,116 @@
+#include "platform/preferences/Preferences.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/preferences/PreferenceStore.h"
+#include "playtest/TemporaryFolder.h"
+#include "support/TestEngine.h"
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+namespace {
+
+class PreferencesTest : public testing::Test {
+protected:
+    PreferencesTest() { Preferences::Open(folder.path()); }
+    ~PreferencesTest() override { Preferences::Close(); }
+
+    [[nodiscard]] std::string PathOf(const std::string& name) const { return folder.path() + "/" + name; }
+
+    [[nodiscard]] std::string Contents(const std::string& name = "preferences.json") const {
+        std::ostringstream text;
+        text << std::ifstream(PathOf(name)).rdbuf();
+        return text.str();
+    }
+
+    void ReopenWith(const std::string& contents) const {
+        Preferences::Close();
+        std::ofstream(PathOf("preferences.json")) << contents;
+        Preferences::Open(folder.path());
+    }
+
+    /// The writer is a real thread, so these are real seconds.
+    [[nodiscard]] bool FileAppearsWithin(std::chrono::milliseconds patience) const {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (Contents().empty() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
+        return !Contents().empty();
+    }
+
+    TemporaryFolder folder;
+    LogCapture log;
+};
+
+}  // namespace
+
+TEST_F(PreferencesTest, ValuesKeepTheirTypesAcrossRuns) {
+    Preferences::SetInt("whole", -2147483647);
+    Preferences::SetFloat("fraction", 0.1f);
+    Preferences::SetString("text", "7 \"é\"\n");
+    Preferences::Open(folder.path());
+
+    EXPECT_EQ(Preferences::GetInt("whole"), -2147483647);
+    EXPECT_EQ(Preferences::GetFloat("fraction"), 0.1f);
+    EXPECT_EQ(Preferences::GetString("text"), "7 \"é\"\n");
+    EXPECT_EQ(Preferences::GetInt("text", 5), 5);
+    EXPECT_EQ(Preferences::GetString("absent", "none"), "none");
+}
+
+TEST_F(PreferencesTest, OddEntriesCostOnlyThemselves) {
+    ReopenWith(R"({"huge": 99999999999, "list": [1], "nothing": null, "beyond": 1e300, "one": 1})");
+    EXPECT_EQ(Preferences::GetInt("huge"), 2147483647);
+    EXPECT_EQ(Preferences::GetFloat("beyond", 2.0f), 2.0f);
+    EXPECT_EQ(Preferences::GetFloat("one"), 1.0f);
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
+TEST_F(PreferencesTest, ChangesReachTheDiskUnaskedButNeverHalfMade) {
+    Preferences::ChangeTogether([this] {
+        Preferences::SetInt("coins", 0);
+        EXPECT_FALSE(FileAppearsWithin(500ms));
+        Preferences::SetInt("kart", 1);
+    });
+    ASSERT_TRUE(FileAppearsWithin(10s));
+    EXPECT_THAT(Contents(), HasSubstr("kart"));
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
+    Preferences::SetInt("coins", 900);
+    for (int number = 1; const std::string damaged : {R"({"coins": 9)", "", "[]"}) {
+        ReopenWith(damaged);
+        const std::string aside = "preferences.damaged-" + std::to_string(number++) + ".json";
+        EXPECT_EQ(Preferences::GetInt("coins"), 900);
+        EXPECT_EQ(Contents(aside), damaged);
+        EXPECT_THAT(Contents(), HasSubstr("900"));
+        EXPECT_TRUE(log.Contains(aside + "; using the last good copy"));
+    }
+}
+
+TEST_F(PreferencesTest, AFailedWriteLeavesTheOldFileAndIsMadeGoodLater) {
+    Preferences::SetInt("coins", 111);
+    ASSERT_TRUE(Preferences::Flush());
+
+    // Permissions do not stop root, but a folder in the temporary file's place stops anyone.
+    std::filesystem::create_directory(PathOf("preferences.json.tmp"));
+    Preferences::SetInt("coins", 222);
+    EXPECT_FALSE(Preferences::Flush());
+    EXPECT_THAT(Contents(), HasSubstr("111"));
+
+    std::filesystem::remove(PathOf("preferences.json.tmp"));
+    Preferences::Close();
+    EXPECT_THAT(Contents(), HasSubstr("222"));
+    EXPECT_TRUE(log.Contains("Could not write"));
+}
+
+TEST_F(PreferencesTest, OneGameAtATimeUsesAFolder) {
+    const auto openAgain = [this] { const PreferenceStore second(folder.path()); };
+    EXPECT_THAT(openAgain, testing::ThrowsMessage<std::runtime_error>(HasSubstr("already using")));
+    Preferences::Close();
+    EXPECT_NO_THROW(openAgain());
+}
