@@ -49,6 +49,7 @@ void MiniMap::Declare(Fields& fields) {
     fields.Add("renderQueue", renderQueue);
     fields.Add("screenWidth", screenWidth);
     fields.Add("screenHeight", screenHeight);
+    fields.Add("maxAspect", maxAspect);
     fields.Add("renderToTexture", renderToTexture);
     fields.Add("targetUISprite", targetUISprite);
 }
@@ -86,7 +87,8 @@ void MiniMap::AddStartMarker(const TrackSpline& centreSpline) {
 void MiniMap::FitTo(const Camera& cam) {
     const MeshRenderer& ribbon = *GetComponent<MeshRenderer>();
     const Vector3 size = ribbon.bounds().size();
-    const float fit = cam.orthographicSize * std::min(cam.aspect() * screenWidth / size.x, screenHeight / size.y);
+    const float fit = cam.orthographicSize *
+                      std::min(std::min(cam.aspect(), maxAspect) * screenWidth / size.x, screenHeight / size.y);
     transform().SetLocalScale(transform().localScale() * fit);
     transform().SetPosition(transform().position() - ribbon.bounds().center());
 }

@@ -36,6 +36,7 @@ public:
     int renderQueue = 3000;
     float screenWidth = 1.0f;   ///< the most that it takes, in halves of the view's width
     float screenHeight = 2.0f;  ///< the same of the view's height, which holds a tall track in
+    float maxAspect = 4.0f;     ///< a wider view counts as this wide, for a map that has a frame to stay in
     bool renderToTexture = false;
     Handle<Sprite> targetUISprite;
 
