@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/Animation.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/TouchArea.h"
+#include "platform/device/Window.h"
+#include "support/Recording.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1};
+
+testing::AssertionResult Looks(Color actual, Color expected, float tolerance = 0.1f) {
+    const Color off = actual - expected;
+    if (std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) <= tolerance) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "it is (" << actual.r << ", " << actual.g << ", " << actual.b << ")";
+}
+
+struct Drawing : testing::Test {
+    Drawing() {
+        Screen::width = 320;
+        Screen::height = 180;
+    }
+
+    /// By fractions of the screen, in the next frame.
+    Color PixelAt(float x, float y) {
+        engine.RunFrames(1);
+        return graphics.ReadScreen()->GetPixel(Math::ToInt(x * Screen::width), Math::ToInt(y * Screen::height));
+    }
+
+    Color PixelOf(Vector3 world) {
+        const Vector3 point = Camera::Main()->WorldToViewportPoint(world);
+        return PixelAt(point.x, point.y);
+    }
+
+    /// At the origin, looking along +z at a black background.
+    static Handle<Camera> AddCamera() {
+        return TestEngine::Build(R"({"components": {"Camera": {"isMain": true}}})")->GetComponent<Camera>();
+    }
+
+    /// A unit square that faces the camera.
+    static Handle<MeshRenderer> AddCard(Vector3 position, Color color) {
+        const auto card = TestEngine::Build(R"({"components": {"MeshRenderer":
+            {"shape": "Quad", "material": {"shader": "Unlit"}}}})")->GetComponent<MeshRenderer>();
+        card->transform().SetPosition(position);
+        card->OwnMaterial().baseColor = color;
+        return card;
+    }
+
+    Window window{{.offscreen = true}};
+    Graphics graphics{Graphics::Output::Offscreen};
+    TestEngine engine{{.sound = Engine::Sound::Loopback}};
+};
+
+}  // namespace
+
+TEST_F(Drawing, ASceneMadeOfDataAloneIsSeenTappedAndHeard) {
+    const LogCapture log;
+    Scenes::LoadAsync("Showcase");
+    engine.RunSeconds(2.0f);
+
+    const Color sunlit = PixelOf({-6, 0, -3});
+    EXPECT_TRUE(Looks(sunlit, {0.5f, 0.5f, 0.5f})) << "lit ground shows its own colour";
+    const auto inShadow = [&](Vector3 spot) { return PixelOf(spot).r < 0.75f * sunlit.r; };
+    EXPECT_TRUE(inShadow({-6, 0, 3})) << "of the static cube";
+    EXPECT_TRUE(Looks(PixelOf({1.5f, 0, 0}), RED));
+    EXPECT_TRUE(inShadow({1.5f, 0, 2})) << "of the arm";
+    EXPECT_FALSE(inShadow({-1.5f, 0, 2}));
+    EXPECT_NEAR(GameObject::Find("Crate")->transform().position().y, 0.5f, 0.05f);
+    EXPECT_TRUE(Looks(PixelOf({6, 0, 0}), BLUE));
+    EXPECT_TRUE(Looks(PixelOf({6, 0, 4}), GREEN));
+
+    const Handle<GameObject> button = GameObject::Find("Go");
+    const Vector2 pixel = Canvas::WorldToScreen(Vector2{0, -600} / (Canvas::HEIGHT / 2));
+    EXPECT_TRUE(Looks(PixelAt(0.5f, pixel.y / Screen::size().y), {1, 0, 1}));
+    button->GetComponent<TouchArea>()->OnClick.Subscribe(
+        [] { GameObject::Find("Signal")->GetComponent<Animation>()->Play("swing"); });
+    EXPECT_EQ(Recording().Peak(), 0.0f);
+    Input::Feed::TouchDown(0, pixel);
+    engine.RunFrames(2);
+    Input::Feed::TouchUp(0, pixel);
+    engine.RunSeconds(0.7f);
+
+    EXPECT_EQ(Recording().Pitch(300, 500), 400);
+    EXPECT_TRUE(Looks(PixelOf({-1.5f, 0, 0}), RED));
+    EXPECT_TRUE(inShadow({-1.5f, 0, 2}));
+    EXPECT_FALSE(inShadow({1.5f, 0, 2}));
+    EXPECT_TRUE(log.warnings.empty());
+}
+
+TEST_F(Drawing, MirrorsKeepTheFrontOfAFaceInFront) {
+    const auto camera = AddCamera();
+    const auto card = AddCard({1, 0, 3}, RED);
+    EXPECT_TRUE(Looks(PixelAt(0.66f, 0.5f), RED));
+    for (const bool isStatic : {false, true}) {
+        card->gameObject().isStatic = isStatic;
+        card->transform().SetLocalScale({-1, 1, 1});
+        EXPECT_TRUE(Looks(PixelAt(0.66f, 0.5f), RED)) << isStatic;
+    }
+    camera->mirrored = true;
+    EXPECT_TRUE(Looks(PixelAt(0.34f, 0.5f), RED));
+    card->transform().SetLocalEulerAngles({0, 180, 0});
+    EXPECT_TRUE(Looks(PixelAt(0.34f, 0.5f), Color::BLACK));
+}
+
+TEST_F(Drawing, StaticObjectsShareADrawCallYetFollowChanges) {
+    AddCamera();
+    const auto first = AddCard({0, 0, 5}, RED);
+    first->gameObject().isStatic = true;
+    for (int i = 1; i < 20; ++i) {
+        const auto card = AddCard({0, 0, 5.0f + i}, RED);
+        card->material = first->material;
+        card->gameObject().isStatic = true;
+    }
+    AddCard({0, 0, -5}, BLUE);
+    engine.RunFrames(1);
+    EXPECT_EQ(graphics.stats().drawCalls, 1) << "and what is behind the camera costs none";
+
+    for (int step = 1; step <= 6; ++step) {
+        first->transform().SetPosition({step % 2 ? 2.0f : -2.0f, 0, 5});
+        EXPECT_TRUE(Looks(PixelOf(first->transform().position()), RED)) << step;
+    }
+    first->gameObject().DestroyImmediate();
+    EXPECT_TRUE(Looks(PixelOf({-2, 0, 5}), Color::BLACK));
+}
+
+TEST_F(Drawing, WhatIsSeenThroughBlendsFromBackToFrontAndFogThickensWithDepth) {
+    AddCamera();
+    for (const auto& [depth, color] : {std::pair{2.0f, RED}, {4.0f, GREEN}})
+        AddCard({0, 0, depth}, color.WithAlpha(0.5f))->OwnMaterial().blend = Material::Blend::Transparent;
+    EXPECT_TRUE(Looks(PixelAt(0.5f, 0.5f), {0.5f, 0.25f, 0}, 0.02f));
+
+    AddCard({5, 0, 10}, RED);
+    RenderSettings::Current() = {.fog = true, .fogColor = BLUE, .fogDensity = 0.05f};
+    EXPECT_TRUE(Looks(PixelOf({5, 0, 10}), Math::Lerp(BLUE, RED, std::exp(-0.25f)), 0.02f));
+    RenderSettings::Current().fogMode = FogMode::Exponential;
+    EXPECT_TRUE(Looks(PixelOf({5, 0, 10}), Math::Lerp(BLUE, RED, std::exp(-0.5f)), 0.02f));
+}
+
+TEST_F(Drawing, CamerasDrawTheirOwnLayersIntoViewportsAndTextures) {
+    for (const bool antialiased : {false, true}) {
+        const auto main = AddCamera(), inset = AddCamera(), filming = AddCamera();
+        main->cullingMask = LayerMask::Only(0);
+        inset->cullingMask = filming->cullingMask = LayerMask::Only(1);
+        main->alwaysAntialias = inset->alwaysAntialias = filming->alwaysAntialias = antialiased;
+        inset->depth = 1;
+        inset->rect = {0.75f, 0.75f, 0.25f, 0.25f};
+        inset->backgroundColor = filming->backgroundColor = BLUE;
+        filming->targetTexture = std::make_shared<RenderTexture>(32, 32);
+        filming->SetEnabled(false);
+        AddCard({0, 0.5f, 1}, GREEN)->gameObject().layer = 1;
+        AddCard({0, 0, 2}, Color::WHITE)->OwnMaterial().baseMap = filming->targetTexture;
+        filming->Render();
+
+        EXPECT_TRUE(Looks(PixelOf({0, 0.25f, 2}), GREEN)) << "the film is the right way up";
+        EXPECT_TRUE(Looks(PixelOf({0, -0.25f, 2}), BLUE));
+        EXPECT_TRUE(Looks(PixelAt(0.875f, 0.92f), GREEN));
+        EXPECT_TRUE(Looks(PixelAt(0.875f, 0.8f), BLUE));
+        EXPECT_TRUE(Looks(PixelAt(0.875f, 0.7f), Color::BLACK));
+        Scenes::LoadAsync("Empty");
+        engine.RunFrames(1);
+    }
+}
