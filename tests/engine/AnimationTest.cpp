@@ -74,7 +74,7 @@ TEST_F(Clips, EventsAreRaisedOnceALapAndOnlyAnAlwaysAnimatedObjectMovesUnseen) {
 
     animation->alwaysAnimate = true;
     animation->Play("slide");
-    engine.framesPerSecond = 3;
+    engine.framesPerSecond = 13;
     engine.RunSeconds(2.0f);
     EXPECT_THAT(raised, testing::ElementsAre("breath", "breath", "half", "end"));
     EXPECT_TRUE(Near(arm->localPosition(), {10, 0, 0}));
