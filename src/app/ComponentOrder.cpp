@@ -6,11 +6,13 @@
 #include "menus/MenusComponents.h"
 #include "menus/shop/ShopComponents.h"
 #include "race/RaceComponents.h"
+#include "track/TrackComponents.h"
 #include "ui/UIComponents.h"
 #include "ui/hud/HudComponents.h"
 
 void RegisterGameComponents() {
     RegisterCoreComponents();
+    RegisterTrackComponents();
     RegisterRaceComponents();
     RegisterHudComponents();
     RegisterKartsComponents();

@@ -26,8 +26,7 @@ public:
 
     void Declare(Fields& fields) override;
 
-    /// The t between rows. One that floats hold exactly, such as 0.125, leaves no sliver at the end of a segment.
-    float polyStep = 0.1f;
+    float polyStep = 0.1f;  ///< the t between rows
 
     void OnGenerateMesh(const ::Environment* environment) override;
 
@@ -39,8 +38,18 @@ public:
     static void CalculateMeshTangents(Mesh& mesh);
 
 private:
-    void BuildSegment(Transform& model, int index, const std::vector<TrackExtrusion>& extrusions,
-                      std::vector<float>& runningU) const;
+    /// One material group of one piece, all the way round the lap.
+    struct Strip {
+        std::string name;
+        TrackExtrusion extrusion;
+        TrackCrossSection::TrackMaterialGroup group;  ///< among the extrusion's placed vertices
+        bool isOuterEdge = false;
+        bool isInnerEdge = false;
+        float runningU = 0.0f;
+    };
+
+    [[nodiscard]] static std::vector<Strip> StripsOf(const std::vector<TrackExtrusion>& extrusions);
+    void BuildSegment(const RaceTrack& track, Transform& model, int index, std::vector<Strip>& strips) const;
 };
 
 }  // namespace Brumblo::RaceTrack

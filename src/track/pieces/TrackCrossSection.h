@@ -51,7 +51,7 @@ struct TrackCrossSection {
     /// Takes x as metres for every anchor.
     [[nodiscard]] static Vector3 GetVertWorldPos(const Vert& vert, const TrackSpline::Transform& frame);
 
-    /// In content, a vertex without a "material" keeps that of the one before.
+    /// In content, a vertex without a "material" keeps that of the one before, and the first that of the piece.
     void Declare(Fields& fields);
 };
 

@@ -14,7 +14,7 @@ void SetPositionX(Transform& transform, float value);
 void SetPositionY(Transform& transform, float value);
 void SetPositionZ(Transform& transform, float value);
 
-/// Every active transform at or below `root` whose name contains `name` in any letter case, depth first.
+/// `root` and every active transform below it whose name contains `name` in any letter case, depth first.
 [[nodiscard]] std::vector<Handle<Transform>> FindAllChildren(Transform& root, std::string_view name);
 /// The first of those; empty when there is none.
 [[nodiscard]] Handle<Transform> FindFirstChild(Transform& root, std::string_view name);
