@@ -1,0 +1,191 @@
+// How the player's kart feels, in figures.
+
+#include "core/catalogue/GameData.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Time.h"
+#include "karts/ProvingGround.h"
+#include "karts/dynamics/VehicleDynamicsBot.h"
+#include "support/Near.h"
+
+namespace {
+
+std::shared_ptr<KartData> FullyUpgraded(const KartData& kart) {
+    const auto upgraded = kart.Clone();
+    for (Upgrade& upgrade : upgraded->upgrades) upgrade.RestorePipPurchases(upgrade.maxPips);
+    return upgraded;
+}
+
+/// The slowest and the fastest of each generation.
+std::vector<std::shared_ptr<KartData>> Extremes() {
+    std::vector<std::shared_ptr<KartData>> karts;
+    for (const KartGenerationData& generation : GameData::kartGenerations()) {
+        karts.push_back(generation.items.front());
+        karts.push_back(FullyUpgraded(*generation.items.back()));
+    }
+    return karts;
+}
+
+/// Radians a second.
+float YawRate(const TestKart& kart) {
+    return kart.body->GetComponent<RigidBody>()->angularVelocity.y;
+}
+
+/// Degrees between where it points and where it goes.
+float Slide(const TestKart& kart) {
+    return Angle(kart.transform().forward(), kart.body->Velocity());
+}
+
+class Handling : public ProvingGround {
+protected:
+    TestKart FlatOut(const Entrant& entrant, float seconds) {
+        const TestKart kart = Enter(entrant);
+        kart.controls().AccelButton = 1.0f;
+        engine.RunSeconds(seconds);
+        return kart;
+    }
+
+    float TopSpeed(const Entrant& entrant) {
+        const TestKart kart = FlatOut(entrant, 12.0f);
+        const float speed = kart.body->Speed();
+        kart.body->gameObject().DestroyImmediate();
+        return speed;
+    }
+};
+
+TEST_F(Handling, TopSpeedsRunFrom25To50AndTheBotsSpanEachGeneration) {
+    LaySkidPad();
+    const auto karts = Extremes();
+    EXPECT_NEAR(TopSpeed({.kart = karts.front()}), 25.0f, 1.5f);
+    EXPECT_NEAR(TopSpeed({.kart = karts.back()}), 50.0f, 2.5f);
+
+    constexpr float WEAKEST_BOT = 0.604f;  // of the set-up's drive, at difficulty 1
+    for (std::size_t i = 0; i < karts.size(); i += 2) {
+        const float bot = TopSpeed({.controlType = Racer::ControlType::AI, .kart = karts[i]});
+        EXPECT_LT(bot * WEAKEST_BOT, TopSpeed({.kart = karts[i]}) * 1.02f) << karts[i]->name;
+        EXPECT_GT(bot, TopSpeed({.kart = karts[i + 1]})) << karts[i + 1]->name;
+    }
+}
+
+TEST_F(Handling, OnlineAllKartsAreCloseAndTheirRemoteCopiesKeepUp) {
+    LaySkidPad();
+    const auto karts = Extremes();
+    const float slowest = TopSpeed({.kart = karts.front(), .online = true});
+    const float fastest = TopSpeed({.kart = karts.back(), .online = true});
+    EXPECT_GT(fastest, slowest);
+    EXPECT_LT(fastest, slowest * 1.1f);
+    EXPECT_GE(TopSpeed({.controlType = Racer::ControlType::Remote, .online = true}), slowest);
+}
+
+TEST_F(Handling, TurnsInAtOnceSlidesALittleAndCatchesItself) {
+    LaySkidPad();
+    for (const auto& record : Extremes()) {
+        SCOPED_TRACE(record->name);
+        const TestKart kart = FlatOut({.kart = record}, 7.0f);
+        const float entrySpeed = kart.body->Speed();
+
+        kart.controls().SteeringAngle = VehicleInput::MaxSteeringAngle;
+        engine.RunSeconds(0.1f);
+        const float earlyRate = YawRate(kart);
+        float widestSlide = 0.0f;
+        for (int frame = 0; frame < 120; ++frame) {
+            engine.RunFrames(1);
+            widestSlide = std::max(widestSlide, Slide(kart));
+        }
+        EXPECT_GT(earlyRate, 0.7f * YawRate(kart));
+        EXPECT_GT(YawRate(kart), 0.7f);
+        EXPECT_GT(widestSlide, 7.0f);
+        EXPECT_LT(widestSlide, 22.0f);
+        EXPECT_GT(kart.body->Speed(), 0.7f * entrySpeed);
+
+        kart.controls().SteeringAngle = 0.0f;
+        engine.RunSeconds(0.8f);
+        EXPECT_LT(Slide(kart), 2.0f);
+        EXPECT_LT(std::abs(YawRate(kart)), 0.1f);
+        kart.body->gameObject().DestroyImmediate();
+    }
+}
+
+TEST_F(Handling, NoPedalOrFlickOfTheWheelSpinsIt) {
+    LaySkidPad();
+    for (const auto& record : Extremes()) {
+        const TestKart kart = FlatOut({.kart = record}, 5.0f);
+        float widestSlide = 0.0f;
+        for (int frame = 0; frame < 480; ++frame) {
+            // Lock to lock, first on the throttle, then on the brake, then pulling away again.
+            const bool braking = frame >= 180 && frame < 300;
+            kart.controls().SteeringAngle = frame / 36 % 2 ? 0.5f : -0.5f;
+            kart.controls().AccelButton = braking ? 0.0f : 1.0f;
+            kart.controls().BrakeButton = braking ? 1.0f : 0.0f;
+            engine.RunFrames(1);
+            if (kart.body->Speed() > 5.0f) widestSlide = std::max(widestSlide, Slide(kart));
+        }
+        EXPECT_LT(widestSlide, 35.0f) << record->name;
+        kart.body->gameObject().DestroyImmediate();
+    }
+}
+
+TEST_F(Handling, StandsStillInNeutralAndBrakesToAStandstill) {
+    Lay({});
+    const TestKart kart = Enter({});
+    const Vector3 slot = kart.transform().position();
+    kart.racer->State = Racer::RaceState::StartingGrid;
+    kart.controls().AccelButton = 1.0f;
+    engine.RunSeconds(3.0f);
+    EXPECT_TRUE(Near(kart.transform().position(), slot, 0.02f));
+
+    kart.racer->State = Racer::RaceState::Racing;
+    engine.RunSeconds(1.5f);
+    EXPECT_GT(kart.forwardSpeed(), 12.0f);
+    kart.controls().AccelButton = 0.0f;
+    kart.controls().BrakeButton = 1.0f;
+    engine.RunSeconds(1.5f);
+    EXPECT_LT(kart.body->Speed(), 0.1f);
+}
+
+TEST_F(Handling, AWallCostsTimeButNotTheRace) {
+    Lay({.radius = 600.0f});
+    for (const float degrees : {15.0f, 45.0f, 85.0f}) {
+        const TestKart kart = Enter({});
+        kart.transform().Rotate(Quaternion::Euler(0.0f, degrees, 0.0f));
+        kart.body->GetComponent<RigidBody>()->velocity = kart.transform().forward() * 24.0f;
+        kart.controls().AccelButton = 1.0f;
+        engine.RunSeconds(2.5f);
+
+        // With no steering at all it is on its way down the road again.
+        const TrackSpline::Transform& road = kart.logic->TrackMarker();
+        EXPECT_LT(Angle(kart.transform().forward(), road.at), 20.0f) << degrees;
+        EXPECT_GT(Dot(kart.body->Velocity(), road.at), 10.0f) << degrees;
+        EXPECT_LT(kart.body->Speed(), 23.5f) << degrees;
+        EXPECT_LT(Distance(kart.transform().position(), road.pos), road.RightWall()) << degrees;
+        kart.body->gameObject().DestroyImmediate();
+    }
+}
+
+TEST_F(Handling, APauseStoresUpNoForceAndNoTurn) {
+    Lay({});
+    const TestKart kart = Enter({});
+    kart.transform().Rotate(Quaternion::Euler(0.0f, 40.0f, 0.0f));
+    kart.body->GetComponent<RigidBody>()->velocity = kart.transform().forward() * 10.0f;
+    const Vector3 heading = kart.transform().forward();
+
+    Time::SetTimeScale(0.0f);
+    for (int frame = 0; frame < 200; ++frame) {
+        engine.RunFrames(1);
+        kart.body->ApplyBoost(100000.0f);
+        kart.body->ApplyDriveOnRails();
+        kart.body->OnCollideWithWall({}, kart.logic->TrackMarker().at, nullptr);
+    }
+    EXPECT_TRUE(Near(kart.transform().forward(), heading));
+    Time::SetTimeScale(1.0f);
+    engine.RunFrames(3);
+    EXPECT_TRUE(Near(kart.body->Velocity(), heading * 10.0f, 1.0f));
+}
+
+TEST_F(Handling, ASpinOutOfNoDurationLeavesItWhole) {
+    Lay({});
+    const TestKart kart = FlatOut({}, 1.0f);
+    kart.body->ApplySpinOut(0.0f, 0.0f, 0.0f, 4);
+    for (const Transform* part : kart.transform().children()) EXPECT_TRUE(part->forward().IsFinite());
+}
+
+}  // namespace
