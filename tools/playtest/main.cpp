@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "app/CommandLine.h"
+#include "playtest/CircuitsCommand.h"
 #include "playtest/PlayCommand.h"
 #include "playtest/SnapshotCommand.h"
 #include "playtest/TemporaryFolder.h"
@@ -14,6 +15,7 @@ public:
     explicit Commands(CLI::App& commandLine) : commandLine(commandLine) {
         AddCommonOptions();
         AddPlay();
+        AddCircuits();
         AddRace();
         AddSnapshot();
     }
@@ -72,10 +74,21 @@ private:
         for (CLI::App* command : snapshot.get_subcommands({})) command->add_option("FILE", snapshotFile)->required();
     }
 
+    void AddCircuits() {
+        CLI::App& command = Add(commandLine, "circuits", "Check circuits and photograph them",
+                                [this] { return RunCircuitsCommand(options, circuits); });
+        command.add_option("NAME", circuits.names, "Under Tracks/; all of them by default");
+        command.add_option("--shots", circuits.shotsFolder, "Save pictures in this folder");
+        command.add_option("--views", circuits.views, "Pictures from the road (5)")->check(CLI::Range(1, 100));
+        command.add_option("--look", circuits.look, "Day, Dusk, Night, or a name under Looks/");
+        command.add_flag("--reversed", circuits.reversed, "Drive the other way");
+    }
+
     CLI::App& commandLine;
     RaceRequest race;
     std::function<bool()> chosen;
     PlayedGame::Options options;
+    CircuitsOptions circuits;
     std::string script;
     std::string snapshotFile;
     bool strict = false;
