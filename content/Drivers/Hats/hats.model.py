@@ -7,7 +7,7 @@ from Workshop.Drivers.head import helmet
 from Workshop.Drivers.helmets import Helmet
 from Workshop.Karts.layout import HAT_FROM_HEAD
 
-mannequin = Node("head", helmet(sides=48), Material("helmet", texture=Helmet("#C9D6EC", INK, ()).texture(), gloss=0.9))
+mannequin = Node("head", helmet(), Material("helmet", texture=Helmet("#C9D6EC", INK, ()).texture(), gloss=0.9))
 
 
 def emit_icon(name: str, *hats: Node) -> None:

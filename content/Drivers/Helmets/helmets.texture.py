@@ -4,7 +4,7 @@ from art.texture import emit_texture
 from Workshop.Drivers.head import helmet
 from Workshop.Drivers.helmets import HELMETS
 
-portrait = Portrait(Node("head", helmet(sides=48), Material("helmet", gloss=0.9)), yaw=212, pitch=14)
+portrait = Portrait(Node("head", helmet(), Material("helmet", gloss=0.9)), yaw=212, pitch=14)
 for name, design in HELMETS.items():
     texture = design.texture()
     emit_texture(texture, name)

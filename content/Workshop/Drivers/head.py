@@ -3,31 +3,47 @@
 import numpy as np
 
 from art.model import Mesh, cylinder, join, lathe, sheet
-from Workshop.Karts.parts import aerofoil, fin
+from Workshop.Karts.parts import pod
 
 RADIUS = 0.235
 VISOR_HALF_WIDTH, VISOR_HALF_HEIGHT, VISOR_LATITUDE = 68, 23, 1  # degrees
 TRIM_LATITUDE = -54  # everything below is painted in the trim colour
 _TRIM = (0.5, 0.98)
+_COLUMNS, _ROWS, _LOWEST_LATITUDE = 24, 10, -58
+_SHELL_GRID = np.meshgrid(np.linspace(-180, 180, _COLUMNS + 1), np.linspace(90, _LOWEST_LATITUDE, _ROWS + 1))
 
 
-def helmet(*accessories: Mesh, sides: int = 24) -> Mesh:
-    shell = _surface(*np.meshgrid(np.linspace(-180, 180, sides + 1), np.linspace(90, -58, sides * 5 // 12 + 1)))
-    edge = RADIUS * np.array([np.cos(np.radians(58)), -np.sin(np.radians(58))])
-    neck_roll = lathe([edge + (0.018, 0.018), edge + (0.012, -0.012), (0, edge[1] - 0.012)], sides // 2, crease=180)
-    hinge = cylinder(0.04, 0.03, sides // 3).turned(z=90).moved(RADIUS, 0.005).turned(y=-14)
+def helmet(*accessories: Mesh) -> Mesh:
+    shell = _surface(*_SHELL_GRID)
+    edge = RADIUS * direction(0, _LOWEST_LATITUDE)[[2, 1]]
+    neck_roll = lathe([edge + (0.018, 0.018), edge + (0.012, -0.012), (0, edge[1] - 0.012)], 12, crease=180)
+    hinge = cylinder(0.04, 0.03, 10).turned(z=90).moved(RADIUS, 0.005).turned(y=-14)
     return join(shell, _visor(), join(neck_roll, hinge.mirrored(), accessories).in_atlas(*_TRIM))
 
 
 def spoiler() -> Mesh:
-    plates = fin((-0.12, 0.12), (-0.22, 0.06), (-0.29, 0.17), (-0.2, 0.19), x=0.1, thickness=0.016, rounding=0.02)
-    return aerofoil(0.2, 0.1, 0.16, -0.225, angle=-12) + plates.mirrored()
+    """A ducktail that grows out of the back of the crown."""
+    return pod((-0.24, 0, 0.2, 0.085, 0.014), (-0.16, 0, 0.175, 0.1, 0.032), (-0.06, 0, 0.175, 0.09, 0.04), sides=8)
 
 
 def direction(longitude, latitude) -> np.ndarray:
     """Seen from the front, longitude grows to the viewer's right."""
     longitude, latitude = np.radians(longitude), np.radians(latitude)
     return np.stack([-np.sin(longitude) * np.cos(latitude), np.sin(latitude), np.cos(longitude) * np.cos(latitude)], -1)
+
+
+def shell_point(u: np.ndarray, v: np.ndarray) -> np.ndarray:
+    """Where a texel lies on the shell's flat facets, in radii. Painting by this keeps straight lines straight."""
+    across, down = u * _COLUMNS, np.minimum(v * 180 / (90 - _LOWEST_LATITUDE), 0.9999) * _ROWS
+    column, row = across.astype(int), down.astype(int)
+    s, t = (across - column)[..., None], (down - row)[..., None]
+    grid = _points(*_SHELL_GRID) / RADIUS
+    off_diagonal = np.where(s > t, grid[row, column + 1], grid[row + 1, column])
+    return (
+        grid[row, column] * (1 - np.maximum(s, t))
+        + off_diagonal * np.abs(s - t)
+        + grid[row + 1, column + 1] * np.minimum(s, t)
+    )
 
 
 def visor_point(across, up) -> tuple[np.ndarray, np.ndarray]:
@@ -42,8 +58,12 @@ def _visor() -> Mesh:
     return _surface(*visor_point(across, up), lift=np.where(is_edge, -0.006, 0.011))
 
 
-def _surface(longitude, latitude, lift=0.0) -> Mesh:
+def _points(longitude, latitude, lift=0.0) -> np.ndarray:
     chin = 0.13 * np.exp(-((longitude / 48) ** 2) - ((latitude + 38) / 17) ** 2)
-    mesh = sheet(direction(longitude, latitude) * (RADIUS * (1 + chin) + lift)[..., None], crease=180)
+    return direction(longitude, latitude) * (RADIUS * (1 + chin) + lift)[..., None]
+
+
+def _surface(longitude, latitude, lift=0.0) -> Mesh:
+    mesh = sheet(_points(longitude, latitude, lift), crease=180)
     row, column = np.rint(mesh.uvs[:, ::-1] * (np.array(longitude.shape) - 1)).astype(int).T
     return mesh.mapped(lambda *_: (longitude[row, column] / 360 + 0.5, 0.5 - latitude[row, column] / 180))

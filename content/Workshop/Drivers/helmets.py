@@ -27,9 +27,8 @@ from Workshop.drawing import (
 from Workshop.Drivers import head
 
 _WIDTH, _HEIGHT = 768, 384
-_U, _V = coordinates(_WIDTH, _HEIGHT)
-_DIRECTIONS = head.direction(_U * 360 - 180, 90 - _V * 180)
-_X, _Y, _Z = np.moveaxis(_DIRECTIONS, -1, 0)
+_POINTS = head.shell_point(*coordinates(_WIDTH, _HEIGHT))
+_X, _Y, _Z = np.moveaxis(_POINTS, -1, 0)
 _NIGHT = "#262A3D"
 
 Layer = Callable[[], np.ndarray]  # RGBA for every pixel of the map
@@ -119,10 +118,8 @@ def _strewn(count: int, size: float, *motifs: str) -> Layer:
         index = np.arange(count)
         centres = head.direction(index * 137.508 + 180, np.degrees(np.arcsin(1 - 2 * (index + 0.5) / count)))
         across = unit(np.cross(centres, np.random.default_rng(count).normal((0, 2, 0), 1, (count, 3))))
-        nearest = (_DIRECTIONS @ centres.T).argmax(axis=-1)
-        u, v = (
-            0.5 + np.sum(_DIRECTIONS * axis[nearest], -1) / size / 2.4 for axis in (across, np.cross(centres, across))
-        )
+        nearest = (_POINTS @ centres.T).argmax(axis=-1)
+        u, v = (0.5 + np.sum(_POINTS * axis[nearest], -1) / size / 2.4 for axis in (across, np.cross(centres, across)))
         cells = (placed(24 * i + 12, 12, motif) for i, motif in enumerate(motifs))
         strip = to_pixels(svg(96 * len(motifs), 96, *cells, view=(0, 0, 24 * len(motifs), 24)))
         return sample(strip, (nearest % len(motifs) + np.clip(u, 0.01, 0.99)) / len(motifs), v)
@@ -214,7 +211,8 @@ HELMETS = {
         WHITE,
         RACE_RED,
         tuple(
-            _within(np.abs(np.arccos(-_Z * 0.95 + _Y * 0.3) - a), 0.13, RACE_RED) for a in np.arange(0.08, 2.6, 0.52)
+            _within(np.abs(np.arccos(unit(_POINTS) @ unit((0, 0.3, -1))) - a), 0.13, RACE_RED)
+            for a in np.arange(0.08, 2.6, 0.52)
         ),
         brow=6,
     ),

@@ -18,8 +18,8 @@ def single() -> Node:
 
 def twin_pipe() -> Node:
     pipe = [(0.05, 0.16, -0.02), (0.19, 0.15, -0.02), (0.22, 0.17, -0.14), (0.24, 0.25, -0.29)]
-    band = accented(rounded_box(0.1, 0.15, 0.235, 0.03, steps=1)).moved(y=0.055)
-    return _engine(pipe, _crankcase(0.3), band, _barrel(0.1, fins=3).moved(y=0.11), _exhaust(pipe, 0.055).mirrored())
+    cover = painted(rounded_box(0.06, 0.16, 0.2, 0.028, steps=1)).moved(0.15, 0.055).mirrored()
+    return _engine(pipe, _crankcase(0.3), cover, _barrel(0.1, fins=3).moved(y=0.11), _exhaust(pipe, 0.055).mirrored())
 
 
 def v_twin() -> Node:
@@ -64,12 +64,12 @@ def _barrel(radius: float, fins: int) -> Mesh:
 def _exhaust(path, mouth: float) -> Mesh:
     """A chrome pipe that flares to a sooty mouth."""
     points = fillet(path, 0.06, steps=1)
-    radii = np.interp(np.linspace(0, 1, len(points)), [0, 0.5, 1], [0.024, 0.028, mouth])
+    radii = np.interp(np.linspace(0, 1, len(points)), [0, 0.5, 1], [0.024, 0.028, mouth * 0.92])
     direction = points[-1] - points[-2]
-    bell = [(mouth * 0.78, 0.012), (mouth * 1.1, 0.004), (mouth * 0.9, -0.025)]
-    bore = lathe([(0, 0.004), bell[0]], 8).facing(UP)
-    tip = chromed(lathe(bell, 8).smoothed()) + tinted(bore, SOOT)
-    return chromed(tube(points, radii, 8, caps=False)) + tip.aimed(direction).moved(*points[-1])
+    bell = [(mouth * 0.8, 0.03), (mouth * 1.08, 0.022), (mouth * 0.85, -0.02)]
+    bore = lathe([(0, -0.02), bell[0]], 10, crease=180).facing(UP)
+    tip = chromed(lathe(bell, 10, crease=180).aimed(direction)) + tinted(bore.aimed(direction), SOOT)
+    return chromed(tube(points, radii, 7, caps=False)) + tip.moved(*points[-1])
 
 
 # By the engine upgrade's meshId.

@@ -101,9 +101,11 @@ def as_bonnet(mesh: Mesh) -> Mesh:
 
 
 def as_wing(mesh: Mesh) -> Mesh:
-    """Lettered for whoever is behind."""
-    x, y, _ = _spans(mesh)
-    return _laid(mesh, _WING, x, 1 - y)
+    """Lettered on top for whoever is behind, and plain beneath."""
+    is_top = mesh.face_areas() @ (0, 1, -0.5) > 0
+    top = mesh.where(lambda *_: is_top)
+    x, y, _ = _spans(top)
+    return _laid(top, _WING, x, 1 - y) + in_stripe_colour(mesh.where(lambda *_: ~is_top))
 
 
 def in_stripe_colour(mesh: Mesh) -> Mesh:
