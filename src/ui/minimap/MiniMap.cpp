@@ -55,8 +55,11 @@ void MiniMap::Declare(Fields& fields) {
 }
 
 void MiniMap::GenerateFromTrack(const Template& track, const Camera& cam, const Camera& existingUICamera) {
+    GenerateFromSpline(RaceTrack::CentreSplineOf(track), cam, existingUICamera);
+}
+
+void MiniMap::GenerateFromSpline(const TrackSpline& centreSpline, const Camera& cam, const Camera& existingUICamera) {
     DestroyMeshes();
-    const TrackSpline centreSpline = RaceTrack::CentreSplineOf(track);
     if (centreSpline.nodes.empty()) return;
 
     AddRenderer(gameObject(), GenerateMeshLofted(RIBBON_STEP, centreSpline, scale, trackWidth), *trackMaterial,

@@ -23,6 +23,7 @@ public:
 
     /// Fits the map to what `cam` sees, which is orthographic and looks at the origin.
     void GenerateFromTrack(const Template& track, const Camera& cam, const Camera& existingUICamera);
+    void GenerateFromSpline(const TrackSpline& centreSpline, const Camera& cam, const Camera& existingUICamera);
     void RenderToTexture(const Camera& existingUICamera);
 
     void DestroyMeshes();

@@ -1,0 +1,142 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Template.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
+#include "karts/dynamics/VehicleBase.h"
+#include "support/Near.h"
+#include "support/RaceGame.h"
+#include "support/TestEngine.h"
+#include "track/TrackSpline.h"
+#include "ui/hud/tags/MarkerManager.h"
+#include "ui/hud/tags/MarkerUI.h"
+#include "ui/minimap/MiniMap.h"
+#include "ui/minimap/MiniMapHUD.h"
+
+namespace {
+
+/// From x = -100 eastwards, with square corners.
+TrackSpline Rectangle(float width, float length) {
+    TrackSpline spline;
+    for (const Vector3 corner : {Vector3{}, {width, 0, 0}, {width, 0, length}, {0, 0, length}}) {
+        spline.nodes.push_back({.pos = corner - Vector3::RIGHT * 100.0f});
+    }
+    for (int i = 0; i < 4; ++i) {
+        spline.nodes[i].outTangent = (spline.nodes[(i + 1) % 4].pos - spline.nodes[i].pos) / 3.0f;
+        spline.nodes[(i + 1) % 4].inTangent = -spline.nodes[i].outTangent;
+    }
+    return spline;
+}
+
+TEST(MiniMap, FitsWideAndTallCircuitsAroundTheOrigin) {
+    TestEngine engine;
+    const auto camera =
+        TestEngine::Build(R"({"components": {"Camera": {"orthographic": true, "orthographicSize": 9}}})")
+            ->GetComponent<Camera>();
+    const auto map = Instantiate("UI/Hud/LoadingMiniMap")->GetComponentInChildren<MiniMap>();
+    map->renderToTexture = false;
+    map->screenWidth = map->screenHeight = 1.0f;
+
+    map->GenerateFromSpline(Rectangle(400.0f, 100.0f), *camera, *camera);
+    EXPECT_NEAR(map->GetComponent<MeshRenderer>()->bounds().size().x, 16.0f, 0.01f);
+
+    map->GenerateFromSpline(Rectangle(100.0f, 400.0f), *camera, *camera);
+    const MeshRenderer& ribbon = *map->GetComponent<MeshRenderer>();
+    EXPECT_NEAR(ribbon.bounds().size().y, 9.0f, 0.01f);
+    EXPECT_TRUE(Near(ribbon.bounds().center(), Vector3::ZERO, 0.01f));
+    EXPECT_EQ(ribbon.mesh->vertices.size(), 2u * 81u);
+    EXPECT_EQ(map->transform().children().size(), 1u);
+}
+
+TEST(MiniMapHUD, PaintsTheTrackNorthUpWithinItsPadding) {
+    TestEngine engine;
+    const auto object = TestEngine::Build(R"({"components": {"Sprite": {}, "MiniMapHUD": {"blurRadius": 0}}})");
+    const auto map = object->GetComponent<MiniMapHUD>();
+    map->GenerateFromTrack(Rectangle(400.0f, 200.0f));
+
+    const Texture& picture = *object->GetComponent<Sprite>()->image;
+    EXPECT_EQ(std::pair(picture.width(), picture.height()), std::pair(880, 480));
+    EXPECT_NEAR(picture.GetPixel(440, 240).a, map->backgroundColor.a, 0.01f);
+    EXPECT_NEAR(picture.GetPixel(440, 440).a, map->lineColor.a, 0.01f);
+    EXPECT_NEAR(picture.GetPixel(40, 25).a, map->startLineColor.a, 0.01f);
+}
+
+using HudMap = RaceGame;
+
+TEST_F(HudMap, MarksEveryRacerWithThePlayerOnTopUntilTheHudCloses) {
+    EnterRace();
+    const auto& markers = hud().miniMapHUD->transform().children();
+    const auto depth = [&](int gridIndex) { return markers.at(gridIndex)->gameObject().GetComponent<Sprite>()->depth; };
+    EXPECT_GT(depth(3), depth(0));
+    EXPECT_GT(depth(0), depth(1));
+    hud().Close(false);
+    EXPECT_TRUE(markers.empty());
+}
+
+class NameTags : public RaceGame {
+protected:
+    NameTags() {
+        EnterRace();
+        MarkerManager::LocalPlayer = &kart().transform();
+    }
+
+    /// A tag on a box that stands so far ahead of the player.
+    Handle<MarkerUI> TagAhead(float metres) {
+        box = TestEngine::Build(R"({"components": {"MeshRenderer": {"shape": "Cube", "material": {}}}})");
+        box->transform().SetPosition(kart().transform().position() + kart().transform().forward() * metres);
+        const auto tag =
+            MarkerUI::Create(&box->transform(), hud().transform(), "Ada", nullptr, nullptr, Camera::Main());
+        game.Wait(0.1f);
+        return tag;
+    }
+    static bool IsShown(const MarkerUI& tag) { return tag.portraitSprite->gameObject().activeInHierarchy(); }
+
+    Handle<GameObject> box;
+};
+
+TEST_F(NameTags, LoseTheirNamesThenShrinkAndFadeWithDistance) {
+    const auto far = TagAhead(32.5f);
+    EXPECT_TRUE(IsShown(*far));
+    EXPECT_FALSE(Shows("Ada"));
+    EXPECT_NEAR(far->transform().localScale().x, 0.75f, 0.01f);
+    EXPECT_NEAR(far->panel->alpha(), 0.583f, 0.01f);
+    EXPECT_FALSE(IsShown(*TagAhead(51.0f)));
+
+    const auto near = TagAhead(8.0f);
+    EXPECT_TRUE(Shows("Ada"));
+    EXPECT_GT(near->panel->depth, far->panel->depth);
+}
+
+TEST_F(NameTags, StickToTheBottomEdgeForADriverCloseBehind) {
+    const auto tag = TagAhead(-30.0f);
+    EXPECT_TRUE(IsShown(*tag));
+    EXPECT_NEAR(tag->transform().position().y, -1.0f, 0.05f);
+    EXPECT_FALSE(IsShown(*TagAhead(-60.0f)));
+}
+
+TEST_F(NameTags, NeverFollowADestroyedKartOrDriver) {
+    const auto behind = TagAhead(-30.0f);
+    const auto ahead = TagAhead(8.0f);
+    box->Destroy();
+    game.Wait(0.1f);
+    EXPECT_FALSE(IsShown(*ahead));
+
+    kart().gameObject().Destroy();
+    game.Wait(0.1f);
+    EXPECT_FALSE(IsShown(*behind));
+    EXPECT_EQ(Log::WarningCount(), 0);
+}
+
+TEST_F(NameTags, FloatOverTheHeadsOfOnlineOpponentsExceptDuringAPause) {
+    bot(1).Playerinfo = std::make_shared<PlayerInfo>(profile());
+    bot(1).Playerinfo->name = "Grace";
+    hud().SetupMarkers(race().Racers);
+    game.WaitForText("Grace", 0.2f);
+    race().Pause();
+    EXPECT_FALSE(Shows("Grace"));
+}
+
+}  // namespace
