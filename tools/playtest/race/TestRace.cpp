@@ -56,7 +56,8 @@ public:
 
 private:
     /// In seconds since the karts took the grid.
-    static constexpr std::pair<const char*, double> MOMENTS[] = {{"grid", 2.6}, {"race1", 7}, {"race2", 14}, {"race3", 22}};
+    static constexpr std::pair<const char*, double> MOMENTS[] = {
+        {"grid", 2.6}, {"race1", 7}, {"race2", 14}, {"race3", 22}};
 
     void Shoot(const char* name) { game.SaveShot(fmt::format("{}/{}.png", folder, name)); }
 
@@ -96,7 +97,8 @@ void AdjustRound(Round& round, const RaceRequest& request) {
 
 void ProvideKart(Round& round, const RaceRequest& request) {
     if (request.kart.empty() && request.pips.empty()) return;
-    std::shared_ptr<KartData> kart = request.kart.empty() ? round.GetBestLegalKart() : FindByKey(GameData::karts(), request.kart);
+    std::shared_ptr<KartData> kart =
+        request.kart.empty() ? round.GetBestLegalKart() : FindByKey(GameData::karts(), request.kart);
     if (!kart) kart = FindBySaveKey(GameData::karts(), request.kart);
     if (!kart) throw PlaytestFailure(fmt::format("the catalogue has no kart \"{}\"", request.kart));
     round.generation = kart->generation;
@@ -128,7 +130,7 @@ RaceResult PlayersResult(bool finished) {
     const RaceManager& race = RaceManager::Instance();
     const Round& round = *race.currentRoundInfo;
     const Racer& player = *race.LocalPlayer;
-    return {.mode = std::string(EnumNames::ALL<Round::Mode>[static_cast<std::size_t>(round.mode)]),
+    return {.mode = std::string(EnumName(round.mode)),
             .track = round.track->name(),
             .kart = player.KartData->saveKey,
             .karts = static_cast<int>(race.Racers.size()),
