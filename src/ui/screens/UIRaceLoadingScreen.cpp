@@ -58,7 +58,7 @@ void UIRaceLoadingScreen::Describe(bool multiplayer) {
     const auto round = profile().currentRound();
     if (tutorial || !round) return;
 
-    raceNameLabel->SetText(Text::ToUpper(round->track->name()) + " TRACK");
+    raceNameLabel->SetText(round->track ? Text::ToUpper(round->track->name()) + " TRACK" : "");
     if (multiplayer) {
         headingLabel->SetText("Multiplayer");
         raceDescriptionLabel->SetText("");
@@ -96,7 +96,7 @@ void UIRaceLoadingScreen::ReturnToMenus() {
 
 void UIRaceLoadingScreen::GenerateMiniMap(const Round& round) {
     const auto miniMap = gameObject().GetComponentInChildren<MiniMap>(true);
-    if (miniMap) miniMap->GenerateFromTrack(*round.track, *UI().NGUICam, *UI().NGUICam);
+    if (miniMap && round.track) miniMap->GenerateFromTrack(*round.track, *UI().NGUICam, *UI().NGUICam);
 }
 
 void UIRaceLoadingScreen::HideMiniMap() {
