@@ -2,12 +2,10 @@
 
 import furniture as f
 import paintwork
-from paintwork import BACK, DOOR_HEIGHT, DOOR_WIDTH, FRONT, HEIGHT, LAMPS, WIDTH
+from paintwork import BACK, DOOR_HEIGHT, DOOR_WIDTH, FRONT, HEIGHT, LAMPS, TURNTABLE_HEIGHT, TURNTABLE_RADIUS, WIDTH
 
 from art.colour import COIN, GO, INK, PANEL, RACE_RED, SKY
-from art.model import Material, Node, cylinder, emit_model, join, lathe, occluded, quad, sheet
-
-TURNTABLE_RADIUS, TURNTABLE_HEIGHT = 1.35, 0.12
+from art.model import Material, Node, emit_model, join, lathe, occluded, quad, sheet
 
 
 def wall_piece(left, right, bottom, top):
@@ -46,22 +44,22 @@ standing = [
     against_wall(f.tool_chest(COIN), 3.05),
     against_wall(f.oil_drum(GO), 6.4),
     against_wall(f.oil_drum(RACE_RED), 7.05),
-    f.tyre_stack(3).moved(-2.25, 0, 2.6),
+    f.tyre_stack(3).moved(-2.3, 0, 2.6),
     f.tyre_stack(4).moved(-5.6, 0, 1.4),
     f.tyre_stack(2).moved(-5.05, 0, 1.1),
     f.tyre_stack(2).moved(5.2, 0, 1.5),
     f.oil_drum(SKY).moved(5.85, 0, 1.7),
-    f.traffic_cone().turned(y=20).moved(2.15, 0, 2.7),
+    f.traffic_cone().turned(y=20).moved(-1.75, 0, 2.45),
     f.traffic_cone().turned(y=-15).moved(-3.7, 0, 1.2),
     f.fuel_can(GO).turned(y=-20).moved(3.85, 0, 2.7),
-    f.toolbox(RACE_RED).turned(y=-25).moved(3.5, 0, 1.0),
+    f.toolbox(RACE_RED).turned(y=-25).moved(4.5, 0, 1.9),
 ]
 hanging = [
     doorway(),
     against_wall(f.tool_board(), -3.35, 1.38),
     against_wall(f.trophy_shelf(), 3.05, 1.45),
     *(f.lamp().moved(x, 2.8, BACK - 0.6) for x in LAMPS),
-    *(f.bunting(4, 0.35, 16).moved(x, 3.15, BACK - 1) for x in (-6, -2, 2, 6)),
+    *(f.bunting(4, 0.35, 16).moved(x, 3.05, BACK - 1) for x in (-6, -2, 2, 6)),
 ]
 
 floor = sheet([[(x, 0, z) for x in (-WIDTH / 2, WIDTH / 2)] for z in (BACK, FRONT)])
@@ -84,12 +82,12 @@ emit_model(
     painted("outdoors", outdoors, paintwork.outdoors()),
 )
 
-r, top = TURNTABLE_RADIUS, 0.0
-deck = lathe([(0, top), (r, top)], 64).mapped(lambda x, y, z: (0.5 + x / (2 * r), 0.5 - z / (2 * r)))
-edge = lathe([(r, top), (r + 0.03, -0.025), (r + 0.03, -TURNTABLE_HEIGHT)], 64).coloured(PANEL)
-bulbs = cylinder(0.024, 0.02, 8).turned(x=90).moved(0, -0.07, r + 0.03).ringed(32)
+r = TURNTABLE_RADIUS
+deck = lathe([(0, 0), (r, 0)], 64).mapped(lambda x, y, z: (0.5 + x / (2 * r), 0.5 - z / (2 * r)))
+edge = lathe([(r, 0), (r + 0.03, -0.025), (r + 0.03, -TURNTABLE_HEIGHT)], 64).coloured(PANEL)
+light_strip = lathe([(r + 0.03, -0.07), (r + 0.04, -0.075), (r + 0.04, -0.1)], 64).coloured("#9BE4FF")
 emit_model(
     Node("deck", deck, Material("deck", texture=paintwork.turntable(), gloss=0)),
-    Node("edge", edge + bulbs.coloured("#FFF0A0"), Material("edge", unlit=True)),
+    Node("edge", edge + light_strip, Material("edge", unlit=True)),
     name="Turntable",
 )

@@ -32,7 +32,7 @@ def tyre_rack():
     parts = [posts.moved(z=z) for z in (-0.2, 0.2)]
     for level, height in enumerate((0.12, 0.82)):
         parts.append(block(1.96, 0.05, 0.46, SKY).moved(y=height))
-        upright = (tyre(BRIGHTS[(i + level) % 5]).moved(y=-0.1).turned(x=-90, y=18) for i in range(3))
+        upright = (tyre(BRIGHTS[(i + level) % 5]).moved(y=-0.1).turned(x=90, y=18) for i in range(3))
         parts += [wheel.moved(0.59 * (i - 1), height + 0.32) for i, wheel in enumerate(upright)]
     parts.append(block(1.96, 0.05, 0.46, SKY).moved(y=1.55))
     parts += [paint_tin(colour).moved(0.33 * (i - 2), 1.6, -0.05) for i, colour in enumerate(BRIGHTS)]

@@ -8,6 +8,8 @@ from art.texture import coordinates, noise, smoothstep, svg, to_pixels
 WIDTH, HEIGHT = 16, 5  # metres, as are the drawings' own units
 BACK, FRONT = 3.6, -6.4
 DOOR_WIDTH, DOOR_HEIGHT = 3.6, 1.95
+TURNTABLE_RADIUS, TURNTABLE_HEIGHT = 1.15, 0.12
+DRIVER_X, DRIVER_Z = 2.05, 0.75  # where Stage.json stands the driver
 LAMPS = (-5.9, -3.3, 3.3, 5.9)
 
 
@@ -38,20 +40,23 @@ def floor(footprints):
     depth, size = BACK - FRONT, (2048, 1280)
     picture = svg(
         *size,
-        rect(-WIDTH / 2, -BACK, WIDTH, depth, "#5E7FC4"),
-        chequers(-WIDTH / 2, -BACK, 20, 13, 0.8, "#7C9CDB"),
+        rect(-WIDTH / 2, -BACK, WIDTH, depth, "#5A7AC0"),
+        chequers(-WIDTH / 2, -BACK, 20, 13, 0.8, "#6F8FD2"),
         rect(-WIDTH / 2, -2.42, WIDTH, 0.1, COIN),
-        f'<circle r="1.82" fill="{PANEL}" stroke="{PAPER}" stroke-width=".05"/>',
-        f'<circle r="1.63" fill="none" stroke="{COIN}" stroke-width=".2" stroke-dasharray=".2845"/>',
+        f'<g transform="translate({DRIVER_X} {-DRIVER_Z})" stroke-width=".05">'
+        f'<circle r=".55" fill="#8CA4DC" stroke="{PAPER}"/><circle r=".45" fill="none" stroke="{COIN}"/></g>',
         view=(-WIDTH / 2, -BACK, WIDTH, depth),
     )
     u, v = coordinates(*size)
     x, z = (u - 0.5) * WIDTH, BACK - v * depth
     light = 0.56 + 0.56 * np.exp(-(x**2 + z**2) / 13) + 0.05 * (noise(*size, (24, 15), octaves=3) - 0.5)
     light += sum(0.2 * np.exp(-((x - lamp) ** 2 + (z - 2) ** 2) / 2) for lamp in LAMPS)
+    light += 0.15 * np.exp(-((x - DRIVER_X) ** 2 + (z - DRIVER_Z) ** 2))
     from_door = BACK - z
     daylight = smoothstep(0.25, -0.25, np.abs(x) - DOOR_WIDTH / 2 - 0.25 * from_door) * np.exp(-from_door / 1.5)
     light = light * (1 - 0.4 * np.exp(-from_door / 0.35) * (np.abs(x) > DOOR_WIDTH / 2)) + 0.55 * daylight
+    from_turntable = (np.hypot(x, z) - TURNTABLE_RADIUS).clip(0)
+    light += 0.5 * np.exp(-from_turntable / 0.14) - 0.22 * np.exp(-from_turntable / 0.5)
     for low, high in footprints:
         gap = np.hypot(np.maximum(low[0] - x, x - high[0]).clip(0), np.maximum(low[2] - z, z - high[2]).clip(0))
         light *= 1 - 0.4 * np.exp(-gap / 0.16)
@@ -71,9 +76,9 @@ def wall():
         rect(-WIDTH / 2, -HEIGHT, WIDTH, HEIGHT, "#2F92DB"),
         *bricks,
         rect(-WIDTH / 2, -1.27, WIDTH, 1.27, "#F4EBDA"),
-        chequers(-WIDTH / 2, -1.2, 100, 2, 0.16, INK),
-        rect(-WIDTH / 2, -1.29, WIDTH, 0.09, COIN),
-        rect(-WIDTH / 2, -0.88, WIDTH, 0.88, RACE_RED),
+        chequers(-WIDTH / 2, -1.2, 100, 2, 0.16, "#41548F"),
+        rect(-WIDTH / 2, -1.29, WIDTH, 0.09, RACE_RED),
+        rect(-WIDTH / 2, -0.88, WIDTH, 0.88, "#3B63C4"),
         rect(-WIDTH / 2, -0.12, WIDTH, 0.12, PANEL),
         view=(-WIDTH / 2, -HEIGHT, WIDTH, HEIGHT),
     )
@@ -137,8 +142,8 @@ def turntable():
     return svg(
         1024,
         1024,
-        rect(-1, -1, 2, 2, "#E4EAF5"),
-        f'<g stroke="#C3CCDC" stroke-width=".008">{spokes}<circle r=".5" fill="#F4F7FC"/></g>',
+        rect(-1, -1, 2, 2, "#C9D5EC"),
+        f'<g stroke="#AAB8D6" stroke-width=".008">{spokes}<circle r=".5" fill="#D8E1F3"/></g>',
         f'<circle r=".95" fill="none" stroke="{PAPER}" stroke-width=".12"/>',
         f'<circle r=".95" fill="none" stroke="{RACE_RED}" stroke-width=".12" stroke-dasharray=".24871"/>',
         f'<circle r=".88" fill="none" stroke="{SKY}" stroke-width=".02"/>',

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr float NARROW_ASPECT = 4.0f / 3.0f;
+constexpr float WIDE_ASPECT = 16.0f / 9.0f;
 constexpr float GLIDE_SECONDS = 1.0f;
 constexpr float DRIFT_SECONDS = 2.5f;
 constexpr Vector3 DRIFT_REACH{0.15f, 0.075f, 0.0f};  ///< metres
@@ -20,6 +22,8 @@ void UIshopCamController::Declare(Fields& fields) {
     fields.Require("floatingCamTarget", floatingCamTarget);
     fields.Require("followCam", followCam);
     fields.Require("cam", cam);
+    fields.Require("fieldOfView", fieldOfView);
+    fields.Require("narrowFieldOfView", narrowFieldOfView);
 }
 
 void UIshopCamController::OnEnable() {
@@ -29,6 +33,11 @@ void UIshopCamController::OnEnable() {
 void UIshopCamController::OnDisable() {
     Tweens::Kill(transform());
     KillTweens();
+}
+
+void UIshopCamController::LateUpdate() {
+    const float wideness = Math::InverseLerp(NARROW_ASPECT, WIDE_ASPECT, cam->aspect());
+    cam->fieldOfView = Math::Lerp(narrowFieldOfView, fieldOfView, wideness);
 }
 
 void UIshopCamController::SwitchTo(View view, bool animated) {

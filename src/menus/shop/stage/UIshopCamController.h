@@ -21,6 +21,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
     void StartFloatingCamAnim(const Transform& startPos);
     void FloatingCamTargetLoop();
@@ -32,6 +33,8 @@ private:
     Handle<Transform> floatingCamTarget;         ///< the point that wanders; the rig trails it
     Handle<Follow> followCam;
     Handle<Camera> cam;
+    float fieldOfView = 0.0f;        ///< degrees, at 16:9 and wider
+    float narrowFieldOfView = 0.0f;  ///< at 4:3 and narrower, where the shop's panels leave less room for the kart
 
     Tween tween;  ///< the wandering point's move
     Vector3 floatingCamStartPos;
