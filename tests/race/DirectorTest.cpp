@@ -182,7 +182,7 @@ TEST_F(Director, OnlineRacersStandInTheOrderOfTheirIds) {
         return info;
     };
     const auto stranger = roomPlayer(1, false);
-    stranger->selectedKartKey = "kart:from_a_later_version";
+    stranger->selectedDriverKey = "driver:from_a_later_version";
     race().SetupPlayersMultiplayer({roomPlayer(7, true), nullptr, stranger, roomPlayer(3, false)});
 
     ASSERT_EQ(race().Racers.size(), 2u);

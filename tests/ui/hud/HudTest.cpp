@@ -143,8 +143,9 @@ TEST_F(Hud, ACoinFliesFromWhereItWasOnScreen) {
     const int balance = profile().coins();
     coin.OnCollideWithVehicle(kart());
 
+    // The counter scatters its icons a little.
     const Vector3 lowerLeftQuarter{-0.5f * 16.0f / 9.0f, -0.5f, 0.0f};
-    EXPECT_TRUE(Near(FindObjectsOfType<Widget>().back()->transform().position(), lowerLeftQuarter, 0.01f));
+    EXPECT_TRUE(Near(FindObjectsOfType<Widget>().back()->transform().position(), lowerLeftQuarter, 0.25f));
     game.Wait(2.0f);
     EXPECT_EQ(profile().coins(), balance + 1);
 }

@@ -39,6 +39,7 @@ TEST(MiniMap, FitsWideAndTallCircuitsAroundTheOrigin) {
     const auto map = Instantiate("UI/Hud/LoadingMiniMap")->GetComponentInChildren<MiniMap>();
     map->renderToTexture = false;
     map->screenWidth = map->screenHeight = 1.0f;
+    map->maxAspect = 2.0f;
 
     map->GenerateFromSpline(Rectangle(400.0f, 100.0f), *camera, *camera);
     EXPECT_NEAR(map->GetComponent<MeshRenderer>()->bounds().size().x, 16.0f, 0.01f);

@@ -10,9 +10,10 @@
 namespace {
 
 Routine Repeat(float seconds, Callback call) {
-    for (;;) {
+    // By a schedule: waits that were each rounded up to a frame would come to whole tenths after all.
+    for (double due = Time::time() + seconds;; due += seconds) {
         call();
-        co_await WaitForSeconds{seconds};
+        co_await WaitForSeconds{static_cast<float>(due - Time::time())};
     }
 }
 
