@@ -48,7 +48,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(commandLine, argc, argv);
 
     Play(std::move(options));
-    return EXIT_SUCCESS;
+    return Lifecycle::failed ? EXIT_FAILURE : EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "brumblo: {}\n", error.what());
     return EXIT_FAILURE;

@@ -83,6 +83,7 @@ void GameManager::OnCreate() {
         StartUp();
     } catch (const ContentError& error) {
         Log::Error("The game cannot start. {}", error.what());
+        Lifecycle::failed = true;
         Lifecycle::Quit();
     }
 }

@@ -1,6 +1,9 @@
+#include <fstream>
+
 #include "core/GameFixture.h"
 #include "core/QualityManager.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/input/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "race/RaceManager.h"
 
@@ -87,4 +90,19 @@ TEST_F(GameFlow, InterstitialsWaitForTheThirdRoundAndTheTutorialsEnd) {
     EXPECT_TRUE(Game().IsInterstitialAllowed());
     Profile().tutorialActive = true;
     EXPECT_FALSE(Game().IsInterstitialAllowed());
+}
+
+TEST(GameStartUp, BrokenContentEndsTheGameAndLeavesTheProfileAlone) {
+    const TemporaryFolder content;
+    std::ofstream(content.path() + "/GameData.json") << "{}";
+    TestEngine engine({.contentFolders = {content.path()}});
+    const LogCapture log;
+
+    Scenes::LoadAsync("Startup");
+    engine.RunFrames(1);
+    Lifecycle::OnQuit.Raise();
+
+    EXPECT_TRUE(log.Contains("GameData.json: the game needs three generations"));
+    EXPECT_TRUE(Lifecycle::quitRequested && Lifecycle::failed);
+    EXPECT_EQ(Preferences::GetInt("player_cash", -1), -1);
 }

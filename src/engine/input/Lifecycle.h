@@ -18,6 +18,7 @@ inline Event<const std::string&> OnOpenUrl;
 inline int targetFrameRate = 60;  ///< an upper limit; with `verticalSync` the display's rate is another
 inline bool verticalSync = true;
 inline bool quitRequested = false;
+inline bool failed = false;  ///< makes the program's exit status say so
 
 inline void OpenUrl(const std::string& url) {
     OnOpenUrl.Raise(url);
