@@ -8,7 +8,10 @@ constexpr Vector3 SOMEWHERE{0.3f, -0.2f, 0.0f};
 
 class CurrencyDisplay : public MenuGame {
 protected:
-    CurrencyDisplay() { profile().SetCoins(1000); }
+    CurrencyDisplay() {
+        profile().SetCoins(1000);
+        game.WaitForText("1,000");
+    }
 
     UICurrencyDisplay& counter = *ui().common->currencyDisplay;
 };
