@@ -13,14 +13,33 @@
 #include "platform/device/System.h"
 #include "platform/device/Window.h"
 #include "platform/preferences/Preferences.h"
+#include "engine/base/MainThread.h"
+#include "platform/analytics/AnalyticsLog.h"
+#include "platform/game_services/GameServicesClient.h"
+
+namespace {
+
+struct OpenPreferences {
+    explicit OpenPreferences(const std::string& folder) { Preferences::Open(folder); }
+    ~OpenPreferences() { Preferences::Close(); }
+    OpenPreferences(const OpenPreferences&) = delete;
+    OpenPreferences& operator=(const OpenPreferences&) = delete;
+};
+
+}  // namespace
 
 /// The stores and services that the game stands on, open for as long as it runs.
-class Application::Platform {
-public:
-    explicit Platform(const Options& options) { Preferences::Open(options.dataFolder); }
-    ~Platform() { Preferences::Close(); }
-    Platform(const Platform&) = delete;
-    Platform& operator=(const Platform&) = delete;
+struct Application::Platform {
+    explicit Platform(const Options& options)
+        : preferences(options.dataFolder),
+          analytics(options.dataFolder + "/analytics.jsonl"),
+          services({options.dataFolder, options.services, options.servicesAuthority, options.playerName}) {
+        System::dataFolder = options.dataFolder;
+    }
+
+    OpenPreferences preferences;  ///< first, since it creates and locks the folder
+    AnalyticsLog analytics;
+    GameServicesClient services;
 };
 
 Application::Application(Options options) : platform(std::make_unique<Platform>(options)) {
@@ -42,6 +61,14 @@ Application::Application(Options options) : platform(std::make_unique<Platform>(
 
 Application::~Application() {
     Guarded("Quitting", [] { Lifecycle::OnQuit.Raise(); });
+    // The last save is a chain of requests, each made by the answer to the one before.
+    do {
+        AwaitServices();
+    } while (MainThread::Drain());
+}
+
+void Application::AwaitServices() {
+    platform->services.WaitUntilIdle();
 }
 
 void Application::SetInBackground(bool background) {

@@ -18,6 +18,8 @@ public:
         std::string dataFolder;
         std::string server;    ///< HOST[:PORT] of the race server; empty for none
         std::string services;  ///< URL of the game services; empty for the store in `dataFolder`
+        std::string servicesAuthority;  ///< PEM file that vouches for their certificate, if the system does not
+        std::string playerName;  ///< of a new account
         Display display = Display::Window;
         int width = 1280;
         int height = 720;
@@ -31,6 +33,8 @@ public:
 
     void RunFrame(double realSeconds) { engine->RunFrame(realSeconds); }
     void SetDrawing(bool drawing) { engine->drawing = drawing; }
+    /// Blocks until the game services have answered, so that a virtual clock replays the same game.
+    void AwaitServices();
     /// No frames are to be run while the game is in the background.
     void SetInBackground(bool background);
 
@@ -38,7 +42,7 @@ public:
     [[nodiscard]] Window* window() const { return window_.get(); }
 
 private:
-    class Platform;
+    struct Platform;
 
     std::unique_ptr<Platform> platform;
     std::unique_ptr<Window> window_;

@@ -9,6 +9,7 @@
 #include "track/TrackComponents.h"
 #include "ui/UIComponents.h"
 #include "ui/hud/HudComponents.h"
+#include "services/ServicesComponents.h"
 
 void RegisterGameComponents() {
     RegisterCoreComponents();
@@ -19,6 +20,7 @@ void RegisterGameComponents() {
     RegisterUIComponents();
     RegisterMenusComponents();
     RegisterShopComponents();
+    RegisterServicesComponents();
     ComponentRegistry::SetOrder(
         // Before all others:
         {

@@ -44,7 +44,7 @@ int main(int argc, char** argv) try {
         "--fullscreen", [&] { options.display = Application::Display::Fullscreen; }, "Fill the screen");
     commandLine.set_config("--settings", System::DefaultSettingsFile(), "A file of option=value lines");
     commandLine.allow_config_extras(false);
-    commandLine.set_version_flag("--version", "Brumblo " BRUMBLO_VERSION);
+    commandLine.set_version_flag("--version", "Brumblo " + System::GameVersion());
     CLI11_PARSE(commandLine, argc, argv);
 
     Play(std::move(options));

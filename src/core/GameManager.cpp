@@ -13,6 +13,13 @@
 #include "engine/input/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "race/RaceManager.h"
+#include "services/analytics/AnalyticsEvent.h"
+#include "services/ads/AdsManager.h"
+#include "services/game_services/GameServices.h"
+#include "core/profile/ProfileReports.h"
+#include "services/RemoteConfigManager.h"
+#include "services/analytics/FirebaseManager.h"
+#include "services/friends/SocialFriends.h"
 
 namespace {
 
@@ -126,11 +133,37 @@ void GameManager::InitAfterFirstLoadOfMenuScene() {
     playerSettings.OnBoostsReset.Subscribe(GameScreens::RefreshBoosterIcons);
     GameSaver::OnLoadFromCloudCompleted = GameScreens::RefreshLevelMap;
     OnMenuSceneLoaded();
+
+    AdsManager::InterstitialAdCustomAllowDelegate = [this] { return IsInterstitialAllowed(); };
+    AdsManager::Init();
+    FirebaseManager::OnInitialized.Subscribe(this, Brumblo::RemoteConfigManager::Init);
+    FirebaseManager::Init();
+    InitGameServices();
+    SocialFriends::Init();
+}
+
+void GameManager::InitGameServices() {
+    if (GameServices::playerOptedOut()) return Log::Info("GameManager.InitGameServices() aborted becuase player has opted out");
+    GameServices::OnAuthentictionSuccess.Subscribe(this, [] { Log::Info("Game Services successfuly initialized."); });
+    GameServices::SignIn(SignInInteractivity::NoPrompt);
+}
+
+void GameManager::ReportGameServices() const {
+    if (GameServices::playerOptedOut() || !GameServices::IsAuthenticated()) return;
+    for (const auto [kind, id, value] : ProfileReports::GameServiceRecords(playerSettings, maxRoundPlayable)) {
+        switch (kind) {
+            using enum ProfileReports::Record::Kind;
+            case Leaderboard: GameServices::ReportLeaderboard(id, value); break;
+            case AchievementCompleted: GameServices::ReportAchievementCompleted(id); break;
+            case AchievementProgress: GameServices::ReportAchievementProgress(id, value); break;
+        }
+    }
 }
 
 void GameManager::OnMenuSceneLoaded() {
     state = State::Menu;
     GameScreens::RefreshMenus();
+    ReportGameServices();
     Assets::ReleaseUnused();
 
     if (postRaceMultiplayer || postRaceSinglePlayer) GameScreens::OpenPostRaceMenu(postRaceMultiplayer);
@@ -156,10 +189,11 @@ bool GameManager::StartRace() {
     const int vehicles = std::min(round->numberOfOpponents + 1, QualityManager::GetMaxVehicles());
     race.SetupPlayers(vehicles, round->playerStartingPosition - 1, kart, driver, kart, DriversData::allAIDrivers);
     LoadRaceScene(*round);
+    AnalyticsEvent::LevelStart(std::to_string(round->roundNumber()), {{"mode", "singleplayer"}});
     return true;
 }
 
-void GameManager::ExitRace(bool showTrophySequence, [[maybe_unused]] bool showInterstitial) {
+void GameManager::ExitRace(bool showTrophySequence, bool showInterstitial) {
     RaceManager& race = RaceManager::Instance();
     const bool online = race.IsMultiplayer;
     GameScreens::CloseRaceScreens(online);
@@ -167,6 +201,7 @@ void GameManager::ExitRace(bool showTrophySequence, [[maybe_unused]] bool showIn
     postRaceMultiplayer = online && !showTrophySequence;
     postRaceTutorial = !online && playerSettings.tutorialActive;
 
+    if (showInterstitial) AdsManager::TryShowInterstitial();
     race.GoToLobby();
     Scenes::LoadAsync(showTrophySequence ? RaceManager::TrophySceneName : MENU_SCENE_NAME);
 }

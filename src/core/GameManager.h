@@ -43,6 +43,8 @@ public:
     /// Unless music is off, or that track is playing already.
     void TryPlayMusic(std::string_view trackName) const;
 
+    /// Every score and achievement earned so far; nothing unless the player is signed in.
+    void ReportGameServices() const;
     /// Never in the tutorial or the first rounds.
     [[nodiscard]] bool IsInterstitialAllowed() const;
 
@@ -68,6 +70,7 @@ private:
     void StartUp();
     void OnSceneLoaded(const std::string& sceneName);
     void InitAfterFirstLoadOfMenuScene();
+    void InitGameServices();
     void OnMenuSceneLoaded();
     void UpdateAudioFade(float deltaTime) const;
 

@@ -15,6 +15,7 @@
 #include "ui/popups/UIavatarController.h"
 #include "ui/screens/UIPreRacePopup.h"
 #include "ui/screens/UIRaceLoadingScreen.h"
+#include "services/ads/AdsManager.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ bool UIModeMenu::TryStartRace() {
 
 void UIModeMenu::StartRace() {
     UI().common->nextButton->SetEnabled(false);
-    UI().RaceLoadingScreen->Open(false);
+    UI().RaceLoadingScreen->Open(false, AdsManager::TryRequestInterstitial);
 }
 
 void UIModeMenu::ExitMapToMain() {

@@ -12,12 +12,14 @@
 #include "ui/overlay/UITopLeftGroup.h"
 #include "ui/popups/UIPopupsContainer.h"
 #include "ui/popups/UIinfoPopup.h"
+#include "services/game_services/GameServicesPopup.h"
 
 void UIStartMenu::Declare(Fields& fields) {
     UImenu::Declare(fields);
     fields.Require("playButton", playButton);
     fields.Handler("OnPlayBtn", [this] { OnPlayBtn(); });
     fields.Handler("OnSettingsBtn", [this] { OnSettingsBtn(); });
+    fields.Handler("OnGameCenterBtn", [] { UI().popups->gameServicesPopup->Open(); });
     fields.Handler("OnInfoBtn", [this] { OnInfoBtn(); });
 }
 

@@ -18,6 +18,7 @@
 #include "ui/screens/UIRaceLoadingScreen.h"
 #include "ui/screens/UIStarController.h"
 #include "ui/screens/UIsingleplayerRaceResults.h"
+#include "ui/screens/UIRewardView.h"
 
 void RegisterUIComponents() {
     using ComponentRegistry::Add;
@@ -26,4 +27,5 @@ void RegisterUIComponents() {
     Add<UICommonElements, UIPlayerHelmet, UIStarsDisplay, UITopLeftGroup>();
     Add<UIPopupsContainer, UIavatarController, UIinfoPopup>();
     Add<UIPreRacePopup, UIRaceExitingScreen, UIRaceLoadingScreen, UIStarController, UIsingleplayerRaceResults>();
+    ComponentRegistry::Add<UIRewardView>();
 }

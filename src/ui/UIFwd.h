@@ -28,3 +28,6 @@ class UIStarController;
 class UIStarsDisplay;
 class UIStartMenu;
 class UITopLeftGroup;
+class AskForReview;
+class GameServicesPopup;
+class UIRewardView;

@@ -29,6 +29,7 @@ bool PlayedGame::drawsEveryFrame() const {
 void PlayedGame::Step(bool draw) {
     application.SetDrawing(draw);
     const int rate = options.framesPerSecond;
+    if (!options.realtime) application.AwaitServices();
     application.RunFrame(options.realtime ? pacer.WaitForNextFrame(rate) : 1.0 / rate);
     if (Graphics* graphics = Graphics::Current()) graphics->Finish();
 }

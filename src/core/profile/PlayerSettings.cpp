@@ -8,6 +8,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioController.h"
 #include "engine/render/Texture.h"
+#include "core/profile/ProfileReports.h"
+#include "services/analytics/UserProperties.h"
 
 namespace Brumblo {
 namespace {
@@ -89,6 +91,10 @@ void PlayerSettings::SetMusicState(bool on) {
 std::shared_ptr<const Texture> PlayerSettings::playerPortrait() const {
     if (!playerPortrait_) playerPortrait_ = Assets::Load<Texture>("default player portrait");
     return playerPortrait_;
+}
+
+void PlayerSettings::SubmitAnalyticsUserProperties() const {
+    UserProperties::Submit(ProfileReports::AnalyticsUserProperties(*this));
 }
 
 void PlayerSettings::ResetBoosts() {

@@ -58,6 +58,8 @@ public:
     /// Switches off the boosters that have run out.
     void ResetBoosts();
 
+    void SubmitAnalyticsUserProperties() const;
+
     /// Writes every stored value, those that live on catalogue records and rounds included.
     void SaveDataToAllSources() const;
     /// Reads them all back. What is missing takes its default, and what is out of range is brought into it.

@@ -8,6 +8,7 @@
 #include "core/save/GPGSSavedGamesAdaptor.h"
 #include "engine/base/Text.h"
 #include "services/game_services/GameServices.h"
+#include "core/profile/ProfileTexts.h"
 
 namespace SaveSystemManager {
 namespace {
@@ -66,6 +67,13 @@ bool HoldsProfile(const PellomarKit::SaveSystem::ByteDataCache& snapshot) {
     return rounds && !rounds->empty();
 }
 
+/// A player who has earned nothing yet always gets the snapshot back.
+bool IsProfileAhead(const PellomarKit::SaveSystem::ByteDataCache& snapshot) {
+    int storedStars = 0;
+    for (const RoundSaveData& record : ProfileTexts::ReadRounds(snapshot.Retreive(ProfileKeys::ROUNDS))) storedStars += record.stars();
+    return Profile().NumberOfStars() > 0 && Profile().NumberOfStars() >= storedStars;
+}
+
 }  // namespace
 
 void Init() {
@@ -73,6 +81,7 @@ void Init() {
     GameSaver::OnLoad = Load;
     GameSaver::OnSetupNewInstall = OnSetupNewInstall;
     GameSaver::IsLoadable = HoldsProfile;
+    GameSaver::IsProfileAhead = IsProfileAhead;
     PellomarKit::SaveSystem::GPGSSavedGamesAdaptor::SaveDescriptionDelegate = GetSaveDescription;
     GameSaver::Init();
 }
@@ -86,6 +95,7 @@ void OnSetupNewInstall() {
     StartCareer();
     ApplyDefaultSettings();
     GameSaver::SoftSave();
+    Profile().SubmitAnalyticsUserProperties();
 }
 
 std::string GetSaveDescription() {

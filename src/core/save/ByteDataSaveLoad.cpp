@@ -40,18 +40,24 @@ std::string ByteDataSaveLoad::GetString(std::string_view key, std::string_view f
     return text.empty() ? std::string(fallback) : text;
 }
 
-void ByteDataSaveLoad::Load(std::span<const std::uint8_t> content) {
+ByteDataSaveLoad::Outcome ByteDataSaveLoad::Load(std::span<const std::uint8_t> content, bool unlessProfileIsAhead) {
     Log::Info("Save System Loading byte data...");
-    if (content.empty()) return Log::Info("ByteDataSaveLoad.Load aborted becuase mStream.Length <= 0");
+    if (content.empty()) {
+        Log::Info("ByteDataSaveLoad.Load aborted becuase mStream.Length <= 0");
+        return Outcome::Empty;
+    }
 
-    auto pairs = Snapshot::Read(content);
-    if (!pairs) return Log::Warning("The saved game in the cloud is damaged, and was not loaded.");
-    ByteDataCache snapshot(std::move(*pairs));
-    if (GameSaver::IsLoadable && !GameSaver::IsLoadable(snapshot))
-        return Log::Warning("The saved game in the cloud holds no profile, and was not loaded.");
+    const auto pairs = Snapshot::Read(content);
+    ByteDataCache snapshot(pairs.value_or(Snapshot::Pairs()));
+    if (!pairs || (GameSaver::IsLoadable && !GameSaver::IsLoadable(snapshot))) {
+        Log::Warning("The saved game in the cloud {}, and was not loaded.", pairs ? "holds no profile" : "is damaged");
+        return Outcome::Refused;
+    }
+    if (unlessProfileIsAhead && GameSaver::IsProfileAhead && GameSaver::IsProfileAhead(snapshot)) return Outcome::ProfileIsAhead;
 
     loadingCache = std::move(snapshot);
     GameSaver::LoadFromCloud();
+    return Outcome::Loaded;
 }
 
 }  // namespace PellomarKit::SaveSystem

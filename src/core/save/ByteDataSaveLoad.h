@@ -9,6 +9,8 @@ namespace PellomarKit::SaveSystem {
 /// A derived class carries that content to and from one service.
 class ByteDataSaveLoad : public Component {
 public:
+    enum class Outcome { Loaded, Empty, ProfileIsAhead, Refused };
+
     virtual void Init() = 0;
     /// Sends `savingCache` to the cloud. Failures are logged and never reach the caller.
     virtual void Save() = 0;
@@ -28,7 +30,7 @@ public:
 
     [[nodiscard]] std::vector<std::uint8_t> GetByteData() const { return Snapshot::Write(savingCache.GetData()); }
     /// Replaces the profile with a snapshot's content, unless that is empty, malformed or holds no profile.
-    void Load(std::span<const std::uint8_t> content);
+    Outcome Load(std::span<const std::uint8_t> content, bool unlessProfileIsAhead = false);
 
     ByteDataCache savingCache;   ///< what the setters fill, and the next snapshot is made of
     ByteDataCache loadingCache;  ///< what the getters read: the last snapshot loaded

@@ -13,11 +13,15 @@ namespace {
 constexpr const char* SNAPSHOT_NAME_KEY = "PLAYGAMESERVICES_SELECTED_SNAPSHOT_NAME";
 constexpr const char* SNAPSHOT_NAME_DEFAULT = "default_saved_game";
 
-void OnWrittenSavedGame(SavedGamesClient::Status status) {
-    if (status == SavedGamesClient::Status::Success)
-        Log::Info("GPGS Saved Games Adaptor - Save file succeffully written");
-    else
-        Log::Info("GPGS Saved Games Adaptor - Save file failed to write: {}", EnumName(status));
+/// Holds which snapshot this install has read, and so may write.
+constexpr const char* KNOWN_SNAPSHOT_KEY = "GameServices.knownSnapshot";
+
+std::string SnapshotIdentity() {
+    return GameServices::localPlayerId() + "/" + GPGSSavedGamesAdaptor::currentSnapshotName();
+}
+
+bool IsSnapshotKnown() {
+    return Preferences::GetString(KNOWN_SNAPSHOT_KEY) == SnapshotIdentity();
 }
 
 }  // namespace
@@ -49,12 +53,11 @@ void GPGSSavedGamesAdaptor::Retrieve(const Metadata& snapshot) {
 
 void GPGSSavedGamesAdaptor::OnGameServicesAuthenticated() {
     Log::Info("GPGS Saved Games Adaptor - received OnAuthenticaed Event from Game Services");
-    GameServices::OnAuthentictionSuccess.Unsubscribe(this);
-
-    if (GameSaver::isNewInstall) {
+    if (!IsSnapshotKnown()) {
         Log::Info("GPGS Saved Games Adaptor  - attempting to restore saved game...  ");
         return Open(&GPGSSavedGamesAdaptor::OnOpenedSavedGameForRestore);
     }
+    GameServices::OnAuthentictionSuccess.Unsubscribe(this);
     Open(&GPGSSavedGamesAdaptor::OnOpenedSavedGameForNonRestore);
     Log::Info(
         "GPGS Saved Games Adaptor  - Not attempting to open saved game for restoring because this is an existing "
@@ -62,6 +65,7 @@ void GPGSSavedGamesAdaptor::OnGameServicesAuthenticated() {
 }
 
 void GPGSSavedGamesAdaptor::OnOpenedSavedGameForRestore(Status status, const Metadata& snapshot) {
+    restoring = true;
     if (status == Status::Success) {
         Log::Info("GPGS Saved Games Adaptor  - open was successful. Attempting to retrieve binary data... {}",
                   snapshot.fileName);
@@ -81,34 +85,52 @@ void GPGSSavedGamesAdaptor::OnOpenedSavedGameForNonRestore(Status status, const 
 }
 
 void GPGSSavedGamesAdaptor::OnBinaryDataRetrieved(Status status, const SavedGamesClient::Content& content) {
-    if (status == Status::Success)
-        Load(content);
-    else
-        Log::Warning("GPGS Saved Games Adaptor - Saved Game RetrieveBinaryData() failed. status = {}",
-                     EnumName(status));
     GameSaver::allowCloudSaving = true;
+    if (status != Status::Success) {
+        return Log::Warning("GPGS Saved Games Adaptor - Saved Game RetrieveBinaryData() failed. status = {}", EnumName(status));
+    }
+    const Outcome outcome = Load(content, restoring);
+    Preferences::SetString(KNOWN_SNAPSHOT_KEY, outcome == Outcome::Refused ? "" : SnapshotIdentity());
+    if (outcome == Outcome::Loaded || outcome == Outcome::ProfileIsAhead) GameSaver::SoftSave();
 }
 
 void GPGSSavedGamesAdaptor::Save() {
-    if (GameServices::playerOptedOut() || DeviceProfile::Current().isEditor) return;
-    Open(&GPGSSavedGamesAdaptor::OnOpeningSavedGameForSaving);
+    if (GameServices::playerOptedOut() || !GameServices::IsAuthenticated() || DeviceProfile::Current().isEditor) return;
+    if (!IsSnapshotKnown()) return;
+    // One save at a time, so that an older profile can never overtake a newer one.
+    saveAgain = std::exchange(saving, true);
+    if (!saveAgain) Open(&GPGSSavedGamesAdaptor::OnOpeningSavedGameForSaving);
 }
 
 void GPGSSavedGamesAdaptor::OnOpeningSavedGameForSaving(Status status, const Metadata& snapshot) {
     if (status != Status::Success || !SavedGamesClient::current) {
         Log::Info("GPGS Saved Games Adaptor - Saving to cloud method failed to open saved game");
         GameSaver::allowCloudSaving = true;
-        return;
+        return FinishSaving();
     }
+    saveAgain = false;
     // The game does not time its play, so every snapshot reports none.
     const Metadata update{snapshot.fileName, SaveDescriptionDelegate ? SaveDescriptionDelegate() : "", 0};
-    SavedGamesClient::current->Commit(update, GetByteData(), OnWrittenSavedGame);
+    SavedGamesClient::current->Commit(update, GetByteData(), Completion(&GPGSSavedGamesAdaptor::OnWrittenSavedGame));
+}
+
+void GPGSSavedGamesAdaptor::OnWrittenSavedGame(Status status) {
+    if (status == Status::Success)
+        Log::Info("GPGS Saved Games Adaptor - Save file succeffully written");
+    else
+        Log::Info("GPGS Saved Games Adaptor - Save file failed to write: {}", EnumName(status));
+    FinishSaving();
+}
+
+void GPGSSavedGamesAdaptor::FinishSaving() {
+    saving = false;
+    if (std::exchange(saveAgain, false)) Save();
 }
 
 void GPGSSavedGamesAdaptor::OpenNativePopup() {
     if (!SavedGamesClient::current) return;
     Log::Info("GPGS Saved Games Adaptor - prompting user for snapshot load...");
-    SavedGamesClient::current->ShowSelection({.title = "Saved Games", .maxSnapshots = 1},
+    SavedGamesClient::current->ShowSelection({.title = "Saved Games", .fileName = currentSnapshotName()},
                                              Completion(&GPGSSavedGamesAdaptor::OnSavedGameSelected));
 }
 
@@ -117,6 +139,7 @@ void GPGSSavedGamesAdaptor::OnSavedGameSelected(const std::optional<Metadata>& s
 }
 
 void GPGSSavedGamesAdaptor::OnOpenedSavedGameSelected(Status status, const Metadata& snapshot) {
+    restoring = false;
     if (status == Status::Success) {
         Log::Info(
             "GPGS Saved Games Adaptor  - OnOpenedSavedGameSelected - open was successful. Attempting to retrieve "

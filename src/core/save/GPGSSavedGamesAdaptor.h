@@ -6,7 +6,8 @@
 namespace PellomarKit::SaveSystem {
 
 /// Keeps the profile in one snapshot of the game services. A new install restores from it after its first sign-in,
-/// and the player may load it again from the saved-games screen. Nothing that fails is retried.
+/// and the player may load it again from the saved-games screen. An install never writes a snapshot that it
+/// has not read, and tries to read it at every sign-in until it has.
 class GPGSSavedGamesAdaptor final : public ByteDataSaveLoad {
 public:
     /// Gives the text that is stored beside the content.
@@ -33,8 +34,14 @@ private:
     void OnOpenedSavedGameForNonRestore(Status status, const Metadata& snapshot);
     void OnBinaryDataRetrieved(Status status, const SavedGamesClient::Content& content);
     void OnOpeningSavedGameForSaving(Status status, const Metadata& snapshot);
+    void OnWrittenSavedGame(Status status);
+    void FinishSaving();
     void OnSavedGameSelected(const std::optional<Metadata>& selected);
     void OnOpenedSavedGameSelected(Status status, const Metadata& snapshot);
+
+    bool restoring = false;  ///< the content being read was not asked for by the player
+    bool saving = false;
+    bool saveAgain = false;  ///< the profile changed while a save was under way
 };
 
 }  // namespace PellomarKit::SaveSystem

@@ -68,6 +68,7 @@ void ShowNativePopup() {
     // A sign-in that failed earlier has left its listener behind.
     GameServices::OnAuthentictionSuccess.Unsubscribe(&cloudSaveAdaptor);
     GameServices::OnAuthentictionSuccess.Subscribe(&cloudSaveAdaptor, ShowNativeSavedGamesPopupOnAuthenticated);
+    GameServices::SignIn(SignInInteractivity::CanPromptAlways);
 }
 
 void SetInt(std::string_view key, int value) {

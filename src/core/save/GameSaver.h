@@ -27,6 +27,8 @@ inline std::function<void()> OnSetupNewInstall;
 inline std::function<void()> OnLoadFromCloudCompleted;
 /// Asked before a snapshot may replace the profile.
 inline std::function<bool(const ByteDataCache&)> IsLoadable;
+/// Asked when an install meets its snapshot for the first time; true keeps the local profile.
+inline std::function<bool(const ByteDataCache&)> IsProfileAhead;
 
 /// Loads the local profile, or has a new one set up, and creates the cloud adaptor.
 void Init();

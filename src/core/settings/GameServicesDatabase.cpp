@@ -36,6 +36,7 @@ void AchievementData::Declare(Fields& fields) {
     fields.Add("name", name);
     fields.Add("key_ios", key_ios);
     fields.Add("key_android", key_android);
+    fields.Add("description", description);
     fields.Add("increments", increments);
     fields.Add("hidden", hidden);
 }

@@ -19,6 +19,7 @@ struct LeaderboardData {
 
 struct AchievementData {
     std::string name;
+    std::string description;
     std::string key_ios;
     std::string key_android;
     int increments = 0;      ///< steps to complete it; 0 when it is earned in one go

@@ -33,6 +33,8 @@ const GameSettings* GameSettings::Instance() {
 
 void GameSettings::Declare(Fields& fields) {
     fields.Add("privacyPolicyURL", privacyPolicyURL);
+    fields.Add("storePageURL", storePageURL);
+    fields.Add("supportEmail", supportEmail);
     fields.Add("admob", admob);
 }
 

@@ -32,7 +32,8 @@ struct GameSettings {
     [[nodiscard]] static const GameSettings* Instance();
     void Declare(Fields& fields);
 
-    std::string privacyPolicyURL;
+    /// An empty address opens nothing.
+    std::string privacyPolicyURL, storePageURL, supportEmail;
     AdMobParams admob;
 };
 

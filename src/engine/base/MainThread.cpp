@@ -24,8 +24,10 @@ void Post(std::function<void()> work) {
     posted.push_back(std::move(work));
 }
 
-void Drain() {
-    for (const auto& work : TakePosted()) Guarded("A posted call", work);
+bool Drain() {
+    const auto batch = TakePosted();
+    for (const auto& work : batch) Guarded("A posted call", work);
+    return !batch.empty();
 }
 
 void Discard() {

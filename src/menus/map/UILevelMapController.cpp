@@ -16,6 +16,7 @@
 #include "ui/overlay/UIPlayerHelmet.h"
 #include "ui/overlay/UIStarsDisplay.h"
 #include "ui/overlay/UITopLeftGroup.h"
+#include "services/analytics/AnalyticsEvent.h"
 
 namespace {
 
@@ -219,6 +220,8 @@ void UILevelMapController::SkipRound() {
     if (RoundSaveData* record = profile().CurrentRoundData()) record->SetStars(RoundSaveData::MAX_STARS);
     GameSaver::SoftSave();
     UI().common->topLeftGroup->stars->Refresh();
+    game().ReportGameServices();
+    if (const auto skipped = profile().currentRound()) AnalyticsEvent::LevelSkip(std::to_string(skipped->roundNumber()), {{"mode", "singleplayer"}});
     const Node node = GetCurrentNode();
     if (!node) return;
     MoveTo(node);

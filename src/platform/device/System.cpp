@@ -24,6 +24,10 @@ fs::path UserFolder(const char* variable, const char* belowHome) {
 
 }  // namespace
 
+std::string GameVersion() {
+    return GAME_VERSION;
+}
+
 std::int64_t UtcNowTicks() {
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, Time::TICKS_PER_SECOND>>;
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();

@@ -6,6 +6,11 @@
 /// What the operating system knows. The game itself reads the clocks through `Time`.
 namespace System {
 
+/// Where the running game keeps its files.
+inline std::string dataFolder = ".";
+
+[[nodiscard]] std::string GameVersion();
+
 [[nodiscard]] std::int64_t UtcNowTicks();
 /// Milliseconds since the system started.
 [[nodiscard]] int TickCount();

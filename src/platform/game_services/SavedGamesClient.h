@@ -21,9 +21,7 @@ public:
     /// What the selection screen offers.
     struct Selection {
         std::string title;
-        int maxSnapshots = 1;
-        bool allowCreate = false;
-        bool allowDelete = false;
+        std::string fileName;  ///< the one snapshot that is listed
     };
 
     /// The store of the player who is signed in; null while nobody is. The game services set it.

@@ -26,6 +26,8 @@
 #include "ui/overlay/UICommonElements.h"
 #include "ui/overlay/UITopLeftGroup.h"
 #include "ui/screens/UIRaceExitingScreen.h"
+#include "services/analytics/AnalyticsEvent.h"
+#include "core/GameManager.h"
 
 Handle<UIRacingHUD> UIRacingHUD::Instance() {
     const auto ui = UImanager::Instance();
@@ -230,6 +232,8 @@ void UIRacingHUD::OnResumeBtn() {
 }
 
 void UIRacingHUD::OnExitBtn() {
+    const bool alone = game().state == GameManager::State::SingleplayerRace;
+    AnalyticsEvent::LevelQuit(std::to_string(RaceManager::Instance().currentRoundInfo->roundNumber()), {{"mode", alone ? "singleplayer" : "Multiplayer"}});
     UI().LoadingScreen->Open(/*showTrophySequence=*/false, /*showInterstitial=*/true);
 }
 

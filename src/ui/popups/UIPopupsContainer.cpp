@@ -9,11 +9,15 @@
 #include "ui/overlay/UICommonElements.h"
 #include "ui/popups/UIavatarController.h"
 #include "ui/popups/UIinfoPopup.h"
+#include "services/AskForReview.h"
+#include "services/game_services/GameServicesPopup.h"
 
 void UIPopupsContainer::Declare(Fields& fields) {
     fields.Require("avatarController", avatarController);
     fields.Require("infoPopup", infoPopup);
     fields.Require("quitPopup", quitPopup);
+    fields.Require("pleaseRatePopup", pleaseRatePopup);
+    fields.Require("gameServicesPopup", gameServicesPopup);
 }
 
 void UIPopupsContainer::Init() {

@@ -14,4 +14,6 @@ public:
     Handle<UIavatarController> avatarController;
     Handle<UIinfoPopup> infoPopup;
     Handle<UIAndroidQuitPopup> quitPopup;
+    Handle<AskForReview> pleaseRatePopup;
+    Handle<GameServicesPopup> gameServicesPopup;
 };

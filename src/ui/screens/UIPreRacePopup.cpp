@@ -13,9 +13,11 @@
 #include "ui/UImanager.h"
 #include "ui/overlay/UICommonElements.h"
 #include "ui/screens/UIStarController.h"
+#include "ui/screens/UIRewardView.h"
 
 namespace {
 
+constexpr int AD_REWARD_COINS = 100;
 constexpr Vector3 CARD_ENTRY{0.0f, 1900.0f, 0.0f};
 constexpr Vector3 CARD_EXIT{0.0f, 2500.0f, 0.0f};
 constexpr float SLIDE_SECONDS = 0.2f;
@@ -47,6 +49,7 @@ void UIPreRacePopup::Declare(Fields& fields) {
     fields.Require("StarController", StarController);
     fields.Require("objectives", objectives);
     fields.Require("backgroundSprite", backgroundSprite);
+    fields.Require("AdRewardController", AdRewardController);
     fields.Require("centreBlock", centreBlock);
     fields.Add("boosterTransforms", boosterTransforms);
 }
@@ -62,6 +65,7 @@ void UIPreRacePopup::Open() {
         if (const auto* record = profile().CurrentRoundData()) {
             StarController->Open(record->stars(), false, ShouldShowStarsContainer(*round));
         }
+        AdRewardController->Open(AD_REWARD_COINS, GameManager::prerace_rewardedAd_UnitId, "prerace_rewarded");
         RefreshObjectives(objectives, *round);
     }
     SlideIn();
@@ -84,6 +88,7 @@ void UIPreRacePopup::SlideIn() {
 }
 
 void UIPreRacePopup::Close() {
+    AdRewardController->Reset();
     StopSliding();
     Tweens::Fade(*backgroundSprite, 0.0f, UNDIM_SECONDS).SetEase(Ease::OutQuad);
     Tweens::MoveLocal(*centreBlock, CARD_EXIT, SLIDE_SECONDS).SetEase(Ease::OutBack).OnComplete([this] {

@@ -40,6 +40,7 @@ private:
     void StopSliding();
 
     Handle<Sprite> backgroundSprite;
+    Handle<UIRewardView> AdRewardController;
     Handle<Transform> centreBlock;
     std::vector<Handle<Transform>> boosterTransforms;  ///< popped in one after another
 };

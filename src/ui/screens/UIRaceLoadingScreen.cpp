@@ -76,6 +76,7 @@ Routine UIRaceLoadingScreen::EnterRace(bool multiplayer, Callback OnOpen) {
     Invoke(OnOpen);
     if (!profile().tutorialActive) GameSaver::allowCloudSaving = true;
     GameSaver::HardSave();
+    profile().SubmitAnalyticsUserProperties();
     if (UI().singleplayerRaceResults->IsShown()) UI().singleplayerRaceResults->Close(false);
     if (UI().startMenu->IsShown()) UI().startMenu->Close(false);
     AudioController::StopMusic(MUSIC_FADE_SECONDS);

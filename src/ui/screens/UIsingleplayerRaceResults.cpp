@@ -25,6 +25,9 @@
 #include "ui/screens/UIRaceExitingScreen.h"
 #include "ui/screens/UIRaceLoadingScreen.h"
 #include "ui/screens/UIStarController.h"
+#include "services/analytics/AnalyticsEvent.h"
+#include "services/ads/AdsManager.h"
+#include "ui/screens/UIRewardView.h"
 
 namespace {
 
@@ -51,6 +54,7 @@ void UIsingleplayerRaceResults::Declare(Fields& fields) {
     fields.Require("skipStageBtn", skipStageBtn);
     fields.Require("skipStagePriceLabel", skipStagePriceLabel);
     fields.Require("retryButton", retryButton);
+    fields.Require("AdRewardController", AdRewardController);
     fields.Require("celebration", celebration);
     fields.Handler("OnExitBtn", [this] { OnExitBtn(); });
     fields.Handler("OnTryAgainBtn", [this] { OnTryAgainBtn(); });
@@ -86,7 +90,9 @@ void UIsingleplayerRaceResults::Open() {
     resultsLabel->SetText(Text::ToUpper(ResultText()));
     awardLabel->SetAlpha(0.0f);
     celebration->SetActive(newStarsAwarded);
+    AdRewardController->Open(GetRewardedAdReward(starsThisAttempt), GameManager::postrace_rewardedAd_UnitId, "postrace_rewarded");
     OfferWaysOn();
+    if (!profile().tutorialActive) ReportOutcome();
 
     UImenu::Open();
     if (newStarsAwarded) StartRoutine(PlayWinSequence());
@@ -141,6 +147,12 @@ void UIsingleplayerRaceResults::OfferWaysOn() {
     const bool canSkip = !tutorial && SavedStars() == 0 && current && current->boosters[SKIP_PERMISSION_INDEX];
     skipStageBtn->SetActive(canSkip);
     if (canSkip) skipStagePriceLabel->SetText(Text::WithThousands(SkipBooster().price));
+}
+
+void UIsingleplayerRaceResults::ReportOutcome() const {
+    const std::string level = std::to_string(round->roundNumber());
+    if (SavedStars() == 0) return AnalyticsEvent::LevelFail(level, {{"mode", "singleplayer"}});
+    AnalyticsEvent::LevelComplete(level, {{"mode", "singleplayer"}, {"stars", std::to_string(SavedStars())}});
 }
 
 Routine UIsingleplayerRaceResults::PlayWinSequence() {
@@ -199,11 +211,14 @@ void UIsingleplayerRaceResults::AfterPostRaceMessage(Callback next) {
 
 void UIsingleplayerRaceResults::Exit() {
     UI().common->currencyDisplay->CancelAnimations();
-    UI().LoadingScreen->Open(false, true);
+    UI().LoadingScreen->Open(false, !AdRewardController->PlayerReceivedRewardedAdReward());
+    AdRewardController->Reset();
 }
 
 void UIsingleplayerRaceResults::Retry() {
-    UI().RaceLoadingScreen->Open(false);
+    UI().RaceLoadingScreen->Open(false, [this] {
+        if (!AdRewardController->PlayerReceivedRewardedAdReward()) AdsManager::TryShowInterstitial();
+    });
 }
 
 void UIsingleplayerRaceResults::BuySkip() {

@@ -25,12 +25,14 @@ public:
     [[nodiscard]] static int GetRewardedAdReward(int stars);
 
     int totalCoinsAvailable = 0;  ///< coins laid out in the raced round
+    Handle<UIRewardView> AdRewardController;
 
 private:
     [[nodiscard]] static int SavedStars();
     [[nodiscard]] std::string HeadingText() const;
     [[nodiscard]] std::string ResultText() const;
     void OfferWaysOn();
+    void ReportOutcome() const;
 
     Routine PlayWinSequence();
     Routine CountUpAward();

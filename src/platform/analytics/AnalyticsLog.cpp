@@ -1,0 +1,49 @@
+#include "platform/analytics/AnalyticsLog.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/EnumNames.h"
+#include "engine/scene/Time.h"
+#include "platform/BackgroundQueue.h"
+
+namespace {
+
+AnalyticsLog* current = nullptr;
+
+}  // namespace
+
+AnalyticsLog::AnalyticsLog(std::string file, std::uintmax_t capBytes)
+    : file(std::move(file)), capBytes(capBytes), writer(std::make_unique<BackgroundQueue>()) {
+    current = this;
+}
+
+AnalyticsLog::~AnalyticsLog() {
+    current = nullptr;
+}
+
+AnalyticsLog* AnalyticsLog::Current() {
+    return current;
+}
+
+void AnalyticsLog::Write(Sink sink, const std::string& name, const Parameters& parameters) {
+    using Json = nlohmann::ordered_json;
+    Json line{{"time", (Time::utcNowTicks() - Time::UNIX_EPOCH_TICKS) / Time::TICKS_PER_SECOND},
+              {"sink", EnumName(sink)},
+              {"name", name},
+              {"parameters", Json::object()}};
+    for (const auto& [key, value] : parameters) line["parameters"][key] = value;
+    writer->Run([this, text = line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n"] { Append(text); });
+}
+
+void AnalyticsLog::Append(const std::string& line) const {
+    // Analytics are not worth troubling the player with: a line that cannot be written is dropped.
+    std::error_code failure;
+    const std::uintmax_t size = std::filesystem::file_size(file, failure);
+    if (!failure && size + line.size() > capBytes) {
+        std::filesystem::rename(file, file + ".old", failure);
+        if (failure) return;
+    }
+    std::ofstream(file, std::ios::app) << line;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/game_services/SavedGamesClient.h"
+
+/// The screens of the game services, which the game draws in its own look.
+class GameServicesScreens {
+public:
+    /// Asks whether to sign in to that account.
+    virtual void ShowSignIn(const std::string& name, const std::string& place, std::function<void(bool)> onAnswer) = 0;
+    virtual void ShowLeaderboards() = 0;
+    virtual void ShowAchievements() = 0;
+    virtual void ShowSavedGames(const std::string& title, const std::string& fileName,
+                                std::function<void(const std::optional<SavedGamesClient::Metadata>&)> onClosed) = 0;
+
+protected:
+    ~GameServicesScreens() = default;
+};

@@ -1,0 +1,62 @@
+#include "platform/game_services/RemoteServices.h"
+
+#include <httplib.h>
+
+#include <csignal>
+
+#include "engine/base/Log.h"
+#include "platform/game_services/store/Loopback.h"
+
+namespace {
+
+constexpr std::chrono::seconds PATIENCE{3};
+// Without a rest after a failure, every queued request would wait out its own timeout, and so would quitting.
+constexpr std::chrono::seconds REST_AFTER_FAILURE{5};
+
+std::string CheckedOrigin(const std::string& url) {
+    std::smatch parts;
+    if (!std::regex_match(url, parts, std::regex(R"(((https?)://(?:\[([0-9a-fA-F:]+)\]|([\w.-]+))(?::\d{1,5})?)/?)"))) {
+        throw std::runtime_error("--services takes an address such as https://example.org:7778");
+    }
+    if (parts[2] == "http" && !IsLoopback(parts[3].matched ? parts[3] : parts[4])) {
+        throw std::runtime_error("--services needs https:// for anywhere but this machine");
+    }
+    return parts[1];
+}
+
+}  // namespace
+
+RemoteServices::RemoteServices(const std::string& url, const std::string& authorityFile)
+    : client(std::make_unique<httplib::Client>(CheckedOrigin(url))) {
+    // A server that goes away in the middle of a request must not take the game with it.
+    std::signal(SIGPIPE, SIG_IGN);
+    client->set_connection_timeout(PATIENCE);
+    client->set_read_timeout(PATIENCE);
+    client->set_write_timeout(PATIENCE);
+    client->set_tcp_nodelay(true);
+    client->enable_server_certificate_verification(true);
+    if (!authorityFile.empty()) client->set_ca_cert_path(authorityFile);
+}
+
+RemoteServices::~RemoteServices() = default;
+
+ServicesEndpoint::Reply RemoteServices::Send(const Request& request) {
+    if (std::chrono::steady_clock::now() < givenUpUntil) return {Status::Unreachable};
+
+    httplib::Request message;
+    message.method = "POST";
+    message.path = "/v1/" + request.operation;
+    message.body = request.body;
+    message.set_header("Content-Type", "application/json");
+    if (request.account.IsWellFormed()) message.set_header("Authorization", "Bearer " + request.account.Credential());
+    std::string body;
+    message.content_receiver = [&](const char* data, std::size_t size, std::uint64_t, std::uint64_t) {
+        return body.append(data, size).size() <= LARGEST_BODY;
+    };
+
+    const httplib::Result result = client->send(message);
+    if (result) return {static_cast<Status>(result->status), std::move(body)};
+    Log::Info("The game services cannot be reached: {}", httplib::to_string(result.error()));
+    givenUpUntil = std::chrono::steady_clock::now() + REST_AFTER_FAILURE;
+    return {Status::Unreachable};
+}

@@ -1,0 +1,47 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+#include "server/services/ServicesServer.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+CLI::Option* AddServicesOptions(CLI::App& commandLine, ServicesServer::Options& options) {
+    CLI::App& group = *commandLine.add_option_group("Game services");
+    CLI::Option* port = group.add_option("--services-port", options.port, "Also serve leaderboards and cloud saves");
+    port->check(CLI::Range(0, 65535));
+    group.add_option("--database", options.store.databaseFile, "Their SQLite file")->capture_default_str();
+    group.add_option("--remote-config", options.store.configurationFile, "A JSON file of remote configuration");
+    group.add_option("--certificate", options.certificateFile, "PEM chain, for HTTPS")
+        ->needs(group.add_option("--key", options.keyFile, "Its private key"));
+    group.add_option("--max-accounts", options.store.mostAccounts)->capture_default_str();
+    group.add_option("--request-rate", options.requestsPerSecond, "A second, from one address")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    return port;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    CLI::App commandLine("Hosts Brumblo's online races and its game services.", "brumblo-server");
+    ServicesServer::Options servicesOptions;
+    commandLine.add_option("--listen", servicesOptions.address, "The address to listen on")->capture_default_str();
+    const CLI::Option* servicesPort = AddServicesOptions(commandLine, servicesOptions);
+    commandLine.set_config("--settings", "", "A file of option=value lines");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { stopRequested = 1; });
+    std::optional<ServicesServer> services;
+    if (*servicesPort) fmt::print("Game services at {}\n", services.emplace(servicesOptions).url());
+    std::fflush(stdout);
+
+    while (!stopRequested) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "brumblo-server: {}\n", error.what());
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,93 @@
+#include "server/services/ServicesServer.h"
+
+#include <httplib.h>
+
+#include <csignal>
+
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "platform/game_services/store/Loopback.h"
+
+namespace {
+
+using Status = ServicesEndpoint::Status;
+
+constexpr std::string_view BEARER = "Bearer ";
+constexpr std::size_t ADDRESSES_BEFORE_FORGETTING = 10'000;
+constexpr std::chrono::seconds PATIENCE{3};
+
+std::unique_ptr<httplib::Server> MakeHttpServer(const ServicesServer::Options& options) {
+    if (options.certificateFile.empty()) {
+        if (IsLoopback(options.address)) return std::make_unique<httplib::Server>();
+        throw std::runtime_error("game services on " + options.address + " need --certificate and --key");
+    }
+    auto server = std::make_unique<httplib::SSLServer>(options.certificateFile.c_str(), options.keyFile.c_str());
+    if (!server->is_valid()) throw std::runtime_error("cannot use the certificate " + options.certificateFile);
+    return server;
+}
+
+/// A body must state its length and come uncompressed, or its size could not be bounded before it is read.
+bool HasBoundedBody(const httplib::Request& request) {
+    const auto length = Text::Parse<std::size_t>(request.get_header_value("Content-Length"));
+    return length && *length <= ServicesEndpoint::LARGEST_BODY && !request.has_header("Transfer-Encoding") &&
+           !request.has_header("Content-Encoding");
+}
+
+}  // namespace
+
+ServicesServer::ServicesServer(const Options& options)
+    : options(options), store(options.store), http(MakeHttpServer(options)) {
+    std::signal(SIGPIPE, SIG_IGN);
+    store.Open();
+    http->set_keep_alive_max_count(1).set_read_timeout(PATIENCE).set_write_timeout(PATIENCE).set_tcp_nodelay(true);
+    http->set_keep_alive_timeout(PATIENCE.count());
+    http->set_pre_routing_handler([this](const auto& request, auto& response) {
+        using enum httplib::Server::HandlerResponse;
+        return RefuseUnread(request, response) ? Handled : Unhandled;
+    });
+    http->Post("/v1/([a-z-]{1,32})", [this](const auto& request, auto& response) { Answer(request, response); });
+
+    const int port = options.port == 0 ? http->bind_to_any_port(options.address)
+                                       : (http->bind_to_port(options.address, options.port) ? options.port : -1);
+    if (port < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.address, options.port));
+    url_ = fmt::format("{}://{}:{}", options.certificateFile.empty() ? "http" : "https", options.address, port);
+    listener = std::thread([this] { http->listen_after_bind(); });
+    // Stopping a server that has not begun to run does nothing, and the destructor would then wait for ever.
+    while (!http->is_running()) std::this_thread::yield();
+}
+
+ServicesServer::~ServicesServer() {
+    http->stop();
+    listener.join();
+}
+
+bool ServicesServer::RefuseUnread(const httplib::Request& request, httplib::Response& response) {
+    const bool admitted = Admit(request.remote_addr);
+    if (admitted && HasBoundedBody(request)) return false;
+    response.status = static_cast<int>(admitted ? Status::TooLarge : Status::TooManyRequests);
+    return true;
+}
+
+void ServicesServer::Answer(const httplib::Request& request, httplib::Response& response) {
+    const std::string authorization = request.get_header_value("Authorization");
+    const Account account =
+        authorization.starts_with(BEARER) ? Account::FromCredential(authorization.substr(BEARER.size())) : Account();
+    const ServicesEndpoint::Reply reply = store.Send({request.matches[1], account, request.body});
+    if (reply.status == Status::Unauthorized) Log::Info("Refused a wrong token from {}", request.remote_addr);
+    response.status = static_cast<int>(reply.status);
+    response.set_content(reply.body, "application/json");
+}
+
+bool ServicesServer::Admit(const std::string& address) {
+    const std::chrono::duration<double> cost(1.0 / options.requestsPerSecond);
+    const Clock::time_point now = Clock::now();
+    const std::lock_guard lock(ratesMutex);
+    if (paidOffAt.size() >= ADDRESSES_BEFORE_FORGETTING) {
+        std::erase_if(paidOffAt, [now](const auto& entry) { return entry.second <= now; });
+    }
+    Clock::time_point& due = paidOffAt[address];
+    due = std::max(due, now);
+    if (due - now > cost * (options.requestBurst - 1.0)) return false;
+    due += std::chrono::duration_cast<Clock::duration>(cost);
+    return true;
+}
