@@ -39,6 +39,7 @@ void UIRecordsPopup::OpenLeaderboards() {
     for (std::size_t column = 0; column < std::min(columns.size(), boards.size()); ++column) {
         AddRow(column, *headingRow, {Text::ToUpper(boards[column].name)});
         const auto fill = [this, column](const Scores& scores) {
+            if (scores.empty()) AddRow(column, *scoreRow, {"-", "No scores yet", ""});
             for (const auto& [rank, name, score] : scores) {
                 const Template& row = name == GameServices::LocalPlayerName() ? *ownScoreRow : *scoreRow;
                 AddRow(column, row, {std::to_string(rank), name, Text::WithThousands(score)});
@@ -56,7 +57,8 @@ void UIRecordsPopup::OpenAchievements() {
         for (const auto& achievement : GameServices::Database().achievements) {
             if (achievement.hidden) continue;
             const bool earned = std::ranges::find(unlocked, achievement.Id()) != unlocked.end();
-            AddRow(shown++ % columns.size(), earned ? *earnedRow : *unearnedRow, {achievement.name, achievement.description});
+            AddRow(shown++ % columns.size(), earned ? *earnedRow : *unearnedRow,
+                   {achievement.name, achievement.description});
         }
     }));
 }
