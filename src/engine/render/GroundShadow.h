@@ -15,7 +15,7 @@ public:
     float groundHeight = 0.0f;      ///< of the ground on the object's own up axis, metres
     Vector2 footprint{1.0f, 1.0f};  ///< width and length of what stands on the ground, metres
     float height = 1.0f;            ///< of the caster above the ground, metres
-    float contactDarkness = 0.35f;  ///< 0..1
+    float contactDarkness = 0.45f;  ///< 0..1
 
     /// The active and enabled ones.
     [[nodiscard]] static const std::vector<GroundShadow*>& All();

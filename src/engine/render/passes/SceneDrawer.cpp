@@ -13,7 +13,8 @@
 namespace {
 
 constexpr float SIMPLIFICATION_PIXELS = 1.5f, SIMPLIFICATION_PIXELS_ON_A_GPU = 0.4f;
-constexpr std::size_t MULTISAMPLE_BUFFERS_KEPT = 4;
+constexpr float MOST_PIXELS_WITHOUT_A_GPU = 1600 * 900;
+constexpr std::size_t BUFFERS_KEPT = 4;
 
 bool ShowsSky(const Camera& camera) {
     return camera.ClearsColor() && camera.clearFlags == Camera::ClearFlags::Skybox && !camera.orthographic &&
@@ -41,9 +42,25 @@ void SceneDrawer::Prepare() {
 void SceneDrawer::Draw(const Camera& camera) {
     if (const Viewport pixels = Snapped(camera.pixelRect()); pixels.width <= 0 || pixels.height <= 0) return;
     const View view = Survey(camera);
-    const bool smooth = camera.alwaysAntialias || device.AffordsLuxuries();
-    if (smooth && list.hasSurfaces() && camera.ClearsDepth()) return DrawAntialiased(view);
+    const auto format = BufferFormatFor(view);
+    format ? DrawThrough(view, BufferOf(*format)) : DrawDirectly(view);
+}
 
+std::optional<SceneBuffer::Format> SceneDrawer::BufferFormatFor(const View& view) const {
+    const Camera& camera = view.camera;
+    if (!list.hasSurfaces() || !camera.ClearsDepth()) return std::nullopt;
+    const int width = view.viewport.width, height = view.viewport.height;
+    if (device.AffordsLuxuries()) return SceneBuffer::Format{width, height, true};
+
+    // In a large window the scene is stretched from a smaller picture. The interface over it stays sharp.
+    const float pixels = static_cast<float>(width) * static_cast<float>(height);
+    const float scale = std::min(1.0f, std::sqrt(MOST_PIXELS_WITHOUT_A_GPU / pixels));
+    if (scale == 1.0f && !camera.alwaysAntialias) return std::nullopt;
+    return SceneBuffer::Format{Math::CeilToInt(width * scale), Math::CeilToInt(height * scale), camera.alwaysAntialias};
+}
+
+void SceneDrawer::DrawDirectly(const View& view) {
+    const Camera& camera = view.camera;
     if (TargetOf(camera, view.viewport) != view.viewport) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height);
@@ -107,11 +124,10 @@ Viewport SceneDrawer::TargetOf(const Camera& camera, Viewport viewport) {
     return whole;
 }
 
-void SceneDrawer::DrawAntialiased(View view) {
+void SceneDrawer::DrawThrough(View view, SceneBuffer& buffer) {
     const Camera& camera = view.camera;
-    MultisampleBuffer& buffer = MultisampleBufferFor(view.viewport);
-    const Viewport onTarget = std::exchange(view.viewport, {0, 0, view.viewport.width, view.viewport.height});
-    Device::Target(buffer.frameBuffer(), view.viewport);
+    const Viewport onTarget = std::exchange(view.viewport, {0, 0, buffer.format.width, buffer.format.height});
+    Device::Target(buffer.FrameBuffer(), view.viewport);
     Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, camera.ClearsColor() ? camera.backgroundColor : Color::CLEAR);
     DrawItems(view);
 
@@ -135,15 +151,13 @@ void SceneDrawer::DrawItems(const View& view) {
     }
 }
 
-MultisampleBuffer& SceneDrawer::MultisampleBufferFor(Viewport viewport) {
-    auto& buffers = multisampleBuffers;
-    const auto fitting = std::ranges::find_if(
-        buffers, [&](const MultisampleBuffer& buffer) { return buffer.HasSize(viewport.width, viewport.height); });
+SceneBuffer& SceneDrawer::BufferOf(SceneBuffer::Format format) {
+    const auto fitting = std::ranges::find(buffers, format, &SceneBuffer::format);
     if (fitting != buffers.end()) {
         buffers.splice(buffers.begin(), buffers, fitting);
     } else {
-        buffers.emplace_front(viewport.width, viewport.height);
-        if (buffers.size() > MULTISAMPLE_BUFFERS_KEPT) buffers.pop_back();
+        buffers.emplace_front(format);
+        if (buffers.size() > BUFFERS_KEPT) buffers.pop_back();
     }
     return buffers.front();
 }

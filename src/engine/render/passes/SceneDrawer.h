@@ -2,7 +2,7 @@
 
 #include <list>
 
-#include "engine/render/gl/MultisampleBuffer.h"
+#include "engine/render/gl/SceneBuffer.h"
 #include "engine/render/passes/DrawList.h"
 #include "engine/render/passes/GroundShadowPass.h"
 #include "engine/render/passes/QuadPass.h"
@@ -30,13 +30,16 @@ private:
     [[nodiscard]] View Survey(const Camera& camera);
     /// Returns the whole of the camera's target.
     Viewport TargetOf(const Camera& camera, Viewport viewport);
-    void DrawAntialiased(View view);
+    /// Nothing for a camera that draws straight onto its target.
+    [[nodiscard]] std::optional<SceneBuffer::Format> BufferFormatFor(const View& view) const;
+    void DrawDirectly(const View& view);
+    void DrawThrough(View view, SceneBuffer& buffer);
     void DrawItems(const View& view);
-    [[nodiscard]] MultisampleBuffer& MultisampleBufferFor(Viewport viewport);
+    [[nodiscard]] SceneBuffer& BufferOf(SceneBuffer::Format format);
 
     Graphics::Output output;
     std::optional<RenderTexture> offscreen;
-    std::list<MultisampleBuffer> multisampleBuffers;  ///< most recently used first
+    std::list<SceneBuffer> buffers;  ///< most recently used first
     StaticBatches statics;
     ShadowMap shadowMap;
     GroundShadowPass groundShadows;

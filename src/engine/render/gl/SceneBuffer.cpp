@@ -1,0 +1,38 @@
+#include "engine/render/gl/SceneBuffer.h"
+
+#include "engine/render/gl/GpuTexture.h"
+
+namespace {
+
+constexpr GLsizei SAMPLES_A_PIXEL = 4;  // the most that every OpenGL ES 3.0 device must offer
+
+}  // namespace
+
+SceneBuffer::Samples::Samples(int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    const auto attach = [&](GLuint buffer, GLenum storage, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, SAMPLES_A_PIXEL, storage, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+}
+
+SceneBuffer::SceneBuffer(Format format) : format(format), picture(format.width, format.height) {
+    if (format.multisampled) samples.emplace(format.width, format.height);
+}
+
+GLuint SceneBuffer::FrameBuffer() {
+    return samples ? samples->frameBuffer : GpuTexture::Of(picture).FrameBuffer(true);
+}
+
+const Texture& SceneBuffer::Resolve() {
+    if (!samples) return picture;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GpuTexture::Of(picture).FrameBuffer(false));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, samples->frameBuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, format.width, format.height, 0, 0, format.width, format.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    return picture;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/RenderTexture.h"
+#include "engine/render/gl/GlObject.h"
+
+/// Where a camera draws when its picture is to be smoothed or stretched on the way to its target.
+class SceneBuffer {
+public:
+    struct Format {
+        int width, height;
+        bool multisampled;
+
+        bool operator==(const Format&) const = default;
+    };
+
+    explicit SceneBuffer(Format format);
+
+    const Format format;
+
+    [[nodiscard]] GLuint FrameBuffer();
+    /// What has been drawn, as a texture.
+    [[nodiscard]] const Texture& Resolve();
+
+private:
+    struct Samples {
+        Samples(int width, int height);
+
+        GlObject frameBuffer{glGenFramebuffers, glDeleteFramebuffers};
+        GlObject color{glGenRenderbuffers, glDeleteRenderbuffers};
+        GlObject depth{glGenRenderbuffers, glDeleteRenderbuffers};
+    };
+
+    RenderTexture picture;
+    std::optional<Samples> samples;
+};
