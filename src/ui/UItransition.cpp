@@ -1,6 +1,7 @@
 #include "ui/UItransition.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/widgets/Panel.h"
 
 void UItransition::TransitionSettings::Declare(Fields& fields) {
     fields.Add("enabled", enabled);
@@ -26,6 +27,7 @@ void UItransition::Init() {
 void UItransition::Open() {
     transition.state = TransitionState::opening;
     gameObject().SetActive(true);
+    SetInteractive(true);
     if (!IsAnimated()) {
         transition.state = TransitionState::open;
         return;
@@ -39,10 +41,16 @@ void UItransition::Open() {
 void UItransition::Close(bool playTransition) {
     if (!playTransition || !IsAnimated() || !IsShown()) return Hide();
     transition.state = TransitionState::closing;
+    // Another screen has taken over by now, which a late tap on this one would disturb.
+    SetInteractive(false);
     tweens.PlayReverse([this] {
         OnClosed.Raise();
         Hide();
     });
+}
+
+void UItransition::SetInteractive(bool interactive) const {
+    if (const auto panel = GetComponent<Panel>()) panel->interactive = interactive;
 }
 
 void UItransition::Hide() {

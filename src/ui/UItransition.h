@@ -35,6 +35,7 @@ protected:
 
 private:
     [[nodiscard]] bool IsAnimated() const { return transition.enabled && collected; }
+    void SetInteractive(bool interactive) const;
     void Hide();
 
     AnimationGroup tweens;
