@@ -2,14 +2,17 @@
 
 import random
 
-from art.colour import COIN, GEM, GO, INK, PANEL, PAPER, RACE_RED, SKY, WHITE, darker, lighter
-from art.texture import emit_texture, svg
+import numpy as np
+
+from art.colour import COIN, GEM, GO, INK, PANEL, PAPER, RACE_RED, SKY, WHITE, darker, lighter, rgba
+from art.texture import blend, emit_texture, svg, to_pixels
 from Workshop.Scenery import atlas
 from Workshop.Scenery.adverts import SPONSORS
 
 SHIRTS = (RACE_RED, COIN, SKY, GO, GEM, WHITE, "#FF7A2F", "#FF8FC0")
 SKINS = ("#FFD9B3", "#F2B98A", "#C98A5B", "#8A5A3A")
 LIT_WINDOW = "#FFE9A0"
+MOONLIGHT = (0.42, 0.4, 0.62, 1)
 
 dice = random.Random(4)
 
@@ -36,7 +39,7 @@ def spectator(x):
 
 def crowd(cell):
     people = (spectator(x + dice.uniform(-4, 4)) for x in range(18, 1024, 33) if dice.random() < 0.93)
-    return in_cell(cell, rect(0, 0, 1024, 64, PANEL), *people, rect(0, 57, 1024, 7, "#C9D2E3"))
+    return in_cell(cell, rect(0, 0, 1024, 64, "#44589A"), *people, rect(0, 59, 1024, 5, PANEL))
 
 
 def chequer():
@@ -60,7 +63,7 @@ def garage():
 
 
 def window(x, y, width, height, glass):
-    fill = LIT_WINDOW if dice.random() < 0.28 else lighter(glass, dice.uniform(0, 0.25))
+    fill = LIT_WINDOW if dice.random() < 0.4 else lighter(glass, dice.uniform(0, 0.25))
     return rect(x, y, width, height, fill, 2) + rect(x, y, width, height * 0.14, darker(fill, 0.3))
 
 
@@ -89,7 +92,7 @@ def shop(cell, wall, trim, name):
 TOWER_STYLES = (("#DDE6F2", "#2F7FD0", 4, 0.92), ("#D9704F", "#2B4A7A", 5, 0.6), ("#2F5D9E", "#6FD0F0", 6, 0.85), ("#F2D9A0", "#3A6C9E", 4, 0.62))
 SHOP_STYLES = (("#F2A65A", RACE_RED, "PIZZA"), ("#7FC8E8", PANEL, "BOOKS"), ("#F58FA8", GEM, "SWEETS"), ("#9AD68A", "#1F8F5A", "TOYS"))
 
-emit_texture(
+day = to_pixels(
     svg(
         atlas.WIDTH,
         atlas.HEIGHT,
@@ -103,3 +106,9 @@ emit_texture(
         *(shop(cell, *style) for cell, style in zip(atlas.SHOPS, SHOP_STYLES)),
     )
 )
+emit_texture(day[..., :3])
+
+# After dark the lit windows, the shop fronts and the adverts keep their colours.
+rows = np.arange(atlas.HEIGHT)[:, None]
+shining = (np.abs(day - rgba(LIT_WINDOW)).max(axis=2) < 0.02) | (rows < atlas.CROWDS[0][1]) | (rows > atlas.SHOPS[0][1] + 236)
+emit_texture(blend(day * MOONLIGHT, day, shining * 1.0)[..., :3], "AtlasAtNight")

@@ -6,7 +6,7 @@ from art.colour import COIN, INK, PANEL, PAPER, RACE_RED, WHITE
 from art.model import cylinder, join, lathe, quad, rounded_box, sphere, tube
 from Workshop.Scenery import atlas
 from Workshop.Scenery.atlas import blank, printed
-from Workshop.Scenery.parts import banded, beam, block, emit, on_road_side, pane, post, puff, rod
+from Workshop.Scenery.parts import banded, beam, block, emit, halo, on_road_side, pane, post, puff, rod
 
 ROOFING = "#7C8499"
 
@@ -90,6 +90,7 @@ emit("ShopsPizza", *shops(0, 1))
 emit("ShopsSweets", *shops(2, 3))
 emit("Hotel", *hotel())
 emit("StreetLamp", *street_lamp())
+emit("StreetLampGlow", halo(2.4, "#FFD98A").moved(3.2, 8.3))
 emit("StreetTree", *street_tree())
 emit("Bus", *bus())
 emit("Spire", spire())

@@ -8,7 +8,7 @@ from Workshop.Scenery.parts import (
     ROOT_DEPTH, banded, beam, block, emit, gored, pane, post, puff, rock, rocks, rod, roof, two_sided,
 )
 
-SEA_RADIUS = 490
+SEA_RADIUS, SEA_RIM = 478, 21
 STONE = "#9A8F8A"
 
 
@@ -46,14 +46,14 @@ def lifeguard_tower():
 
 def surfboards():
     board = sphere(1, 6, 4).scaled(0.08, 1.7, 0.45).moved(y=1.1)
-    return (board.graded(colour, WHITE).turned(x=8 * i - 8, y=35).moved(z=i - 1) for i, colour in enumerate((RACE_RED, COIN, SKY)))
+    return (board.graded(colour, WHITE).turned(x=8 * i - 8, y=50 * i - 50).moved(z=i - 1) for i, colour in enumerate((RACE_RED, COIN, SKY)))
 
 
 def lighthouse():
     heights = np.linspace(26, 2, 6)
     tower = banded([(2 + (26 - y) * 0.07, y) for y in heights], (RACE_RED, WHITE) * 3)
     lantern = banded([(0, 32), (2.2, 29.8), (1.6, 29.8), (1.6, 27), (3, 27), (3, 26.4), (2, 26)], (RACE_RED, RACE_RED, "#FFE98A", INK, WHITE, INK))
-    return tower, lantern, rock(10, STONE, 3, squash=0.5), rocks(4, STONE, 5).moved(7, -0.5, 5)
+    return tower, lantern, rock(10, STONE, 3, squash=0.62), rocks(4, STONE, 5).moved(7, -0.5, 5)
 
 
 def sailing_boat(colour):
@@ -64,9 +64,10 @@ def sailing_boat(colour):
 
 
 def sea():
-    """Turquoise over the shallows round the island, deep blue beyond."""
-    radii = (0, 110, 190, 260, 350, SEA_RADIUS)
-    water = lathe([(radius, 0) for radius in radii], 24)
+    """Turquoise over the shallows round the island and deep blue beyond, where it rises so that a driver, whose eyes
+    are barely above the barriers, sees more than a line of it."""
+    radii = (0, 110, 190, 275, 370, SEA_RADIUS)
+    water = lathe(list(zip(radii, (0, 0, 0, 0, 7, SEA_RIM))), 32)
     water = water if water.normals[0, 1] > 0 else water.flipped()
     depth = ((0.24, 0.86, 0.86), (0.2, 0.82, 0.88), (0.14, 0.72, 0.9), (0.1, 0.58, 0.88), (0.08, 0.47, 0.84), (0.08, 0.42, 0.8))
     water = water.coloured(lambda x, _y, z: np.column_stack([np.interp(np.hypot(x, z), radii, c) for c in np.transpose(depth)]))

@@ -6,7 +6,7 @@ from art.colour import PAPER, RACE_RED, WHITE
 from art.model import arc, cylinder, join, lathe, sheet, sphere
 from Workshop.Scenery.parts import (
     ROOT_DEPTH, WALL_LINE, banded, beam, block, conifer, distant_tree, emit, hills, house, leafy_tree, post, puff, rocks,
-    rod, roof, two_sided,
+    rod, roof, two_sided, wooded,
 )
 
 BARK, HEARTWOOD = "#6B482E", "#E8C488"
@@ -71,8 +71,6 @@ emit("LogPile", log_pile())
 emit("Cabin", house(7.5, 3.6, 8, "#96602F", "#3F7A4F"), block(1.1, 3.2, 1.1, "#80869A", 4.6).moved(-2, 0, 1.8), sphere(0.7, 5, 3).coloured(WHITE).moved(-2, 8.4, 1.9))
 emit("Lookout", *lookout())
 emit("TimberBridge", *timber_bridge())
-emit(
-    "ForestHills",
-    hills([(236, -5, -5), (256, 9, 14), (295, 18, 40), (340, 20, 44), (395, 36, 84), (460, -5, -5)],
-          [(5, "#5F8A35"), (22, "#2F6F42"), (42, "#A8782F"), (60, "#2F6B4A"), (84, "#4F8560")], seed=4),
-)
+slopes = [(236, -5, -5), (256, 9, 14), (295, 18, 36), (340, 24, 44), (395, 36, 74), (460, -5, -5)]
+woods = hills(slopes, [(5, "#5F8A35"), (24, "#3F7F3F"), (70, "#3A7A55")], seed=4, variety=0.08)
+emit("ForestHills", wooded(woods, 480, (NEEDLES, NEEDLES, "#1A6B48", "#E8802A", "#E8B030"), seed=4, height=19))

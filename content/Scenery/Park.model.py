@@ -5,7 +5,7 @@ import numpy as np
 from art.colour import COIN, GEM, GO, PAPER, RACE_RED, SKY, WHITE
 from art.model import cylinder, join, lathe, sphere, torus
 from Workshop.Scenery.parts import (
-    ROOT_DEPTH, banded, beam, block, distant_tree, emit, hills, house, leafy_tree, pane, post, puff, rod,
+    ROOT_DEPTH, banded, beam, block, distant_tree, emit, hills, house, leafy_tree, pane, post, puff, rod, wooded,
 )
 
 
@@ -59,8 +59,6 @@ emit("Cottage", house(7, 3.6, 8, PAPER, "#E0583A"), block(1, 3, 1, "#B9573F", 4.
 emit("Barn", *barn())
 emit("Windmill", *windmill())
 emit("BigWheel", *big_wheel())
-emit(
-    "ParkHills",
-    hills([(236, -5, -5), (256, 8, 12), (290, 12, 30), (335, 10, 24), (390, 22, 58), (460, -5, -5)],
-          [(0, "#58B843"), (20, "#6CC84A"), (55, "#9AD65A")], seed=1),
-)
+slopes = [(236, -5, -5), (256, 8, 12), (290, 12, 28), (335, 16, 34), (390, 22, 52), (460, -5, -5)]
+meadows = hills(slopes, [(0, "#58B843"), (20, "#64C046"), (50, "#8FCF55")], seed=1)
+emit("ParkHills", wooded(meadows, 210, ("#2F9444", "#3FA848"), seed=1, height=11))

@@ -5,7 +5,7 @@ import numpy as np
 from art.colour import GO, INK, RACE_RED, WHITE
 from art.model import arc, cone, cylinder, join, lathe, sphere, torus, tube
 from Workshop.Scenery.parts import (
-    ROOT_DEPTH, WALL_LINE, banded, block, conifer, emit, hills, house, pane, rocks, rod, roof, roughened,
+    ROOT_DEPTH, WALL_LINE, banded, block, conifer, emit, hills, house, pane, rocks, rod, roof, roughened, wooded,
 )
 
 SNOW, SHADED_SNOW = "#F4F9FF", "#B5CDEE"
@@ -54,7 +54,7 @@ def piste_pole():
 def ice_arch():
     angles = np.linspace(0, np.pi, 11)
     path = np.column_stack([np.cos(angles) * (WALL_LINE + 4.5), np.abs(np.sin(angles)) ** 0.6 * 14 - 2.5, angles * 0])
-    span = roughened(tube(path, 1.5 + 1.2 * np.cos(angles) ** 2, 5, caps=False), 0.3, 2, crease=1).graded("#3FA9EE", "#E5FAFF")
+    span = roughened(tube(path, 1.5 + 1.2 * np.cos(angles) ** 2, 5, caps=False), 0.3, 2, crease=1).graded("#2F9BEE", "#A5E8FF")
     icicles = (
         cone(0.4, 2.2 + i % 2, 4).turned(x=180).graded(WHITE, "#8FD8FF").moved(x, 10.9 - (x / 8) ** 2)
         for i, x in enumerate(np.linspace(-9, 9, 9))
@@ -62,8 +62,8 @@ def ice_arch():
     return span, icicles
 
 
-emit("SnowyPine", conifer(10, NEEDLES, 3, snow=SNOW))
-emit("YoungSnowyPine", conifer(5.5, "#2A9470", 2, sides=6, snow=SNOW))
+emit("SnowyPine", conifer(10, NEEDLES, 3, sides=6, snow=SNOW))
+emit("YoungSnowyPine", conifer(5.5, "#2A9470", 2, sides=5, snow=SNOW))
 emit("SnowyPines", conifer(13, NEEDLES, 2, sides=5, snow=SNOW), conifer(9, NEEDLES, 2, sides=5, snow=SNOW).moved(3.5, 0, 4))
 emit("SnowyRocks", rocks(2.2, "#6F7FA0", 2, top=WHITE))
 emit("Snowman", snowman())
@@ -75,8 +75,6 @@ emit("RedChalet", *chalet("#C9402F"))
 emit("ClockTower", *clock_tower())
 emit("PistePole", piste_pole())
 emit("IceArch", *ice_arch())
-emit(
-    "SnowHills",
-    hills([(236, -5, -5), (256, 9, 13), (300, 12, 34), (340, 18, 55), (395, 30, 112), (460, -5, -5)],
-          [(10, "#E5EFFC"), (30, "#C5D6F0"), (48, "#7F93BD"), (72, "#DCE8FA"), (100, WHITE)], seed=3, crease=1),
-)
+slopes = [(236, -5, -5), (256, 9, 13), (300, 12, 32), (340, 18, 48), (375, 26, 66), (410, 30, 104), (465, -5, -5)]
+mountains = hills(slopes, [(10, "#EAF2FE"), (36, "#D8E6FA"), (50, "#93A8D2"), (62, "#E5EEFC"), (90, WHITE)], seed=3, variety=0.03)
+emit("SnowHills", wooded(mountains, 240, (NEEDLES, "#3F8F7F"), seed=3, height=13, below=32))

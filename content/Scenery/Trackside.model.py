@@ -3,13 +3,20 @@
 import numpy as np
 
 from art.colour import COIN, GEM, GO, INK, PANEL, PAPER, RACE_RED, SKY, WHITE
-from art.model import cone, extrude, join, lathe, polygon, quad, sheet, sphere, tube
+from art.model import circle, cone, extrude, join, lathe, polygon, quad, sheet, sphere, tube
 from Workshop.Scenery import atlas
 from Workshop.Scenery.atlas import blank, printed
-from Workshop.Scenery.parts import ROOT_DEPTH, WALL_LINE, banded, beam, block, emit, gored, on_road_side, post, rod, two_sided
+from Workshop.Scenery.parts import ROOT_DEPTH, WALL_LINE, banded, beam, block, emit, gored, halo, on_road_side, post, rod, two_sided
 
 STEEL = "#C9D2E3"
 LEG = WALL_LINE + 1.9
+
+
+def sag(x):
+    return 6.4 + 1.6 * (x / LEG) ** 2
+
+
+FLAGS_ON_A_LINE = [(x, sag(x), (RACE_RED, COIN, SKY, GO, WHITE)[i % 5]) for i, x in enumerate(np.linspace(-12.6, 12.6, 19))]
 
 
 def both_ways(face):
@@ -85,12 +92,12 @@ def garages():
 
 
 def board_frame():
-    legs = (post(0.2, 3, PANEL).moved(-0.1, 0, z) for z in (-2.8, 2.8))
-    return blank(join(legs, beam(0.3, 4.4, 8.4, WHITE).moved(y=4.4)))
+    legs = (post(0.2, 3.6, PANEL).moved(-0.1, 0, z) for z in (-2.8, 2.8))
+    return blank(join(legs, beam(0.3, 4.4, 8.4, WHITE).moved(y=5.1)))
 
 
 def board_face():
-    return on_road_side(quad(8, 4)).moved(0.2, 4.4)
+    return on_road_side(quad(8, 4)).moved(0.2, 5.1)
 
 
 def chevrons():
@@ -123,6 +130,30 @@ def tyre_stacks():
     return stack((RACE_RED, WHITE, RACE_RED)).moved(z=-0.65), stack((WHITE, SKY, WHITE)).moved(z=0.65)
 
 
+def bunting():
+    line = tube([(x, sag(x), 0) for x in np.linspace(-LEG, LEG, 9)], 0.035, 3, caps=False).coloured(INK)
+    cloth = two_sided(polygon([(-0.5, 0), (0.5, 0), (0, -1.15)]))
+    # The poles go deep, for the low side of a banked bend.
+    poles = rod((LEG, -3.5, 0), (LEG, sag(LEG) + 0.3, 0), 0.11, WHITE).mirrored()
+    return line, poles, (cloth.coloured(colour).turned(z=x * 0.9).moved(x, y) for x, y, colour in FLAGS_ON_A_LINE)
+
+
+def night_sky():
+    """Further off than the painted horizon, whose hills and clouds pass in front of it."""
+    random, distance = np.random.default_rng(7), 560
+
+    def hung(shape, bearing, elevation):
+        return shape.moved(z=distance).turned(x=-elevation).turned(y=bearing)
+
+    spark = polygon([(0, 1), (0.8, 0), (0, -1), (-0.8, 0)])
+    stars = (
+        hung(spark.scaled(random.uniform(0.7, 1.6)).coloured(random.choice((WHITE, "#BFD8FF", "#FFEFC0"))), *place)
+        for place in random.uniform((0, 7), (360, 42), (320, 2))
+    )
+    craters = (polygon(circle(radius, 8)).coloured("#E5DDB8").moved(x, y, -2) for x, y, radius in ((-7, 6, 5), (8, -3, 3.5), (-2, -11, 3)))
+    return stars, hung(join(polygon(circle(22, 24)).coloured("#FFF8DC"), craters), 320, 21)
+
+
 def balloon(colours):
     envelope = gored([(0, 15), (3.4, 14.2), (5.6, 11.6), (5.8, 8.8), (4, 5.2), (1.2, 2.4)], colours)
     ropes = rod((0.6, 0.8, 0.6), (0.9, 2.6, 0.9), 0.05, INK, 3).ringed(4)
@@ -136,6 +167,8 @@ emit("BridgeYellow", *bridge(6, COIN))
 emit("Arch", arch((COIN, RACE_RED)))
 emit("StandRed", *grandstand(RACE_RED))
 emit("StandBlue", *grandstand(SKY))
+emit("StandGreen", *grandstand("#2FB85A"))
+emit("StandYellow", *grandstand("#FFB01F"))
 emit("Garages", *garages())
 emit("SignFrame", board_frame())
 emit("SignFace", board_face())
@@ -145,6 +178,10 @@ emit("Chevrons", *chevrons())
 for name, colours in {"Red": (RACE_RED, "#FF7A2F"), "Yellow": ("#FF9F1F", "#FFE14F"), "Blue": ("#2F6BFF", SKY)}.items():
     emit(f"Flag{name}", *flag(*colours))
 emit("Floodlight", *floodlight())
+emit("FloodlightGlow", halo(4.6, "#FFF3D0").moved(0.9, 11.8))
+emit("Bunting", *bunting())
+emit("BuntingGlow", (halo(0.75, colour).moved(x, y + 0.05, -0.05) for x, y, colour in FLAGS_ON_A_LINE[::2]))
+emit("Stars", *night_sky())
 emit("MarqueeRed", *marquee(RACE_RED))
 emit("MarqueeBlue", *marquee(SKY))
 emit("TyreStacks", *tyre_stacks())

@@ -92,9 +92,9 @@ void CheckExtent(const Frames& frames, const Environment& environment, Findings&
             if (edge.WithY(0.0f).Magnitude() > radius) {
                 return faults.push_back(fmt::format("leaves the ground's {} m radius at t = {}", radius, frame.t));
             }
-            if (Heightfield::Encode(edge.y - Heightfield::trackHeightOffset) <= 0.0f) {
+            if (Heightfield::Encode(edge.y - Heightfield::trackHeightOffset) == 0.0f) {
                 return faults.push_back(
-                    fmt::format("sinks to -5 m at t = {}, which the terrain cannot follow", frame.t));
+                    fmt::format("lies at exactly -5 m at t = {}, which the terrain reads as no road", frame.t));
             }
         }
     }

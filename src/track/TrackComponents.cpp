@@ -9,9 +9,10 @@
 #include "track/items/TrackItem.h"
 #include "track/items/TrackItemManager.h"
 #include "track/meshes/TrackMesh.h"
+#include "track/scenery/NightMaterial.h"
 #include "track/scenery/TrackScenery.h"
 
 void RegisterTrackComponents() {
-    ComponentRegistry::Add<RaceTrack, StartingGrid, TrackCollider, TrackEdgeSkirt, TrackItem, TrackItemManager,
-                           TrackMesh, TrackScenery, TrackSign, WeatherEffect>();
+    ComponentRegistry::Add<NightMaterial, RaceTrack, StartingGrid, TrackCollider, TrackEdgeSkirt, TrackItem,
+                           TrackItemManager, TrackMesh, TrackScenery, TrackSign, WeatherEffect>();
 }

@@ -87,9 +87,9 @@ HORIZONS = {
     "Park": (clouds(1, 8), peaks(1, 9, 80, 125, "#8FB0DC", "#F2F8FF"), hills(2, 45, 85, "#78BE9A"), hills(3, 25, 60, "#66B868", trees=4)),
     "Desert": (clouds(2, 4, 0.7, 80), mesas(4, 120, "#D9A0A0"), mesas(5, 85, "#D98A68")),
     "Snow": (clouds(3, 6, 0.9, 80), peaks(6, 11, 130, 195, "#9AB2E0", "#FFFFFF"), peaks(7, 15, 80, 135, "#7F9AD0", "#F2F8FF")),
-    "Coast": (clouds(4, 9, 1.1, 190), hills(8, -60, 46, "#6FB0C0"), hills(9, -70, 24, "#48A890")),
+    "Coast": (clouds(4, 9, 1.1, 170), hills(8, -50, 70, "#6FB0C0"), hills(9, -60, 48, "#48A890")),
     "City": (clouds(5, 7, 0.9, 90), towers(10, 80, 165, "#A5BEE2"), towers(11, 45, 115, "#859FD0")),
-    "Forest": (clouds(6, 7, 0.9, 90), peaks(12, 10, 115, 165, "#8F9ACB", "#F2F4FF"), hills(13, 70, 112, "#5F9A98", trees=6)),
+    "Forest": (clouds(6, 7, 0.9, 90), peaks(12, 10, 115, 165, "#8F9ACB", "#F2F4FF"), hills(13, 60, 100, "#5F9A98")),
 }
 
 for name, layers in HORIZONS.items():

@@ -11,15 +11,18 @@ from art.texture import blend, coordinates, emit_texture, noise, ramp, smoothste
 ALONG, ACROSS = 128, 512
 
 
-def asphalt(dark, light, drift=None):
+def asphalt(dark, light, drift=None, dashed=False, paint=WHITE):
     """`drift` is the colour of what has blown in from the sides."""
-    _, v = coordinates(ALONG, ACROSS)
+    u, v = coordinates(ALONG, ACROSS)
     wear = 0.3 * noise(ALONG, ACROSS, (3, 5), 1, 3) + 0.25 * noise(ALONG, ACROSS, (2, 48), 2, 2)
-    road = ramp(wear + 0.45 * noise(ALONG, ACROSS, (128, 256), 3), (0.25, dark), (0.75, light))
-    if drift is None:
-        return road[..., :3]
-    edge = np.abs(v - 0.5) * 2 + 0.3 * (noise(ALONG, ACROSS, (5, 28), 4, 3) - 0.5)
-    return blend(road, drift, smoothstep(0.78, 1.05, edge) * 0.75)[..., :3]
+    slabs = 0.045 * np.tanh(8 * np.sin(2 * np.pi * u))
+    road = ramp(wear + slabs + 0.45 * noise(ALONG, ACROSS, (128, 256), 3), (0.25, dark), (0.75, light))
+    if dashed:
+        road = blend(road, paint, 0.85 * (np.abs(v - 0.5) < 0.0075) * (u * 2 % 1 < 0.42))
+    if drift:
+        edge = np.abs(v - 0.5) * 2 + 0.3 * (noise(ALONG, ACROSS, (5, 28), 4, 3) - 0.5)
+        road = blend(road, drift, smoothstep(0.78, 1.05, edge) * 0.75)
+    return road[..., :3]
 
 
 def rubber():
@@ -27,7 +30,7 @@ def rubber():
     _, v = coordinates(64, 512)
     band = np.exp(-(((v - 0.5) / 0.062) ** 2))
     streaks = 0.6 + 0.8 * smoothstep(0.3, 0.75, noise(64, 512, (2, 110), 5, 2))
-    return ramp(band * streaks, (0, "#181C2A00"), (1.4, "#181C2A8C"))
+    return ramp(band * streaks, (0, "#181C2A00"), (1.4, "#181C2A78"))
 
 
 def kerb(first, second):
@@ -59,10 +62,12 @@ def start_line():
     return svg(640, 128, f'<rect width="20" height="4" fill="#F4F4F4"/><g fill="{INK}">', *squares, "</g>", view=(0, 0, 20, 4))
 
 
-emit_texture(asphalt("#555B6E", "#6C7386"), "Asphalt")
-emit_texture(asphalt("#665F68", "#7F7680", drift="#E0B274"), "DustyAsphalt")
-emit_texture(asphalt("#4F5C7C", "#687796", drift="#E2EDFC"), "FrostyAsphalt")
-emit_texture(asphalt("#454A5E", "#585F74"), "DarkAsphalt")
+emit_texture(asphalt("#666C80", "#7B8296"), "Asphalt")
+emit_texture(asphalt("#766E78", "#8C838C", drift="#E8BC7C", dashed=True, paint=COIN), "DustyAsphalt")
+emit_texture(asphalt("#62709A", "#7888B0", drift="#E8F1FE"), "FrostyAsphalt")
+emit_texture(asphalt("#5C6278", "#6F768C", dashed=True), "CityAsphalt")
+emit_texture(asphalt("#64626F", "#7A7785", drift="#B0803F"), "LeafyAsphalt")
+emit_texture(asphalt("#434A62", "#56607C"), "WetAsphalt")
 emit_texture(rubber(), "Rubber")
 emit_texture(kerb(RACE_RED, WHITE), "RedKerb")
 emit_texture(kerb("#2F7BFF", WHITE), "BlueKerb")

@@ -1,6 +1,6 @@
 """Barriers. The top quarter of each picture is the top of the wall, and the rest is its face."""
 
-from art.colour import COIN, INK, PANEL, RACE_RED, SKY, WHITE, darker, lighter
+from art.colour import COIN, INK, PANEL, RACE_RED, WHITE, darker, lighter
 from art.texture import emit_texture, svg
 from Workshop.Scenery.adverts import SPONSORS
 
@@ -25,10 +25,10 @@ def wall(ground, *elements):
 
 
 def armco():
-    rails = (rounded(0, y, WIDTH, 14, "#D5DDEA", 0) for y in (16, 31))
+    rails = (rounded(x, y, 128, 14, colour, 0) for y in (16, 31) for x, colour in ((0, RACE_RED), (128, "#EEF3FA")))
     bolts = (rect(x, y, 3, 5, PANEL, 1) for x in range(30, WIDTH, 64) for y in (20, 35))
-    posts = (rect(x, 45, 9, 19, "#98A4BC") for x in range(27, WIDTH, 64))
-    return wall("#2B3550", *posts, *rails, *bolts, rect(0, 0, 128, TOP, RACE_RED), rect(128, 0, 128, TOP, WHITE))
+    posts = (rect(x, 45, 9, 19, "#C9D2E3") for x in range(27, WIDTH, 64))
+    return wall("#2F7A35", *posts, *rails, *bolts, rect(0, 0, 128, TOP, RACE_RED), rect(128, 0, 128, TOP, WHITE))
 
 
 def tyres():
@@ -54,9 +54,11 @@ def logs():
     return wall(INK, *trunks, *posts)
 
 
-def waves():
-    crests = "".join("q16-16 32-6q-8 10 8 12q14 0 24-6" for _ in range(4))
-    return wall(WHITE, f'<path d="M0 40{crests}V64H0Z" fill="{SKY}"/>', rect(0, 55, WIDTH, 9, "#1F7FD6"), rect(0, 0, 128, TOP, "#FF7A2F"))
+def railing():
+    """Open, so that the sea shows through it."""
+    posts = (rect(x, 0, 9, HEIGHT, WHITE) for x in range(0, WIDTH, 64))
+    rails = (rounded(x, y, 128, 9, colour, 0) for y in (17, 39) for x, colour in ((0, WHITE), (128, "#FF7A2F")))
+    return svg(WIDTH, HEIGHT, *rails, rect(0, 0, 128, TOP + 2, WHITE), rect(128, 0, 128, TOP + 2, "#FF7A2F"), *posts)
 
 
 def hoardings():
@@ -68,5 +70,5 @@ emit_texture(armco(), "Armco")
 emit_texture(tyres(), "Tyres")
 emit_texture(blocks(("#7FCBF5", "#5FB2EE", "#A5DFFA", "#6CC0F2"), "#E5F6FF"), "Ice")
 emit_texture(logs(), "Logs")
-emit_texture(waves(), "Waves")
+emit_texture(railing(), "Railing")
 emit_texture(hoardings(), "Hoardings")

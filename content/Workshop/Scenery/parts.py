@@ -1,17 +1,30 @@
 """What trackside models share. A model stands on y = 0 with the road to its +x side and running along z, and reaches
 a little below the ground, which is never quite level. Hundreds are drawn at once, so every triangle counts."""
 
+from dataclasses import replace
+
 import numpy as np
 
 from art.colour import darker, lighter, rgba
 from art.model import Mesh, Node, box, emit_model, extrude, join, lathe, quad, sheet, sphere, tube
+from art.model.space import unit
 
+SKYWARD = 0.45
 ROOT_DEPTH = 1.2  # metres below the ground
 WALL_LINE = 12.0  # metres from the centre line to the barriers, on every circuit
 
 
 def emit(name: str, *meshes) -> None:
-    emit_model(Node(name, join(*meshes)), name=name)
+    mesh = join(*meshes)
+    # Normals that lean towards the sky keep the shaded side of things colourful.
+    emit_model(Node(name, replace(mesh, normals=unit(mesh.normals + (0, SKYWARD, 0)))), name=name)
+
+
+def halo(radius: float, colour) -> Mesh:
+    """A glow that looks round from any side, for a material that adds its colour to what is behind it."""
+    disc = lathe([(0, 0), (radius * 0.3, 0), (radius, 0)], 10)
+    disc = disc.coloured(lambda x, _y, z: np.outer(np.interp(np.hypot(x, z) / radius, (0, 0.3, 1), (0.9, 0.3, 0)), rgba(colour)[:3]))
+    return disc.turned(x=90) + disc.turned(z=90)
 
 
 def block(width: float, height: float, depth: float, colour, y: float = 0.0) -> Mesh:
@@ -57,7 +70,7 @@ def roughened(mesh: Mesh, amount: float, seed: int, crease: float = 180) -> Mesh
 def puff(radius: float, colour, seed: int, sides: int = 7, squash: float = 0.85) -> Mesh:
     """A ball of leaves, sunlit on top."""
     ball = sphere(radius, sides, rows=sides // 2 + 1).turned(y=seed * 47).scaled(1, squash, 1)
-    return roughened(ball, radius * 0.07, seed).graded(darker(colour, 0.42), lighter(colour, 0.12))
+    return roughened(ball, radius * 0.07, seed).graded(darker(colour, 0.3), lighter(colour, 0.14))
 
 
 def leafy_tree(height: float, leaves, seed: int, bark="#7A5233") -> Mesh:
@@ -81,11 +94,9 @@ def conifer(height: float, needles, tiers: int, sides: int = 7, snow=None) -> Me
         share = tier / tiers
         radius, foot = height * 0.29 * (1 - 0.72 * share), height * (0.14 + 0.72 * share)
         top = min(foot + height * 1.4 / tiers, height * 1.05)
+        skirt = lathe([(0, top), (radius, foot)], sides, 180).graded(needles, lighter(needles, 0.2))
         if snow:
-            hem = (radius * 0.72, foot + (top - foot) * 0.28)
-            skirt = lathe([(0, top), hem], sides, 180).coloured(snow) + lathe([hem, (radius, foot)], sides, 180).coloured(needles)
-        else:
-            skirt = lathe([(0, top), (radius, foot)], sides, 180).graded(needles, lighter(needles, 0.2))
+            skirt += _snow_cap(radius, foot, top, sides, snow)
         underside = lathe([(radius, foot), (0, foot + 0.3)], sides).coloured(darker(needles, 0.55))
         parts.append((skirt + _facing_down(underside)).turned(y=tier * 25))
     return join(parts)
@@ -111,7 +122,10 @@ def pane(width: float, height: float, colour) -> Mesh:
 
 
 def two_sided(face: Mesh) -> Mesh:
-    return face + face.flipped()
+    """Thin enough for the sun to shine through: the back is lit as the front is."""
+    skyward = replace(face, normals=face.normals * np.where(face.normals[:, 1:2] < -0.1, -1, 1))
+    back = skyward.flipped()
+    return skyward + replace(back, normals=np.where(skyward.normals[:, 1:2] > 0.1, skyward.normals, back.normals))
 
 
 def roof(span: float, rise: float, length: float, colour, thickness: float = 0.3) -> Mesh:
@@ -135,24 +149,57 @@ def house(width: float, height: float, depth: float, walls, tiles, door="#5B3A24
         body,
         roof(width * 1.24, rise * 1.24, depth * 1.18, tiles, width * 0.06).moved(y=height - rise * 0.24),
         pane(width * 0.22, height * 0.9, door).moved(front, height * 0.28),
-        (window.moved(front, y, z) for y, z in ((height * 0.55, -half * 0.6), (height * 0.55, half * 0.6), (height + rise * 0.35, 0))),
+        (window.moved(front, y, z).ringed(2) for y, z in ((height * 0.55, -half * 0.6), (height * 0.55, half * 0.6), (height + rise * 0.35, 0))),
         side_windows,
     )
 
 
-def hills(heights, stops, seed: int, sides: int = 72, crease: float = 180) -> Mesh:
+def hills(heights, stops, seed: int, sides: int = 72, variety: float = 0.05) -> Mesh:
     """A ring of high ground that hides the edge of the terrain. `heights` has (radius, lowest, highest) for each row,
-    from the inside out; `stops` has (height, colour)."""
+    from the inside out; `stops` has (height, colour). Each facet's brightness strays by up to `variety`."""
     random = np.random.default_rng(seed)
-    angles = np.linspace(0, 2 * np.pi, sides, endpoint=False)
     rows = []
     for radius, lowest, highest in reversed(heights):
+        angles = (np.arange(sides) + random.uniform(-0.3, 0.3, sides)) * 2 * np.pi / sides
         swell = sum(np.sin(angles * k + random.uniform(0, 7)) * random.uniform(0.5, 1) for k in (3, 5, 8, 13, 19))
         y = np.interp(swell, (swell.min(), swell.max()), (lowest, highest))
         ring = np.column_stack([radius * np.sin(angles), y, radius * np.cos(angles)])
         rows.append(np.concatenate([ring, ring[:1]]))
+    land = sheet(rows)
+    corners = land.positions[land.triangles]
     levels, colours = [level for level, _ in stops], np.array([rgba(colour) for _, colour in stops])
-    return sheet(rows, crease).coloured(lambda _x, y, _z: np.column_stack([np.interp(y, levels, c) for c in colours.T]))
+    paint = np.column_stack([np.interp(corners[..., 1].mean(axis=1), levels, channel) for channel in colours.T[:3]])
+    paint *= 1 + random.uniform(-variety, variety, (len(paint), 1))
+    normals = np.repeat(unit(land.face_areas()), 3, axis=0)
+    indices = np.arange(corners.size // 3).reshape(-1, 3)
+    return Mesh(corners.reshape(-1, 3), normals, np.zeros((indices.size, 2)), rgba(np.repeat(paint, 3, axis=0)), indices)
+
+
+def wooded(land: Mesh, count: int, colours, seed: int, height: float = 16, below: float = 45) -> Mesh:
+    """Adds trees, too far off to need more than a pyramid each, to the slopes that face the circuit."""
+    random = np.random.default_rng(seed)
+    corners = land.positions[land.triangles]
+    middles = corners.mean(axis=1)
+    slopes = corners[(middles[:, 1] > 9) & (middles[:, 1] < below) & (np.hypot(middles[:, 0], middles[:, 2]) < 345)]
+    spire = lathe([(0, height), (height * 0.3, -1)], 4, 180)
+    trees = []
+    for facet in random.choice(slopes, count // 3):
+        colour = random.choice(colours)
+        tree = spire.graded(darker(colour, 0.2), lighter(colour, 0.1))
+        trees += [tree.scaled(random.uniform(0.7, 1.2)).moved(*share @ facet) for share in random.dirichlet((1, 1, 1), 3)]
+    return join(land, trees)
+
+
+def _snow_cap(radius: float, foot: float, top: float, sides: int, colour) -> Mesh:
+    """Lies on a cone, and hangs down its ribs."""
+    cap = lathe([(0, top + 0.12), (radius, foot)], sides * 2, 180)
+
+    def scalloped(x, y, z):
+        between_ribs = np.rint(np.arctan2(x, -z) * sides / np.pi) % 2
+        reach = np.where(between_ribs, 0.6, 0.88)
+        return x * reach * 1.05, top + 0.12 + (y - top - 0.12) * reach, z * reach * 1.05
+
+    return cap.warped(scalloped, 180).coloured(colour)
 
 
 def _facing_down(mesh: Mesh) -> Mesh:

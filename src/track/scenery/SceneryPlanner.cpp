@@ -44,7 +44,8 @@ void SceneryPlanner::Apply(const SceneryRule& rule) {
 void SceneryPlanner::LayRow(const SceneryRule& rule) {
     using enum SceneryRule::Side;
     const float lap = roadside.centre().MaxT();
-    const float first = Math::Clamp(rule.from, -lap, lap), last = std::min(rule.to.value_or(HUGE_VALF), first + lap);
+    const float first = Math::Clamp(rule.from, -lap, lap), to = rule.to.value_or(HUGE_VALF);
+    const float last = std::min(to < first ? to + lap : to, first + lap);
     std::size_t count = 0;
     for (float t = first; t <= last; t = roadside.Advance(t, rule.spacing)) {
         const std::string& item = rule.items[count++ % rule.items.size()];
@@ -79,7 +80,9 @@ void SceneryPlanner::Scatter(const SceneryRule& rule) {
 
 void SceneryPlanner::Span(const SceneryRule& rule, const std::string& item, float t) {
     const TrackSpline::Transform frame = roadside.centre().Interpolate(t);
-    for (const float side : {-1.0f, 1.0f}) taken.push_back({BeyondWall(frame, side, SPAN_FOOT_GAP), rule.radius});
+    const Vector3 left = BeyondWall(frame, -1.0f, SPAN_FOOT_GAP), right = BeyondWall(frame, 1.0f, SPAN_FOOT_GAP);
+    if (!IsFree(left, rule.radius) || !IsFree(right, rule.radius)) return;
+    taken.insert(taken.end(), {{left, rule.radius}, {right, rule.radius}});
     Record(item, {0.0f, 0.0f, roadside.ToTrackSpace(frame.pos, t).z});
 }
 

@@ -35,7 +35,7 @@ struct SceneryRule {
     // A row.
     Side side = Side::Both;
     float from = 0.0f;        ///< t; negative before the start line
-    std::optional<float> to;  ///< by default, a lap on
+    std::optional<float> to;  ///< by default a lap on; one that is less than `from` is reached the long way round
     float bend = 70.0f;
 
     // A scatter.
