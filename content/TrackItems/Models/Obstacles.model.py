@@ -1,7 +1,7 @@
 """Things to knock over. Each is modelled around its centre of mass, with its foot `FOOT` below."""
 
 from art.colour import COIN, PAPER, RACE_RED, SKY, darker
-from art.model import Material, Node, cylinder, emit_model, join, lathe, occluded, rounded_box
+from art.model import Material, Node, arc, cylinder, emit_model, join, occluded, rounded_box, sheet
 
 ORANGE = "#FF7A1A"
 RUBBER = "#2A2D38"
@@ -9,8 +9,13 @@ FOOT = {"Cone": 0.3, "Barrel": 0.5, "TyreStack": 0.42}
 
 
 def banded(sides, *bands):
-    """A lathed shape from (colour, profile) bands, whose colours meet in crisp lines."""
-    return join(lathe(profile, sides).coloured(colour) for colour, profile in bands)
+    """A round shape from (colour, profile) bands, whose colours meet in crisp lines. Profiles are (radius, y) points
+    that run outwards over the top and down the side."""
+    around = arc(1, -90, 270, sides)
+    return join(
+        sheet([[(x * radius, y, z * radius) for x, z in around] for radius, y in profile]).coloured(colour)
+        for colour, profile in bands
+    )
 
 
 def cone():

@@ -26,6 +26,13 @@ def pad(trim, back, front):
     return Node("pad", mesh, Material("lights", unlit=True))
 
 
+def beacon(back, front):
+    """Chevrons of light over a pad, because from the height of a kart the pad itself is a sliver until it is too late."""
+    lights = join(polygon(CHEVRON).scaled(0.9, 0.42, 1).moved(y=y) for y in (0.42, 0.76, 1.1))
+    glow = Material("glow", "#FFFFFFD0", unlit=True, alpha="blend", double_sided=True)
+    return Node("beacon", lights.graded(back, front), glow, position=(0, 0, 1.7))
+
+
 def puddle(radius, seed, sides):
     """Black at the edge, with rings of oily sheen towards the middle."""
     angles = np.linspace(0, 2 * np.pi, sides, endpoint=False)
@@ -35,7 +42,7 @@ def puddle(radius, seed, sides):
         return np.column_stack([outline[:, 0] * size, np.full(sides, height), outline[:, 1] * size])
 
     stops = [(1, -0.03), (0.93, SLICK_TOP), (0.66, SLICK_TOP), (0.56, SLICK_TOP), (0.44, SLICK_TOP), (0, SLICK_TOP)]
-    colours = ["#0C0B14", "#151222", "#5B3A9E", "#1E7F96", "#151222"]
+    colours = ["#0C0B14", "#151222", "#8A4FE0", "#1EA5B8", "#151222"]
     bands = [loft([ring(*a), ring(*b)], caps=False) for a, b in zip(stops, stops[1:])]
     upward = [band if band.normals[:, 1].mean() > 0 else band.flipped() for band in bands]
     return join(band.coloured(colour) for band, colour in zip(upward, colours))
@@ -43,6 +50,6 @@ def puddle(radius, seed, sides):
 
 slick = join(puddle(1.25, 1, 24), puddle(0.3, 2, 8).moved(1.5, 0, 0.7), puddle(0.22, 4, 8).moved(-1.35, 0, -1.0))
 
-emit_model(pad(COIN, "#FF6A1A", "#FFF06A"), name="TriggerPad")
-emit_model(pad(lighter(SKY, 0.2), GEM, PAPER), name="BoostPad")
-emit_model(Node("slick", slick, Material("oil", gloss=1.0)), name="OilSlick")
+for name, trim, *lights in (("TriggerPad", COIN, "#FF6A1A", "#FFF06A"), ("BoostPad", lighter(SKY, 0.2), GEM, PAPER)):
+    emit_model(pad(trim, *lights), beacon(*lights), name=name)
+emit_model(Node("slick", slick, Material("oil", unlit=True)), name="OilSlick")

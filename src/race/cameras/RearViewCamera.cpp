@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
+#include "ui/UImanager.h"
 
 Handle<RearViewCamera> RearViewCamera::CreateFromResource(Transform& attach) {
     const Handle<GameObject> object = Instantiate("Cameras/Rear View Camera");
@@ -19,7 +20,11 @@ void RearViewCamera::Declare(Fields& fields) {
 }
 
 void RearViewCamera::Initialise(Transform& attach) {
-    GetComponent<Camera>()->mirrored = true;
+    const Handle<Camera> cam = GetComponent<Camera>();
+    cam->mirrored = true;
+    // Or the mirror would show through the pause panel.
+    if (const auto ui = UImanager::Instance()) ui->ApplyOverlayCamTo(cam);
+
     transform().SetParent(&attach, false);
     transform().SetLocalPosition(offset);
     transform().SetLocalRotation(Quaternion::LookRotation(lookDir));
