@@ -1,9 +1,10 @@
 """The career map, cut into strips from south to north so that the game loads only what is on screen."""
 
 import json
+from concurrent.futures import ThreadPoolExecutor
 
 from art.job import content_path
-from art.texture import emit_texture, to_image
+from art.texture import compact, emit_texture
 from Workshop.CareerMap.painter import Painting
 
 PIXELS_PER_UNIT = 0.6
@@ -12,6 +13,7 @@ route = json.loads(content_path("UI/Map/Route.json").read_text())
 south, count, height = route["south"], route["stripCount"], route["stripSize"][1]
 painting = Painting([complex(*stop) for stop in route["stops"]], south, south + count * height)
 
-for index in range(count):
-    strip = painting.strip(south + index * height, south + (index + 1) * height, PIXELS_PER_UNIT)
-    emit_texture(to_image(strip).convert("RGB"), f"Strips/{index}")
+strips = [painting.strip(south + i * height, south + (i + 1) * height, PIXELS_PER_UNIT) for i in range(count)]
+with ThreadPoolExecutor(max_workers=6) as painters:
+    for index, picture in enumerate(painters.map(compact, strips)):
+        emit_texture(picture, f"Strips/{index}")

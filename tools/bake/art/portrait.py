@@ -9,7 +9,7 @@ from PIL import Image, ImageFilter
 from art.colour import INK, rgba
 from art.model import Material, Mesh, Node, Pose
 from art.model.space import euler, unit
-from art.texture import blend, sample, smoothstep, to_image, to_pixels
+from art.texture import blend, compact, sample, smoothstep, to_image, to_pixels
 
 _OVERSAMPLING = 2
 _TO_LIGHT = unit([-0.45, 0.75, -0.6])
@@ -63,10 +63,10 @@ class Portrait:
 
 
 def outlined(picture: Image.Image, width: float = 6, colour=INK) -> Image.Image:
-    """With a border about `width` pixels wide around whatever is opaque."""
+    """A finished icon, with a border about `width` pixels wide around whatever is opaque."""
     spread = np.asarray(picture.getchannel("A").filter(ImageFilter.GaussianBlur(width / 1.5))) / 255
     border = to_image(blend(rgba(colour) * (1, 1, 1, 0), colour, smoothstep(0.04, 0.09, spread)))
-    return Image.alpha_composite(border, picture)
+    return compact(Image.alpha_composite(border, picture))
 
 
 def _posed_meshes(roots: Sequence[Node], pose: dict[str, Pose]) -> Iterator[tuple[Material, Mesh]]:

@@ -40,6 +40,7 @@ class _Document:
     def __init__(self, roots: Iterable[Node], clips: Iterable[Clip], pose: dict[str, Pose]):
         self._lists = defaultdict(list)
         self._binary = bytearray()
+        self._arrays: dict[tuple, int] = {}
         self._materials: dict[Material, int] = {}
         self._placements = dict(placed for root in roots for placed in root.walk())
         self._nodes = list(self._placements)
@@ -70,17 +71,24 @@ class _Document:
         self._binary += data + bytes(-len(data) % 4)
         return self._add("bufferViews", view)
 
-    def _add_array(self, values, number_type: str = "float32") -> int:
+    def _add_array(self, values, number_type: str = "float32", *, bounded=False, normalized=False) -> int:
+        """Equal arrays are stored once: the tracks of a clip mostly share their times."""
         rows = np.asarray(values).astype(number_type).reshape(len(values), -1)
+        key = (rows.tobytes(), rows.shape, number_type, bounded, normalized)
+        if key in self._arrays:
+            return self._arrays[key]
         accessor = {
             "bufferView": self._add_bytes(rows.tobytes()),
             "componentType": _COMPONENT_TYPES[number_type],
             "type": _ELEMENT_TYPES[rows.shape[1]],
             "count": len(rows),
-            "min": rows.min(axis=0).tolist(),
-            "max": rows.max(axis=0).tolist(),
         }
-        return self._add("accessors", accessor)
+        if bounded:
+            accessor |= {"min": rows.min(axis=0).tolist(), "max": rows.max(axis=0).tolist()}
+        if normalized:
+            accessor["normalized"] = True
+        self._arrays[key] = self._add("accessors", accessor)
+        return self._arrays[key]
 
     def _index_of(self, name: str) -> int:
         found = [index for index, node in enumerate(self._nodes) if node.name == name]
@@ -103,10 +111,10 @@ class _Document:
 
     def _add_mesh(self, name: str, mesh: Mesh, material: Material) -> int:
         attributes = {
-            "POSITION": self._add_array(mesh.positions * _MIRROR),
+            "POSITION": self._add_array(mesh.positions * _MIRROR, bounded=True),
             "NORMAL": self._add_array(mesh.normals * _MIRROR),
             "TEXCOORD_0": self._add_array(mesh.uvs),
-            "COLOR_0": self._add_array(to_linear(mesh.colours)),
+            "COLOR_0": self._add_array(np.rint(to_linear(mesh.colours) * 0xFFFF), "uint16", normalized=True),
         }
         if mesh.weights:
             joints, weights = _strongest_bones(name, mesh)
@@ -153,7 +161,7 @@ class _Document:
             if len(values) > 2 and np.allclose(values, values[0], atol=1e-6):
                 times, values = times[[0, -1]], values[[0, -1]]
             channels.append({"sampler": len(samplers), "target": {"node": self._index_of(node), "path": path}})
-            samplers.append({"input": self._add_array(times), "output": self._add_array(values)})
+            samplers.append({"input": self._add_array(times, bounded=True), "output": self._add_array(values)})
         entry = {"name": clip.name, "channels": channels, "samplers": samplers, "extras": {"loop": clip.loops}}
         self._add("animations", entry)
 
