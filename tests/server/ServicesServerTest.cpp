@@ -1,0 +1,136 @@
+#include "server/services/ServicesServer.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/game_services/RemoteServices.h"
+#include "playtest/TemporaryFolder.h"
+#include "support/ChildProgram.h"
+
+using Json = nlohmann::json;
+using Status = ServicesEndpoint::Status;
+
+namespace {
+
+struct Services : testing::Test {
+    [[nodiscard]] ServicesServer::Options Options() const { return {.store = {.databaseFile = folder.path() + "/db"}}; }
+
+    static Json Snapshot(const std::string& content, int secondsPlayed = 0) {
+        return {{"name", "slot"}, {"description", "d"}, {"secondsPlayed", secondsPlayed}, {"content", content}};
+    }
+
+    static std::string ReadSnapshot(ServicesEndpoint& endpoint, const Account& account) {
+        return Json::parse(endpoint.Send({"read-snapshot", account, R"({"name": "slot"})"}).body).at("content");
+    }
+
+    TemporaryFolder folder;
+    const Account ada = Account::LoadOrCreate(folder.path() + "/ada", "Ada");
+    const Account bob = Account::LoadOrCreate(folder.path() + "/bob", "Bob");
+};
+
+}  // namespace
+
+TEST_F(Services, TwoPlayersShareABoardButNotTheirSnapshots) {
+    const ServicesServer server(Options());
+    RemoteServices remote(server.url(), {});
+    for (const auto& [account, score] : {std::pair{ada, 7}, {bob, 9}, {bob, 2}}) {
+        ASSERT_EQ(remote.Send({"sign-in", account}).status, Status::Ok);
+        const Json report{{"board", "x'; DROP TABLE scores; --"}, {"score", score}};
+        ASSERT_EQ(remote.Send({"report-score", account, report.dump()}).status, Status::Ok);
+    }
+    EXPECT_EQ(Json::parse(remote.Send({"scores", ada, R"({"board": "x'; DROP TABLE scores; --"})"}).body),
+              Json::parse(R"({"rows": [{"rank": 1, "name": "Bob", "score": 9}, {"rank": 2, "name": "Ada", "score": 7}]})"));
+
+    for (const Json& commit : {Snapshot("AAAA", 5), Snapshot("BBBB", 5), Snapshot("CCCC", 4)}) {
+        ASSERT_EQ(remote.Send({"commit-snapshot", ada, commit.dump()}).status, Status::Ok);
+    }
+    EXPECT_EQ(ReadSnapshot(remote, ada), "BBBB");
+    EXPECT_EQ(ReadSnapshot(remote, bob), "");
+}
+
+TEST_F(Services, BadRequestsAreRefused) {
+    ServicesStore store(Options().store);
+    ASSERT_EQ(store.Send({"sign-in", ada}).status, Status::Ok);
+    const Account impostor{"ADA", bob.token};
+    struct Case { ServicesEndpoint::Request request; Status status; };
+    for (const auto& [request, status] : {
+             Case{{"sign-in", impostor}, Status::Unauthorized},
+             {{"read-snapshot", impostor, R"({"name": "slot"})"}, Status::Unauthorized},
+             {{"achievements", bob}, Status::Unauthorized},
+             {{"sign-in", {"../x", bob.token}}, Status::Unauthorized},
+             {{"format-disk", ada}, Status::NotFound},
+             {{"scores", ada, std::string(100'000, '[')}, Status::BadRequest},
+             {{"report-score", ada, R"({"board": "b", "score": -1})"}, Status::BadRequest},
+             {{"commit-snapshot", ada, Snapshot("not base64").dump()}, Status::BadRequest},
+             {{"commit-snapshot", ada, Snapshot(std::string(600'000, 'A')).dump()}, Status::TooLarge}})
+        EXPECT_EQ(store.Send(request).status, status) << request.operation << " " << request.body.substr(0, 40);
+}
+
+TEST_F(Services, OnlyItsOwnerCanReadAnAccountAndTheStoreNeverHoldsItsToken) {
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(folder.path() + "/ada").permissions(), perms::owner_read | perms::owner_write);
+    ASSERT_EQ(ServicesStore(Options().store).Send({"sign-in", ada}).status, Status::Ok);
+    std::ifstream file(Options().store.databaseFile, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(file), {});
+    EXPECT_NE(bytes.find(ada.TokenHash()), bytes.npos);
+    EXPECT_EQ(bytes.find(ada.token), bytes.npos);
+}
+
+TEST_F(Services, AFloodIsTurnedAway) {
+    auto options = Options();
+    options.requestsPerSecond = 0.001;
+    options.requestBurst = 3;
+    const ServicesServer server(options);
+    RemoteServices remote(server.url(), {});
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(remote.Send({"configuration"}).status, Status::Ok);
+    EXPECT_NE(remote.Send({"configuration"}).status, Status::Ok);
+}
+
+TEST_F(Services, TokensLeaveTheMachineOnlyUnderATrustedCertificate) {
+    for (const char* url : {"http://example.org", "http://127.0.0.1.example.org:80", "ftp://localhost", "localhost"}) {
+        EXPECT_THROW(RemoteServices(url, {}), std::runtime_error) << url;
+    }
+    auto options = Options();
+    options.address = "0.0.0.0";
+    EXPECT_THROW(ServicesServer{options}, std::runtime_error);
+
+    options.address = "127.0.0.1";
+    options.certificateFile = folder.path() + "/certificate.pem";
+    options.keyFile = folder.path() + "/key.pem";
+    const std::string makeCertificate = "openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext subjectAltName=IP:127.0.0.1 -out " +
+                                        options.certificateFile + " -keyout " + options.keyFile;
+    ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
+    const ServicesServer server(options);
+    EXPECT_EQ(RemoteServices(server.url(), {}).Send({"sign-in", ada}).status, Status::Unreachable);
+    EXPECT_EQ(RemoteServices(server.url(), options.certificateFile).Send({"sign-in", ada}).status, Status::Ok);
+}
+
+TEST_F(Services, AServerKilledAmidCommitsLeavesAWholeSnapshot) {
+    constexpr std::size_t SIZE = 400'000;
+    for (int round = 0; round < 5; ++round) {
+        ChildProgram server("brumblo-server", {"--services-port", "0", "--database", folder.path() + "/db"});
+        RemoteServices remote(server.ReadAfter("Game services at "), {});
+        const auto commit = [&](char letter) {
+            return remote.Send({"commit-snapshot", ada, Snapshot(std::string(SIZE, letter)).dump()}).status == Status::Ok;
+        };
+        ASSERT_EQ(remote.Send({"sign-in", ada}).status, Status::Ok);
+        ASSERT_TRUE(commit('A'));
+
+        char confirmed = 'A';
+        std::jthread committer([&] {
+            while (confirmed < 'Z' && commit(static_cast<char>(confirmed + 1))) ++confirmed;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + 7 * round));
+        server.Stop(SIGKILL);
+        committer.join();
+
+        ServicesStore survivor(Options().store);
+        const std::string content = ReadSnapshot(survivor, ada);
+        ASSERT_EQ(content.size(), SIZE);
+        EXPECT_THAT(content[0] - confirmed, testing::AnyOf(0, 1));
+        EXPECT_EQ(content.find_first_not_of(content[0]), content.npos);
+    }
+}

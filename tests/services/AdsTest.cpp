@@ -1,0 +1,77 @@
+#include <fstream>
+
+#include "engine/scene/Time.h"
+#include "platform/preferences/Preferences.h"
+#include "services/RemoteConfigManager.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/InterstitialAds.h"
+#include "support/MenuGame.h"
+#include "ui/screens/UIPreRacePopup.h"
+
+namespace {
+
+struct Ads : MenuGame {
+    void Configure(const char* json) {
+        std::ofstream(dataFolder.path() + "/remote_config.json") << json;
+        Brumblo::RemoteConfigManager::Init();
+        game.Wait(0.1f);
+    }
+
+    bool InterstitialShows() {
+        AdsManager::TryRequestInterstitial();
+        game.Wait(0.1f);
+        AdsManager::TryShowInterstitial();
+        if (!Shows("TAP TO CONTINUE")) return false;
+        EXPECT_EQ(Time::timeScale(), 0.0f);
+        game.TapAt({300, 300});
+        EXPECT_EQ(Time::timeScale(), 1.0f);
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST_F(Ads, TheInterstitialGateFollowsTheRemoteConfiguration) {
+    struct Case { const char* configuration; int round; int secondsSinceLast; bool shows; };
+    for (const auto [configuration, number, seconds, shows] : {
+             Case{"{}", 3, 121, true},
+             {"{}", 3, 119, false},
+             {"{}", 2, 121, false},
+             {R"({"interstitial_ads_min_round": 1})", 1, 121, true},
+             {R"({"interstitial_ads_frequency_mins": 0.5})", 3, 31, true},
+             {R"({"interstitial_ads_enabled": false})", 3, 121, false},
+             {"not json, so the last values stay in force", 3, 121, false},
+             {R"({"interstitial_ads_min_round": 1e300})", 3, 121, false},
+             {R"({"interstitial_ads_enabled": "no", "interstitial_ads_frequency_mins": null})", 3, 121, true}}) {
+        Configure(configuration);
+        profile().SetCurrentRound(round(number));
+        Preferences::SetString(PellomarKit::Ads::InterstitialAds::lastViewTimeKey,
+                               std::to_string(Time::utcNowTicks() - seconds * Time::TICKS_PER_SECOND));
+        EXPECT_EQ(InterstitialShows(), shows) << configuration << " in round " << number << " after " << seconds << " s";
+    }
+}
+
+TEST_F(Ads, TheFirstInterstitialOfAnInstallNeedNotWait) {
+    profile().SetCurrentRound(round(3));
+    EXPECT_TRUE(InterstitialShows());
+    EXPECT_FALSE(InterstitialShows());
+}
+
+TEST_F(Ads, ARewardedAdPaysOnceAndOnlyWhenItIsWatchedOut) {
+    OpenPreRacePopup();
+    game.WaitForText("+100 COINS");
+    FindObjectOfType<UIPreRacePopup>()->Open();
+
+    game.Tap("OnAcceptOfferButtonPressed");
+    game.Wait(4.5f);
+    game.Press(Key::Escape);
+    game.Wait(2.0f);
+    EXPECT_EQ(profile().coins(), 0);
+
+    game.Tap("OnAcceptOfferButtonPressed");
+    game.Wait(12.0f);
+    game.Tap("OnCloseAdBtn");
+    game.Wait(2.0f);
+    EXPECT_EQ(profile().coins(), 100);
+    EXPECT_FALSE(Shows("+100 COINS"));
+}

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/profile/PlayerSettings.h"
+#include "platform/game_services/store/ServicesStore.h"
+#include "playtest/ChildProcess.h"
+#include "playtest/PlayedGame.h"
+#include "playtest/TemporaryFolder.h"
+#include "services/game_services/GameServices.h"
+#include "support/ChildProgram.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CloudCareer : testing::Test {
+    /// One run of the game, from its start menu to an orderly exit.
+    static void Run(const TemporaryFolder& folder, const std::string& services, const std::function<void(PlayedGame&)>& play) {
+        EXPECT_TRUE(RunInChildProcess([&] {
+            PlayedGame game({.game = {.dataFolder = folder.path(), .services = services, .display = Application::Display::None}});
+            game.WaitForText("PLAY");
+            game.Wait(1.0f);
+            play(game);
+            if (HasFailure()) throw PlaytestFailure("an expectation failed");
+        }));
+    }
+
+    static auto Earn(int stars, int coins) {
+        return [=](PlayedGame&) {
+            PlayerSettings::Local()->roundData[0].SetStars(stars);
+            PlayerSettings::Local()->SetCoins(coins);
+        };
+    }
+
+    static auto Expect(int stars, int coins) {
+        return [=](PlayedGame&) {
+            EXPECT_EQ(PlayerSettings::Local()->NumberOfStars(), stars);
+            EXPECT_EQ(PlayerSettings::Local()->coins(), coins);
+        };
+    }
+
+    void CopyAccount() const { fs::copy(home.path() + "/account", away.path(), fs::copy_options::overwrite_existing); }
+
+    static constexpr const char* NOWHERE = "http://127.0.0.1:1";
+    TemporaryFolder home, away, host;
+    ChildProgram server{"brumblo-server", {"--services-port", "0", "--database", host.path() + "/db"}};
+    const std::string url = server.ReadAfter("Game services at ");
+};
+
+}  // namespace
+
+TEST_F(CloudCareer, ANewInstallRestoresFromTheStoreInItsFolder) {
+    Run(home, "", Earn(2, 500));
+    for (const auto& file : fs::directory_iterator(home.path())) {
+        if (file.path().filename().string().starts_with("preferences")) fs::remove(file);
+    }
+    Run(home, "", Expect(2, 500));
+}
+
+TEST_F(CloudCareer, ItFollowsItsAccountToAnotherMachineAndIsNeverOverwrittenUnread) {
+    Run(home, url, Earn(2, 500));
+    CopyAccount();
+    Run(away, NOWHERE, Earn(1, 10));
+    Run(away, url, Expect(2, 500));
+}
+
+TEST_F(CloudCareer, AProfileThatGotFurtherBeforeItsFirstReadIsKept) {
+    Run(home, url, Earn(2, 500));
+    CopyAccount();
+    Run(away, NOWHERE, Earn(3, 10));
+    Run(away, url, Expect(3, 10));
+    Run(home, url, [](PlayedGame& game) {
+        for (const char* button : {"OnGameCenterBtn", "OnSavedGamesBtn", "OnAgreeBtn"}) game.Tap(button);
+        game.Wait(1.0f);
+        Expect(3, 10)(game);
+    });
+}
+
+TEST_F(CloudCareer, ASnapshotThatWasRefusedIsLeftAlone) {
+    const Account account = Account::LoadOrCreate(home.path() + "/account", "Ada");
+    const auto send = [&](const char* operation, const char* body) {
+        return ServicesStore({home.path() + "/services.db"}).Send({operation, account, body}).body;
+    };
+    send("sign-in", "{}");
+    send("commit-snapshot", R"({"name": "default_saved_game", "description": "", "secondsPlayed": 0, "content": "Tm9wZQ=="})");
+    Run(home, "", Earn(1, 10));
+    EXPECT_EQ(send("read-snapshot", R"({"name": "default_saved_game"})"), R"({"content":"Tm9wZQ=="})");
+}
+
+TEST_F(CloudCareer, ClosingThePopupSignedOutOptsOutUntilASignInSucceeds) {
+    Run(home, "", [](PlayedGame& game) {
+        for (const char* button : {"OnGameCenterBtn", "OnSignOutBtn", "OnCloseBtn"}) game.Tap(button);
+    });
+    Run(home, "", [](PlayedGame& game) {
+        game.Tap("OnGameCenterBtn");
+        game.WaitForText("Not Signed-in");
+        game.Tap("OnSignOutBtn");
+        game.Tap("OnAgreeBtn");
+        GameServices::SetPlayerOptedOut(true);
+        game.WaitForText("Signed-in as");
+        EXPECT_FALSE(GameServices::playerOptedOut());
+    });
+}

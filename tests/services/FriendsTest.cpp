@@ -1,0 +1,49 @@
+#include <filesystem>
+#include <fstream>
+
+#include "core/rounds/RoundDatabase.h"
+#include "engine/input/Lifecycle.h"
+#include "platform/device/System.h"
+#include "services/AskForReview.h"
+#include "services/friends/SocialFriends.h"
+#include "support/MenuGame.h"
+#include "ui/popups/UIPopupsContainer.h"
+
+using namespace SocialFriends;
+using Friends = MenuGame;
+using Review = MenuGame;
+
+TEST_F(Friends, TheCacheReplacesPlayersAndKeepsScoresOnTheMap) {
+    AddPlayersToCache({{.playerId = "x", .alias = "Old"}, {.roundNum = 4, .playerId = "y"}});
+    AddPlayersToCache({{.playerId = "x", .alias = "New"}});
+    OnReceivedScores({{"x", INT64_MAX}, {"y", -5}, {"stranger", 3}});
+    ASSERT_EQ(playerCache.size(), 2u);
+    EXPECT_EQ(playerCache[0].roundNum, 4);
+    EXPECT_EQ(playerCache[1].alias, "New");
+    EXPECT_EQ(playerCache[1].roundNum, std::ssize(RoundDatabase::Instance()->AllRounds));
+}
+
+TEST_F(Friends, APhotoIsOnlyEverAPictureInTheDataFolder) {
+    std::filesystem::copy_file(System::ContentFolder() + "/UI/Icons/Star.png", dataFolder.path() + "/g123.png");
+    std::ofstream(dataFolder.path() + "/noise.png") << "no picture";
+    struct Case { const char* id; bool hasPhoto; };
+    for (const auto [id, hasPhoto] : {Case{"g:123", true}, {"./g123", false}, {"noise", false}, {"nobody", false}})
+        EXPECT_EQ(PlayerData{.playerId = id}.profilePhoto() != nullptr, hasPhoto) << id;
+}
+
+TEST_F(Review, ThePromptOpensItsLinksAndGoesOnOnce) {
+    std::vector<std::string> opened;
+    Lifecycle::OnOpenUrl.Subscribe(&opened, [&](const std::string& url) { opened.push_back(url); });
+    int completions = 0;
+    ui().popups->pleaseRatePopup->Open([&] { ++completions; });
+    game.Tap("EmailSupport");
+    game.Tap("OnYesBtn");
+    game.Press(Key::Escape);
+    game.Wait(2.0f);
+    Lifecycle::OnOpenUrl.Unsubscribe(&opened);
+
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_NE(opened[0].find("?subject=Brumblo%20feedback&body=Please%20tell%20us"), std::string::npos);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(profile().hasProvidedRating);
+}
