@@ -96,6 +96,7 @@ TEST_F(CloudSave, ASnapshotThatIsNoProfileLoadsNothing) {
 }
 
 TEST_F(CloudSave, AnExistingInstallLoadsOnlyWhenThePlayerPicksTheSnapshot) {
+    SignIn();
     Restart();
     cloud.content = Snapshot::Write({{"rounds", "2:3:0:0:0"}, {"player_cash", "abc"}, {"coinDoubler", "tRUE"}});
     Profile().SetCoins(70);
@@ -110,13 +111,24 @@ TEST_F(CloudSave, AnExistingInstallLoadsOnlyWhenThePlayerPicksTheSnapshot) {
     EXPECT_TRUE(Profile().Kart() && Profile().Driver());
 }
 
-TEST_F(CloudSave, NothingIsSentWhenTheOpenFailsOrThePlayerHasOptedOut) {
+TEST_F(CloudSave, ALateFirstSignInKeepsTheCareerThatHasGoneFurther) {
+    cloud.content = Snapshot::Write({{"rounds", "2:1:0:0:0"}});
+    Profile().roundData[0].SetStars(3);
+    SignIn();
+
+    EXPECT_EQ(Profile().NumberOfStars(), 3);
+    EXPECT_THAT(Snapshot::Read(cloud.content).value(),
+                testing::Contains(testing::Pair("rounds", testing::StartsWith("2:3:"))));
+}
+
+TEST_F(CloudSave, NothingIsSentOverAnUnreadSnapshotOrForAPlayerWhoOptedOut) {
     cloud.openStatus = SavedGamesClient::Status::TimeoutError;
     SignIn();
     EXPECT_TRUE(GameSaver::allowCloudSaving);
+    cloud.openStatus = SavedGamesClient::Status::Success;
     SaveWithCoins(1);
 
-    cloud.openStatus = SavedGamesClient::Status::Success;
+    SignIn();
     GameServices::SetPlayerOptedOut(true);
     SaveWithCoins(2);
     EXPECT_THAT(cloud.content, testing::IsEmpty());

@@ -29,6 +29,7 @@ TEST_F(Rounds, TheMapLeavesHiddenGroupsOut) {
 
 TEST_F(Rounds, OnlyUnlockedCareerRoundsAreAvailable) {
     const RoundDatabase& database = *RoundDatabase::Instance();
+    Profile().SetCurrentRound(nullptr);
     Profile().roundData[0].state = Round::State::locked;
     Profile().roundData[5].state = Round::State::unlocked;
     EXPECT_EQ(database.GetHighestAvailableRound(), nullptr);
