@@ -1,8 +1,10 @@
 #include "race/items/Obstacle.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Layers.h"
+#include "karts/dynamics/VehicleBase.h"
 #include "track/RaceTrack.h"
 #include "track/contact/TrackCollider.h"
 #include "track/items/TrackItem.h"
@@ -27,7 +29,13 @@ TrackItemManager& Items() {
 
 }  // namespace
 
+void Obstacle::Declare(Fields& fields) {
+    fields.Add("loft", loft);
+}
+
 void Obstacle::Start() {
+    GetComponent<RigidBody>()->onCollisionEnter.Subscribe(
+        this, [this](const Collision& collision) { OnCollisionEnter(collision); });
     parentItem = transform().parent()->gameObject().GetComponent<TrackItem>();
     lastT = parentItem->itemInfo->SplineTime();
 
@@ -37,6 +45,13 @@ void Obstacle::Start() {
     ground->SetLocalPosition({0.0f, -GROUND_SIZE.y / 2.0f, 0.0f});
     ground->SetLocalScale(GROUND_SIZE);
     patch->AddComponent<BoxCollider>();
+}
+
+void Obstacle::OnCollisionEnter(const Collision& collision) const {
+    // A kart's collider has a flat nose, which by itself would only plough things along the road.
+    if (!collision.other->GetComponent<VehicleBase>()) return;
+    GetComponent<RigidBody>()->AddForce(Vector3::UP * collision.relativeVelocity.Magnitude() * loft,
+                                        ForceMode::VelocityChange);
 }
 
 void Obstacle::Update() {
