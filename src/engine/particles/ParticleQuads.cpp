@@ -26,9 +26,11 @@ ParticleQuads::ParticleQuads(Mesh& mesh, const Camera& camera)
 }
 
 void ParticleQuads::AddStreak(const Look& look, Vector3 travel) {
-    const Vector3 across = Cross(travel, perspective ? look.centre - eye : forward).Normalized();
+    const Vector3 lineOfSight = perspective ? (look.centre - eye).Normalized() : forward;
+    const Vector3 across = Cross(travel, lineOfSight).Normalized();
     if (across == Vector3::ZERO) return AddBillboard(look);
-    const Vector3 halfLength = (travel + travel.Normalized() * look.size) / 2;
+    // Its rounded ends lie square to the eye, so one that comes straight at the camera is a blob and not a sliver.
+    const Vector3 halfLength = (travel + Cross(lineOfSight, across) * look.size) / 2;
     Add(look, look.centre - travel / 2, across * (look.size / 2), halfLength);
 }
 

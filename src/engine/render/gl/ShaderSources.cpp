@@ -196,7 +196,7 @@ void main() {
     shape *= texture(shadowMap, shadowCoord);
 #endif
     vec2 squared = coords.zw * coords.zw;
-    float contact = 1.0 - smoothstep(0.0, 1.0, sqrt(dot(squared, squared)));
+    float contact = 1.0 - smoothstep(0.25, 1.0, sqrt(dot(squared, squared)));
     pixel = vec4((1.0 - baseColor.rgb * shape) * (1.0 - baseColor.a * contact), 1.0);
 }
 )"};

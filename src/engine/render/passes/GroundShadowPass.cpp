@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t TRACES_A_FRAME = 2, TRACES_A_FRAME_ON_A_GPU = 6;
 constexpr float OLDEST_TRACE = 45.0f;                  // frames, after which it is traced whatever the cost
 constexpr float FADE_START = 45.0f, FADE_END = 70.0f;  // metres from the camera
-constexpr float CONTACT_SPREAD = 0.62f;                // of the footprint, from its centre
+constexpr float CONTACT_SPREAD = 0.65f;                // of the footprint, from its centre
 constexpr float LIFT = 0.025f;                         // metres; the ground is never quite a plane
 constexpr float DEPTH_BIAS = -3.0f;
 

@@ -18,7 +18,7 @@ constexpr float SHADOW_GAIN = 1.6f;
 
 constexpr Vector3 DAYLIGHT{0.62f, 0.80f, 1.0f};  // the sky that the shares above already allow for
 constexpr float SKY_TINT = 0.22f;
-constexpr float NIGHT_AMBIENT = 0.66f;
+constexpr float NIGHT_AMBIENT = 0.8f;
 constexpr float NIGHT_SKY_LUMA = 0.12f, DAY_SKY_LUMA = 0.55f;
 constexpr Vector3 ABOVE_THE_HORIZON{0.0f, 0.3f, 1.0f};
 constexpr Vector3 MIRRORED_GROUND{0.30f, 0.29f, 0.33f};
