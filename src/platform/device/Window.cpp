@@ -19,11 +19,20 @@ void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, 32 * MEBIBYTE);
 }
 
+bool HasSomewhereToShow() {
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+}
+
 /// With no display to connect to, SDL falls back on a driver that shows nothing, and says nothing.
 bool FellBackToInvisibleDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const bool askedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     return !askedFor && (driver == "offscreen" || driver == "dummy");
+}
+
+Window::Unavailable NoDisplay() {
+    return Window::Unavailable(
+        "Cannot open a window: there is no display. Start the game from a desktop, or set DISPLAY.");
 }
 
 Window::Unavailable NoGraphics() {
@@ -55,11 +64,13 @@ Window::Video::Video(bool offscreen) {
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // SDL would turn termination signals into window events, which nobody reads when there is nothing to show.
     if (offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Asked first, because the display libraries print complaints of their own while SDL tries each of them.
+    if (!HasSomewhereToShow()) throw NoDisplay();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw Unavailable(std::string("Cannot open a window: ") + SDL_GetError());
     if (FellBackToInvisibleDriver()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw Unavailable("Cannot open a window: there is no display. Start the game from a desktop, or set DISPLAY.");
+        throw NoDisplay();
     }
 }
 
