@@ -33,6 +33,15 @@ Vector3 TemperSwerve(Vector3 swerve, Vector3 racingLineDir) {
     return agreement < WIDEST_SWERVE ? Math::Lerp(racingLineDir, swerve, agreement).Normalized() : swerve;
 }
 
+/// 0 on the road, and 1 well off it. Following only the direction of the racing line, a bot that looks far ahead turns
+/// in early and gains ground towards the inside of every corner; without this, one that cares little for the middle
+/// would end up scraping along the inner wall.
+float FearOfTheEdge(const TrackSpline::Transform& road, Vector3 position) {
+    constexpr float FIRST_DOUBT = -1.5f, PANIC = 2.0f;  // metres beyond the edge
+    const float across = Dot(position - road.pos, road.right);
+    return Math::InverseLerp(FIRST_DOUBT, PANIC, std::max(road.LeftKerb() - across, across - road.RightKerb()));
+}
+
 }  // namespace
 
 PlayerInputBot::PlayerInputBot(Handle<Transform> kart, Handle<VehicleRaceLogic> raceLogic, Handle<VehicleBase> body)
@@ -66,7 +75,8 @@ float PlayerInputBot::WantedSteering() {
         if (avoidance.side == Side::Right) steering = std::max(steering, avoidance.steering);
         if (avoidance.side == Side::Left) steering = std::min(steering, avoidance.steering);
     }
-    const float centring = steerToCentre * Distance(kart.position(), marker.pos);
+    const float centring =
+        std::max(steerToCentre * Distance(kart.position(), marker.pos), FearOfTheEdge(marker, kart.position()));
     return Math::Lerp(steering, AutoSteering::Towards(kart, marker), centring);
 }
 

@@ -30,6 +30,12 @@ float CurvatureTo(const VehicleDynamicsPlayer& kart, Vector3 aim) {
     return 2.0f * across / toAim.SqrMagnitude();
 }
 
+/// The tyres bite hardest at first: half of the tightest turn takes only a third of the lock.
+float SteeringFor(float shareOfTightestTurn) {
+    const float share = Math::Clamp(shareOfTightestTurn, -1.0f, 1.0f);
+    return share * Math::Lerp(0.5f, 1.0f, share * share);
+}
+
 }  // namespace
 
 LineFollower::Wish LineFollower::Look(const VehicleDynamicsPlayer& kart) {
@@ -44,5 +50,5 @@ LineFollower::Wish LineFollower::Look(const VehicleDynamicsPlayer& kart) {
     const float cornering = CorneringOf(kart);
     const Vector3 aim = line->PointAhead(index, logic->Position(), NEAREST_AIM + speed * style.lookAhead);
     const float tightestTurn = std::max(speed * speed / cornering, TIGHTEST_TURN);
-    return {Math::Clamp(CurvatureTo(kart, aim) * tightestTurn, -1.0f, 1.0f), line->SpeedLimit(index, cornering, BRAKING)};
+    return {SteeringFor(CurvatureTo(kart, aim) * tightestTurn), line->SpeedLimit(index, cornering, BRAKING)};
 }
