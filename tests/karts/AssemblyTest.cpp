@@ -113,9 +113,10 @@ TEST_F(Assembly, OnlyTheSetUpAndTheChassisAreIndispensable) {
 TEST_F(Assembly, AChassisWithoutWheelSlotsStillTurns) {
     Lay({});
     VehicleFactory::KartParts parts = FirstKart();
-    parts.chassis.name = "../Engines/engine00";
+    parts.chassis.name = "Sledge";
     const auto kart = VehicleFactory::CreateKartFromParts(nullptr, parts);
     VehicleController::CreateInputHandler(*kart, VehicleController::Mode::Slave, 0);
+    kart->transform().SetPosition({0.0f, 0.2f, 250.0f});
     kart->transform().LookAlong(Vector3::RIGHT);
 
     const LogCapture log;

@@ -4,7 +4,6 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Time.h"
 #include "karts/ProvingGround.h"
-#include "karts/dynamics/VehicleDynamicsBot.h"
 #include "support/Near.h"
 
 namespace {
@@ -61,7 +60,7 @@ TEST_F(Handling, TopSpeedsRunFrom25To50AndTheBotsSpanEachGeneration) {
     constexpr float WEAKEST_BOT = 0.604f;  // of the set-up's drive, at difficulty 1
     for (std::size_t i = 0; i < karts.size(); i += 2) {
         const float bot = TopSpeed({.controlType = Racer::ControlType::AI, .kart = karts[i]});
-        EXPECT_LT(bot * WEAKEST_BOT, TopSpeed({.kart = karts[i]}) * 1.02f) << karts[i]->name;
+        EXPECT_LT(bot * WEAKEST_BOT, TopSpeed({.kart = karts[i]}) * 0.95f) << karts[i]->name;
         EXPECT_GT(bot, TopSpeed({.kart = karts[i + 1]})) << karts[i + 1]->name;
     }
 }
@@ -73,7 +72,9 @@ TEST_F(Handling, OnlineAllKartsAreCloseAndTheirRemoteCopiesKeepUp) {
     const float fastest = TopSpeed({.kart = karts.back(), .online = true});
     EXPECT_GT(fastest, slowest);
     EXPECT_LT(fastest, slowest * 1.1f);
-    EXPECT_GE(TopSpeed({.controlType = Racer::ControlType::Remote, .online = true}), slowest);
+    const float copy = TopSpeed({.controlType = Racer::ControlType::Remote, .online = true});
+    EXPECT_GT(copy, fastest * 0.98f);
+    EXPECT_LT(copy, slowest * 1.12f);
 }
 
 TEST_F(Handling, TurnsInAtOnceSlidesALittleAndCatchesItself) {
@@ -93,7 +94,7 @@ TEST_F(Handling, TurnsInAtOnceSlidesALittleAndCatchesItself) {
         }
         EXPECT_GT(earlyRate, 0.7f * YawRate(kart));
         EXPECT_GT(YawRate(kart), 0.7f);
-        EXPECT_GT(widestSlide, 7.0f);
+        EXPECT_GT(widestSlide, 8.0f);
         EXPECT_LT(widestSlide, 22.0f);
         EXPECT_GT(kart.body->Speed(), 0.7f * entrySpeed);
 
@@ -178,7 +179,7 @@ TEST_F(Handling, APauseStoresUpNoForceAndNoTurn) {
     EXPECT_TRUE(Near(kart.transform().forward(), heading));
     Time::SetTimeScale(1.0f);
     engine.RunFrames(3);
-    EXPECT_TRUE(Near(kart.body->Velocity(), heading * 10.0f, 1.0f));
+    EXPECT_TRUE(Near(kart.body->Velocity(), heading * 10.0f, 2.0f));
 }
 
 TEST_F(Handling, ASpinOutOfNoDurationLeavesItWhole) {

@@ -24,6 +24,9 @@ constexpr float SOUND_REFIRE_TIME = 1.0f;  // seconds
 constexpr float LOUDEST_CLIP = 3.0f;
 constexpr float ITEM_IMPACT_VOLUME = 0.8f;
 
+// Metres. A kart that has just given way stands exactly clear; if rounding counted that as a touch for the other kart too,
+// both would be slowed, and a pack would never come apart.
+constexpr float CONTACT_SLACK = 0.005f;
 constexpr float SLOWDOWN_TIME = 0.5f;
 constexpr float SLOWDOWN_THROTTLE = 0.5f;
 constexpr float FULL_DRAFT_SAVING = 0.5f;  // of the air drag
@@ -106,7 +109,7 @@ void VehicleBase::TouchNearbyKarts() {
     for (const IDynamicTrackObject* other : RaceTrack::Instance()->GetVehiclesWithinRegion(raceLogic->SplineTime())) {
         if (other == raceLogic.get()) continue;
         const Vector3 separation = transform().position() - other->Position();
-        if (separation.Magnitude() < CONTACT_DISTANCE) OnCollideWithVehicle(other->GetTransform(), separation);
+        if (separation.Magnitude() < CONTACT_DISTANCE - CONTACT_SLACK) OnCollideWithVehicle(other->GetTransform(), separation);
     }
 }
 
