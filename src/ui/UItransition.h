@@ -5,6 +5,7 @@
 
 /// A screen that opens by playing a group of widget animations, and closes by playing them backwards.
 /// Opening and closing may interrupt each other: the later one decides how the screen ends up.
+/// The buttons of a closing screen do nothing, provided that its object has a `Panel`.
 class UItransition : public UIsingletonAccess {
 public:
     enum class TransitionState { nullState, deactivated, initialized, opening, open, closing, closed };

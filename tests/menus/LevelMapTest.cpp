@@ -1,5 +1,4 @@
 #include "core/rounds/RoundDatabase.h"
-#include "engine/input/Screen.h"
 #include "engine/widgets/Canvas.h"
 #include "menus/UIModeMenu.h"
 #include "menus/UIStartMenu.h"
@@ -39,6 +38,7 @@ TEST_F(LevelMap, BackRetracesTheWayIn) {
         EXPECT_EQ(ui().modeMenu->state, expected);
     }
     game.Tap("OnBackBtn");
+    EXPECT_FALSE(PlayedGame::FindButton("Round1")) << "a round could be chosen on a map that is fading away";
     game.Wait(1.0f);
     EXPECT_TRUE(ui().startMenu->IsShown());
     EXPECT_FALSE(ui().modeMenu->IsShown());

@@ -9,7 +9,7 @@ from pathlib import Path
 from Workshop.CareerMap.lands import BALLOON, FESTIVE, LAKE, LANDS, LORRY, STAND, TRACKSIDE, Prop
 from Workshop.CareerMap.shapes import blob, line, path, shifted, smooth
 
-HALF_WIDTH = 1920
+HALF_WIDTH = 2320  # the map at half size still fills half of a 21:9 screen
 ROAD_CLEARANCE = 135
 INK, PAPER, ASPHALT = "#14213D", "#FFF8EC", "#4E5468"
 GROUND, PATCHES, WATER, LITTER, ROAD, STANDING = range(6)
@@ -97,14 +97,14 @@ class Painting:
         outline = self._border(crossing) + [complex(x, north + 100) for x in (HALF_WIDTH + 200, -HALF_WIDTH - 200)]
         self._add(GROUND, outline, path(outline, True, fill=land.ground))
         south = crossing.imag
-        for _ in range(70):
+        for _ in range(85):
             patch = blob(self._anywhere(south + 330, north - 420), self.rng.uniform(180, 440), self.rng)
             self._add(PATCHES, patch, path(patch, True, fill=self.rng.choice(land.patches)))
         if land.streets:
             self._streets(south + 350, north - 450)
 
     def _streets(self, south, north):
-        avenues = [[complex(x, south), complex(x, north)] for x in (-1560, -900, 900, 1560)]
+        avenues = [[complex(x, south), complex(x, north)] for x in (-2200, -1560, -900, 900, 1560, 2200)]
         rows = [south + (north - south) * i / 9 for i in range(10)]
         for street in avenues + [[complex(-HALF_WIDTH, y), complex(HALF_WIDTH, y)] for y in rows]:
             self._add(PATCHES, street, line(street, "#5A66AD", 104), order=1)
@@ -180,19 +180,19 @@ class Painting:
             band = (north - south - 900) / land.ponds
             self._pond(land, south + 450 + band * i, south + 450 + band * (i + 1))
         # Landmarks fill the bays of the road first, where every screen shape sees them, then the far country.
-        for count, reach in ((13, 900), (20, HALF_WIDTH - 150)):
+        for count, reach, first in ((13, 900, 4), (24, HALF_WIDTH - 150, 3)):
             band = (north - south) / count
             for i in range(count):
-                landmark = land.landmarks[(i + reach) % len(land.landmarks)]
+                landmark = land.landmarks[(first + i) % len(land.landmarks)]
                 places = (self._anywhere(south + band * i, south + band * (i + 1), reach) for _ in range(60))
                 any(self._try_stand(landmark, place, landmark=True) for place in places)
         for point in [point for point in self.road if south < point.imag < north][::7]:
             self._try_stand(self.rng.choice(TRACKSIDE), point + cmath.rect(215, self.rng.uniform(0, math.tau)))
-        for _ in range(land.grove_count * 2):
+        for _ in range(land.grove_count * 5 // 2):
             self._grove(self.rng.choice(land.groves), self._anywhere(south, north), south, north)
         for _ in range(260):
             self._try_stand(self.rng.choice(land.strays), self._anywhere(south + 100, north - 200))
-        for _ in range(900 if land.litter else 0):
+        for _ in range(1100 if land.litter else 0):
             prop, place = self.rng.choice(land.litter), self._anywhere(south + 100, north - 200)
             if self.kept_clear.is_free(place, prop.radius) and self.taken.is_free(place, prop.radius):
                 self.taken.take(place, prop.radius)
@@ -232,7 +232,7 @@ class Painting:
 
         def shore_at(y):
             reach = [side * point.real - abs(point.imag - y) ** 2 / 700 for point in self.road if abs(point.imag - y) < 900]
-            headland = max(1100 - min(y - south, north - 200 - y), 0) ** 2 / 650
+            headland = max(1100 - min(y - south, north - 200 - y), 0) ** 2 / 520
             return max(max(reach) + 560, 620) + headland
 
         coast = [shore_at(y) for y in heights]
