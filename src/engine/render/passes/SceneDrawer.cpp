@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float SIMPLIFICATION_PIXELS = 1.5f, SIMPLIFICATION_PIXELS_ON_A_GPU = 0.4f;
+constexpr float SIMPLIFICATION_PIXELS = 1.5f, SIMPLIFICATION_PIXELS_ANTIALIASED = 0.4f;
 constexpr float MOST_PIXELS_WITHOUT_A_GPU = 1600 * 900;
 constexpr std::size_t BUFFERS_KEPT = 4;
 
@@ -104,7 +104,8 @@ View SceneDrawer::Survey(const Camera& camera) {
               .frustum = Frustum::Of(worldToClip),
               .viewport = Snapped(camera.pixelRect()),
               .lighting = Lighting::Of(RenderSettings::Current(), sun)};
-    list.Gather(view, statics, device.AffordsLuxuries() ? SIMPLIFICATION_PIXELS_ON_A_GPU : SIMPLIFICATION_PIXELS);
+    const bool antialiased = camera.alwaysAntialias || device.AffordsLuxuries();
+    list.Gather(view, statics, antialiased ? SIMPLIFICATION_PIXELS_ANTIALIASED : SIMPLIFICATION_PIXELS);
     if (list.hasSurfaces() && view.lighting.shadowStrength > 0.0f &&
         shadowMap.Refresh(device, statics, view.lighting.toSun, sun->cullingMask))
         view.shadowMap = &shadowMap;
