@@ -69,6 +69,11 @@ void Expect(PlayedGame&, Line line) {
     if (!holds) throw PlaytestFailure(line.Word(0) + " is " + actual.dump());
 }
 
+void Locate(PlayedGame& game, Line line) {
+    const Vector2 pixel = game.WaitForButton(line.Word(0));
+    Report({{"x", pixel.x}, {"y", pixel.y}});
+}
+
 void Resize(PlayedGame& game, Line line) {
     Screen::width = std::max(Math::ToInt(line.Number(0)), 1);
     Screen::height = std::max(Math::ToInt(line.Number(1)), 1);
@@ -96,6 +101,7 @@ const std::map<std::string, void (*)(PlayedGame&, Line)> STEPS{
     {"background", [](PlayedGame& game, Line line) { game.VisitBackground(line.NumberOr(0, 1.0f)); }},
     {"drive", Drive},
     {"resize", Resize},
+    {"locate", Locate},
     {"shot", [](PlayedGame& game, Line line) { game.SaveShot(line.Word(0)); }},
     {"state", [](PlayedGame&, Line) { Report(GameState()); }},
     {"expect", Expect},

@@ -62,7 +62,7 @@ std::optional<Vector2> PlayedGame::FindButton(std::string_view name) {
     return std::nullopt;
 }
 
-void PlayedGame::Tap(std::string_view name, float seconds) {
+Vector2 PlayedGame::WaitForButton(std::string_view name, float seconds) {
     // A button that is still flying in would be gone from under the finger before it lifts.
     constexpr float STILL_PIXELS = 2.0f;
     std::optional<Vector2> place;
@@ -71,7 +71,7 @@ void PlayedGame::Tap(std::string_view name, float seconds) {
         return before && place && Distance(*before, *place) < STILL_PIXELS;
     };
     WaitUntil(hasSettled, fmt::format("the button {} to come within reach", name), seconds);
-    TapAt(*place);
+    return *place;
 }
 
 void PlayedGame::TapAt(Vector2 pixel) {

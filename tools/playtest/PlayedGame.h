@@ -40,8 +40,9 @@ public:
 
     /// Where a touch would reach a visible button with that handler or object name, in pixels.
     [[nodiscard]] static std::optional<Vector2> FindButton(std::string_view name);
-    /// Waits until the button can be reached, then touches it.
-    void Tap(std::string_view name, float seconds = PATIENCE);
+    /// The same, once the button is there and at rest.
+    Vector2 WaitForButton(std::string_view name, float seconds = PATIENCE);
+    void Tap(std::string_view name, float seconds = PATIENCE) { TapAt(WaitForButton(name, seconds)); }
     void TapAt(Vector2 pixel);
     void Drag(Vector2 fromPixel, Vector2 toPixel);
     void Press(Key key);

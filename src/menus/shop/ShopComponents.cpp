@@ -12,7 +12,7 @@
 #include "menus/shop/panels/UIshopDriverOptions.h"
 #include "menus/shop/stage/Follow.h"
 #include "menus/shop/stage/ShopPreview.h"
-#include "menus/shop/stage/SpinCar.h"
+#include "menus/shop/stage/SpinCarNGUI.h"
 #include "menus/shop/stage/UIshopCamController.h"
 #include "menus/shop/upgrades/UIpip.h"
 #include "menus/shop/upgrades/UIpipController.h"
@@ -23,6 +23,6 @@ void RegisterShopComponents() {
     ComponentRegistry::Add<UIOnSaleBanner, UIOnSaleTimerText, UIShopBtmBtnHighlight, UIshopDriverOptions,
                            UIShopMenuCategoryItem, UIShopMenuSubCategoryItem, UIShopSelectionPanel,
                            UIShopSubCategoryPanel>();
-    ComponentRegistry::Add<Follow, ShopPreview, SpinCar, UIshopCamController>();
+    ComponentRegistry::Add<Follow, ShopPreview, SpinCarNGUI, UIshopCamController>();
     ComponentRegistry::Add<UIpip, UIpipController, UIupgradeBtnController>();
 }

@@ -2,7 +2,7 @@
 
 class ShopMenu;
 class ShopPreview;
-class SpinCar;
+class SpinCarNGUI;
 class UIOnSaleBanner;
 class UIOnSaleTimerText;
 class UIpipController;

@@ -13,7 +13,7 @@
 #include "menus/shop/panels/UIShopSelectionPanel.h"
 #include "menus/shop/panels/UIShopSubCategoryPanel.h"
 #include "menus/shop/stage/ShopPreview.h"
-#include "menus/shop/stage/SpinCar.h"
+#include "menus/shop/stage/SpinCarNGUI.h"
 #include "ui/overlay/UICommonElements.h"
 
 namespace {
@@ -61,8 +61,8 @@ Handle<ShopPreview> ShopMenu::shopPreview() const {
     return ShopPreview::Instance();
 }
 
-Handle<SpinCar> ShopMenu::spinController() const {
-    return shopPreview() ? shopPreview()->kartContainer->gameObject().GetComponent<SpinCar>() : nullptr;
+Handle<SpinCarNGUI> ShopMenu::spinController() const {
+    return shopPreview() ? shopPreview()->kartContainer->gameObject().GetComponent<SpinCarNGUI>() : nullptr;
 }
 
 void ShopMenu::Init() {

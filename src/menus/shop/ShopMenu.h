@@ -37,7 +37,7 @@ public:
 
 private:
     [[nodiscard]] Handle<ShopPreview> shopPreview() const;
-    [[nodiscard]] Handle<SpinCar> spinController() const;
+    [[nodiscard]] Handle<SpinCarNGUI> spinController() const;
 
     Routine OpenWhenPreviewExists(MenuType newMode);
     void TurnTableBack();

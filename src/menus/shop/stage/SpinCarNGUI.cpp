@@ -1,27 +1,27 @@
-#include "menus/shop/stage/SpinCar.h"
+#include "menus/shop/stage/SpinCarNGUI.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Time.h"
 
-void SpinCar::Declare(Fields& fields) {
+void SpinCarNGUI::Declare(Fields& fields) {
     fields.Add("speed", speed);
     fields.Add("smoothTime", smoothTime);
 }
 
-void SpinCar::Stop() {
+void SpinCarNGUI::Stop() {
     enableOrbitInput = false;
     velo = 0.0f;
 }
 
-void SpinCar::Reset(bool enabled) {
+void SpinCarNGUI::Reset(bool enabled) {
     Stop();
     transform().SetLocalRotation({});
     SetEnabled(enabled);
 }
 
-void SpinCar::LateUpdate() {
+void SpinCarNGUI::LateUpdate() {
     const float dt = Time::deltaTime();
     if (enableOrbitInput && !Input::touches().empty()) {
         const float x = Input::touches().front().position.x;

@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 
 /// Lets a finger spin its object about the upright axis, after which it coasts to a stop.
-class SpinCar : public Component {
+class SpinCarNGUI : public Component {
 public:
     void Declare(Fields& fields) override;
 

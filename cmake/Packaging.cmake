@@ -1,0 +1,19 @@
+include(GNUInstallDirs)
+
+# The game finds its content relative to itself, so an installation can be moved anywhere.
+install(TARGETS brumblo brumblo-server)
+install(DIRECTORY ${BRUMBLO_BAKED_DIR}/content/ DESTINATION share/brumblo/content PATTERN ".*" EXCLUDE)
+install(FILES ${BRUMBLO_BAKED_DIR}/content/App/Icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME brumblo.png)
+install(FILES packaging/brumblo.desktop DESTINATION share/applications)
+install(FILES README.md docs/hosting.md DESTINATION share/doc/brumblo)
+install(FILES /usr/share/doc/fonts-league-spartan/copyright DESTINATION share/doc/brumblo RENAME font-licence OPTIONAL)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_NAME brumblo)
+set(CPACK_PACKAGE_CONTACT "The Brumblo developers")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libgl1-mesa-dri")
+include(CPack)

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# An installed copy runs after being moved, saves when told to stop, and refuses in one line what it cannot do.
+source "$(dirname "$0")/common.sh"
+
+cmake --install "$build" --prefix "$scratch/first" >/dev/null
+mv "$scratch/first" "$scratch/moved"
+cd /
+brumblo=$scratch/moved/bin/brumblo
+[[ -f $scratch/moved/share/applications/brumblo.desktop ]] || fail "there is no desktop entry"
+
+refuses() {
+    local message
+    message=$("${@:2}" 2>&1) && fail "$* succeeded"
+    [[ $message == *"$1"* && $message != *$'\n'* ]] || fail "$* said: $message"
+}
+
+refuses display env -u DISPLAY -u WAYLAND_DISPLAY "$brumblo"
+refuses --turbo "$brumblo" --turbo
+refuses https "$brumblo" --services http://example.org
+
+mkdir -p "$XDG_CONFIG_HOME/brumblo"
+printf 'size=480x270\nname=Ada\n' >"$XDG_CONFIG_HOME/brumblo/settings.ini"
+start_game "$brumblo"
+refuses "$data" "$brumblo"
+stop_game
+grep -q '"rounds"' "$data/preferences.json" || fail "no profile was saved"
+grep -q '^Ada:' "$data/account" || fail "the settings file was not read"
