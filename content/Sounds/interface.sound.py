@@ -48,6 +48,8 @@ emit("whoosh", wind(500, 2600, 0.4), 0.35)
 
 emit("coin", run(chime, "G6 C7", 0.06), 0.4)
 emit("Coins27", run(chime, "C7 G6 E7 C7 G7 E7", 0.045), 0.4)
+emit("coins_multiple", run(chime, " ".join(6 * ["C7 G6 E7 G6 G7 E7"]), 0.05), 0.35)
+emit("gem1", run(bell, "E6 B6 E7", 0.05), 0.4)
 emit("star", mix(run(bell, "C6 G6 C7", 0.04), 0.8 * blip(180, 90, 0.2)), 0.55, room=0.3)
 emit("unlock", mix(rim(), (0.08, run(marimba, "G4 C5 E5 G5", 0.06))), 0.55, room=0.25)
 emit("gift", run(bell, "C5 E5 G5 C6 E6 G6 C7", 0.055), 0.55, room=0.4)
