@@ -1,6 +1,8 @@
 #include "ui/minimap/MiniMapHUD.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "core/catalogue/DriverData.h"
 #include "core/profile/PlayerSettings.h"
@@ -21,13 +23,21 @@ constexpr float PAINT_STEP = 0.01f;    ///< of spline time
 constexpr int START_LINE_LENGTH = 20;  ///< metres
 constexpr int MAP_DEPTH = 2;
 
+/// A map takes millions of pixel writes while the race loads, so the colour is only converted once a row.
+void FillRow(Texture& rgba, int y, int firstX, int endX, Color color) {
+    constexpr int PIXEL_BYTES = 4;
+    if (firstX >= endX) return;
+    rgba.SetPixel(firstX, y, color);
+    std::uint8_t* row = &rgba.bytes()[(y * rgba.width() + firstX) * PIXEL_BYTES];
+    for (int x = 1; x < endX - firstX; ++x) std::memcpy(row + x * PIXEL_BYTES, row, PIXEL_BYTES);
+}
+
 }  // namespace
 
 void MiniMapHUD::RenderFatPixel(int px, int py, int pRad, Color color, Texture& tex) {
     for (int y = std::max(0, py - pRad); y < std::min(tex.height(), py + pRad); ++y) {
-        for (int x = std::max(0, px - pRad); x < std::min(tex.width(), px + pRad); ++x) {
-            if ((x - px) * (x - px) + (y - py) * (y - py) <= pRad * pRad) tex.SetPixel(x, y, color);
-        }
+        const auto reach = static_cast<int>(std::sqrt(pRad * pRad - (y - py) * (y - py)));
+        FillRow(tex, y, std::max(0, px - reach), std::min({tex.width(), px + reach + 1, px + pRad}), color);
     }
 }
 
