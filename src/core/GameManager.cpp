@@ -3,6 +3,7 @@
 #include "core/GameScreens.h"
 #include "core/QualityManager.h"
 #include "core/catalogue/GameData.h"
+#include "core/profile/ProfileReports.h"
 #include "core/profile/SaveSystemManager.h"
 #include "core/rounds/RoundDatabase.h"
 #include "core/settings/GameSettings.h"
@@ -13,13 +14,12 @@
 #include "engine/input/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 #include "race/RaceManager.h"
-#include "services/analytics/AnalyticsEvent.h"
-#include "services/ads/AdsManager.h"
-#include "services/game_services/GameServices.h"
-#include "core/profile/ProfileReports.h"
 #include "services/RemoteConfigManager.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/AnalyticsEvent.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/friends/SocialFriends.h"
+#include "services/game_services/GameServices.h"
 
 namespace {
 
@@ -143,7 +143,8 @@ void GameManager::InitAfterFirstLoadOfMenuScene() {
 }
 
 void GameManager::InitGameServices() {
-    if (GameServices::playerOptedOut()) return Log::Info("GameManager.InitGameServices() aborted becuase player has opted out");
+    if (GameServices::playerOptedOut())
+        return Log::Info("GameManager.InitGameServices() aborted becuase player has opted out");
     GameServices::OnAuthentictionSuccess.Subscribe(this, [] { Log::Info("Game Services successfuly initialized."); });
     GameServices::SignIn(SignInInteractivity::NoPrompt);
 }
@@ -166,7 +167,11 @@ void GameManager::OnMenuSceneLoaded() {
     ReportGameServices();
     Assets::ReleaseUnused();
 
-    if (postRaceMultiplayer || postRaceSinglePlayer) GameScreens::OpenPostRaceMenu(postRaceMultiplayer);
+    if (postRaceTutorial && !postRaceMultiplayer) {
+        GameScreens::OpenShopAfterTutorialRace();
+    } else if (postRaceMultiplayer || postRaceSinglePlayer) {
+        GameScreens::OpenPostRaceMenu(postRaceMultiplayer);
+    }
     postRaceSinglePlayer = postRaceMultiplayer = postRaceTutorial = false;
     TryPlayMusic(MENU_MUSIC);
 }

@@ -4,6 +4,8 @@
 #include "menus/boosters/UIBoosterMiniIcons.h"
 #include "menus/currency/UICurrencyDisplay.h"
 #include "menus/map/UILevelMapController.h"
+#include "menus/shop/ShopMenu.h"
+#include "race/tutorial/Tutorial.h"
 #include "ui/UImanager.h"
 #include "ui/hud/UIRacingHUD.h"
 #include "ui/overlay/UICommonElements.h"
@@ -37,6 +39,13 @@ void OpenPostRaceMenu(bool multiplayer) {
     using State = UIModeMenu::State;
     if (const auto ui = UImanager::Instance())
         ui->modeMenu->Open(multiplayer ? State::multiplayerPostRace : State::singleplayerPostRace);
+}
+
+void OpenShopAfterTutorialRace() {
+    const auto ui = UImanager::Instance();
+    if (!ui) return;
+    ui->shopMenu->OpenAfterPreviewLoaded(ShopMenu::MenuType::Karts);
+    Tutorial::DoStep(Tutorial::StepId::Gift);
 }
 
 void CloseMenusForRace() {

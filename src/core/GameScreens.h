@@ -13,6 +13,7 @@ void RefreshLevelMap();
 void RefreshBoosterIcons();
 
 void OpenPostRaceMenu(bool multiplayer);
+void OpenShopAfterTutorialRace();
 
 /// These two close without transitions, behind the loading and exiting screens.
 void CloseMenusForRace();

@@ -8,11 +8,12 @@
 #include "menus/UISettingsMenu.h"
 #include "menus/shop/ShopMenu.h"
 #include "menus/shop/stage/ShopPreview.h"
+#include "race/tutorial/Tutorial.h"
+#include "services/game_services/GameServicesPopup.h"
 #include "ui/overlay/UICommonElements.h"
 #include "ui/overlay/UITopLeftGroup.h"
 #include "ui/popups/UIPopupsContainer.h"
 #include "ui/popups/UIinfoPopup.h"
-#include "services/game_services/GameServicesPopup.h"
 
 void UIStartMenu::Declare(Fields& fields) {
     UImenu::Declare(fields);
@@ -53,12 +54,14 @@ void UIStartMenu::Close(bool playTransition) {
 
 void UIStartMenu::OnPlayBtn() {
     UI().ClearButtonSlots();
+    if (Tutorial::DoStep(Tutorial::StepId::Greeting)) return;
     UI().OpenMenu(nextMenu);
     Close(true);
 }
 
 void UIStartMenu::OnShopBtn() {
     UI().ClearButtonSlots();
+    if (Tutorial::DoStep(Tutorial::StepId::Greeting)) return;
     Close(true);
     UI().shopMenu->onClose = [this] { Open(); };
     UI().OpenMenu(UImanager::State::shop);

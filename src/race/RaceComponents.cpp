@@ -19,9 +19,10 @@
 #include "race/powerups/kinds/SlowFirstPlace.h"
 #include "race/powerups/kinds/SpeedBoost.h"
 #include "race/powerups/kinds/SpinOut.h"
+#include "race/tutorial/Tutorial.h"
 
 void RegisterRaceComponents() {
-    ComponentRegistry::Add<RaceManager, ChaseCam, BackgroundCam, CinematicCamera, RearViewCamera>();
+    ComponentRegistry::Add<RaceManager, Tutorial, ChaseCam, BackgroundCam, CinematicCamera, RearViewCamera>();
     ComponentRegistry::Add<Pickup, TriggerPad, BoostPad, DroppedItem, PhysicsObstacle, Obstacle, SinBob>();
     ComponentRegistry::Add<PowerupManager, SpeedBoost, SpinOut, BotCollideWithObstacle, MechanicalFailure,
                            SlowFirstPlace, RainCloud, OilSlick, Shield, Spanner, SmokeScreen, PickupRandom>();

@@ -11,6 +11,7 @@
 #include "menus/UISettingsMenu.h"
 #include "menus/UIStartMenu.h"
 #include "menus/shop/ShopMenu.h"
+#include "race/tutorial/Tutorial.h"
 #include "ui/hud/UIRacingHUD.h"
 #include "ui/overlay/UICommonElements.h"
 #include "ui/popups/UIPopupsContainer.h"
@@ -54,6 +55,7 @@ void UImanager::OnCreate() {
 
 void UImanager::Init() {
     NGUICam->isOverlay = true;
+    if (const auto tutorial = Tutorial::Instance()) tutorial->Init();
     common->Init();
     modeMenu->Init();
     shopMenu->Init();

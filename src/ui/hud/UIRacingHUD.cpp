@@ -1,5 +1,6 @@
 #include "ui/hud/UIRacingHUD.h"
 
+#include "core/GameManager.h"
 #include "core/profile/PlayerSettings.h"
 #include "core/rounds/Round.h"
 #include "engine/assets/Fields.h"
@@ -15,6 +16,8 @@
 #include "race/RaceManager.h"
 #include "race/items/Pickup.h"
 #include "race/powerups/PowerupBase.h"
+#include "race/tutorial/Tutorial.h"
+#include "services/analytics/AnalyticsEvent.h"
 #include "track/util/TransformExtensions.h"
 #include "ui/hud/UIHUDControls.h"
 #include "ui/hud/UIHUDflags.h"
@@ -26,8 +29,16 @@
 #include "ui/overlay/UICommonElements.h"
 #include "ui/overlay/UITopLeftGroup.h"
 #include "ui/screens/UIRaceExitingScreen.h"
-#include "services/analytics/AnalyticsEvent.h"
-#include "core/GameManager.h"
+
+namespace {
+
+constexpr float TUTORIAL_HINT_DELAY = 2.0f;  ///< seconds after "GO!"
+
+void TrySkipTutorial() {
+    if (Tutorial::active()) Tutorial::SkipTutorial();
+}
+
+}  // namespace
 
 Handle<UIRacingHUD> UIRacingHUD::Instance() {
     const auto ui = UImanager::Instance();
@@ -47,7 +58,6 @@ void UIRacingHUD::Declare(Fields& fields) {
     fields.Require("flags", flags);
     fields.Require("miniBoosterIcons", miniBoosterIcons);
     fields.Add("miniMapHUD", miniMapHUD);
-    fields.Add("tutorialControlsSelector", tutorialControlsSelector);
     fields.Handler("OnResumeBtn", [this] { OnResumeBtn(); });
     fields.Handler("OnExitBtn", [this] { OnExitBtn(); });
 }
@@ -118,7 +128,8 @@ void UIRacingHUD::SetCountdownTimeRemaining(float timeInSeconds) {
 void UIRacingHUD::OnLocalPlayerStartRace() {
     readyGo->SetToGo();
     flags->Open(UIHUDflags::FlagType::green);
-    if (!profile().tutorialActive) controls->StartHoldGasHint();
+    if (!Tutorial::active()) return controls->StartHoldGasHint();
+    CallLater(TUTORIAL_HINT_DELAY, [] { Tutorial::DoStep(Tutorial::StepId::ChooseControls); });
 }
 
 void UIRacingHUD::OnLocalPlayerCompleteLap() {
@@ -233,8 +244,9 @@ void UIRacingHUD::OnResumeBtn() {
 
 void UIRacingHUD::OnExitBtn() {
     const bool alone = game().state == GameManager::State::SingleplayerRace;
-    AnalyticsEvent::LevelQuit(std::to_string(RaceManager::Instance().currentRoundInfo->roundNumber()), {{"mode", alone ? "singleplayer" : "Multiplayer"}});
-    UI().LoadingScreen->Open(/*showTrophySequence=*/false, /*showInterstitial=*/true);
+    AnalyticsEvent::LevelQuit(std::to_string(RaceManager::Instance().currentRoundInfo->roundNumber()),
+                              {{"mode", alone ? "singleplayer" : "Multiplayer"}});
+    UI().LoadingScreen->Open(/*showTrophySequence=*/false, /*showInterstitial=*/true, TrySkipTutorial);
 }
 
 void UIRacingHUD::BindBackButton() {

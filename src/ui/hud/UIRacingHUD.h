@@ -81,8 +81,7 @@ public:
     Handle<UIHUDreadyGo> readyGo;
     Handle<UIHUDflags> flags;
     Handle<UIBoosterMiniIcons> miniBoosterIcons;
-    Handle<MiniMapHUD> miniMapHUD;                ///< may be empty
-    Handle<GameObject> tutorialControlsSelector;  ///< may be empty
+    Handle<MiniMapHUD> miniMapHUD;  ///< may be empty
 
 private:
     void OnCreate() override;

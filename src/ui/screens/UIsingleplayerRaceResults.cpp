@@ -18,16 +18,17 @@
 #include "menus/currency/UICurrencyDisplay.h"
 #include "menus/map/UILevelMapController.h"
 #include "race/RaceManager.h"
+#include "race/tutorial/Tutorial.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/AnalyticsEvent.h"
 #include "ui/overlay/UICommonElements.h"
 #include "ui/overlay/UITopLeftGroup.h"
 #include "ui/popups/UIPopupsContainer.h"
 #include "ui/popups/UIavatarController.h"
 #include "ui/screens/UIRaceExitingScreen.h"
 #include "ui/screens/UIRaceLoadingScreen.h"
-#include "ui/screens/UIStarController.h"
-#include "services/analytics/AnalyticsEvent.h"
-#include "services/ads/AdsManager.h"
 #include "ui/screens/UIRewardView.h"
+#include "ui/screens/UIStarController.h"
 
 namespace {
 
@@ -90,7 +91,8 @@ void UIsingleplayerRaceResults::Open() {
     resultsLabel->SetText(Text::ToUpper(ResultText()));
     awardLabel->SetAlpha(0.0f);
     celebration->SetActive(newStarsAwarded);
-    AdRewardController->Open(GetRewardedAdReward(starsThisAttempt), GameManager::postrace_rewardedAd_UnitId, "postrace_rewarded");
+    AdRewardController->Open(GetRewardedAdReward(starsThisAttempt), GameManager::postrace_rewardedAd_UnitId,
+                             "postrace_rewarded");
     OfferWaysOn();
     if (!profile().tutorialActive) ReportOutcome();
 
@@ -185,7 +187,11 @@ Routine UIsingleplayerRaceResults::CountUpAward() {
 
 void UIsingleplayerRaceResults::OnExitBtn() {
     if (!std::exchange(buttonsEnabled, false)) return;
-    AfterPostRaceMessage([this] { Exit(); });
+    if (Tutorial::active()) {
+        Tutorial::DoStep(Tutorial::StepId::Praise);
+    } else {
+        AfterPostRaceMessage([this] { Exit(); });
+    }
 }
 
 void UIsingleplayerRaceResults::OnTryAgainBtn() {
