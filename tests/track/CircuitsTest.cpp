@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <map>
+
+#include "OnOval.h"
+#include "core/rounds/Round.h"
+#include "engine/assets/Fields.h"
+#include "engine/math/Plane.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/World.h"
+#include "race/RaceManager.h"
+#include "track/CircuitCheck.h"
+#include "track/environment/Environment.h"
+#include "track/items/TrackItem.h"
+#include "track/items/TrackItemManager.h"
+#include "track/meshes/TrackEdgeSkirt.h"
+#include "track/pieces/TrackExtrusion.h"
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// The triangles of the terrain as they are drawn, which differ from its height map.
+class DrawnTerrain {
+public:
+    DrawnTerrain() {
+        for (const auto& patch : GameObject::Find("terrain")->GetComponentsInChildren<MeshRenderer>()) {
+            const Mesh& mesh = *patch->mesh;
+            const auto corner = [&](std::size_t i) {
+                return patch->transform().TransformPoint(mesh.vertices[mesh.triangles[i]]);
+            };
+            for (std::size_t i = 0; i < mesh.triangles.size(); i += 3) {
+                const Triangle triangle{corner(i), corner(i + 1), corner(i + 2)};
+                rows[RowOf((triangle[0].z + triangle[1].z + triangle[2].z) / 3.0f)].push_back(triangle);
+            }
+        }
+    }
+
+    /// Nothing over a hole.
+    [[nodiscard]] std::optional<float> HeightAt(Vector3 point) {
+        for (const auto& [a, b, c] : rows[RowOf(point.z)]) {
+            const auto inside = [point](Vector3 from, Vector3 to) {
+                return Cross(to - from, point - from).y >= -0.01f;
+            };
+            if (!inside(a, b) || !inside(b, c) || !inside(c, a)) continue;
+            return Plane(Cross(b - a, c - a), a).Intersect({point.WithY(0.0f), Vector3::UP});
+        }
+        return std::nullopt;
+    }
+
+private:
+    using Triangle = std::array<Vector3, 3>;
+
+    static int RowOf(float z) { return Math::FloorToInt((z + 256.0f) / 5.0f); }
+
+    std::map<int, std::vector<Triangle>> rows;
+};
+
+void ExpectGroundMeetsRoad(const RaceTrack& track, DrawnTerrain& terrain) {
+    for (float t = 0.0f; t < track.centreSpline.MaxT(); t += 0.05f) {
+        const TrackSpline::Transform frame = track.centreSpline.Interpolate(t);
+        for (const float wall : {frame.LeftWall(), frame.RightWall()}) {
+            const Vector3 verge = frame.pos + frame.right * (wall - 0.3f * Math::Sign(wall));
+            ASSERT_TRUE(terrain.HeightAt(frame.pos + frame.right * (wall + Math::Sign(wall)))) << "a hole at t = " << t;
+            ASSERT_LT(terrain.HeightAt(verge).value_or(-99.0f), verge.y + 0.15f)
+                << "ground over the verge at t = " << t;
+        }
+    }
+}
+
+void ExpectSceneryStandsOnGround(const RaceTrack& track, DrawnTerrain& terrain) {
+    constexpr float ROOTS = 1.0f;
+    for (const auto& item : track.gameObject().GetComponentsInChildren<TrackItem>()) {
+        if (item->terrainCutRadius <= 0.0f || !item->GetComponent<MeshRenderer>()) continue;
+        const Vector3 foot = item->transform().position();
+        EXPECT_NEAR(foot.y, terrain.HeightAt(foot).value_or(-99.0f), ROOTS)
+            << item->gameObject().name << " at t = " << item->itemInfo->SplineTime();
+    }
+}
+
+class EveryCircuit : public testing::TestWithParam<bool> {};
+
+}  // namespace
+
+TEST_P(EveryCircuit, IsSoundAndStandsOnItsGround) {
+    TestEngine engine;
+    const LogCapture log;
+    const std::vector<std::string> paths = Assets::List<Template>("Tracks");
+    ASSERT_GE(paths.size(), 24u);
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        const auto round = std::make_shared<Round>();
+        round->track = Assets::Load<Template>(path);
+        Read(*round->track->FindField("RaceTrack", "defaultEnvironment"), round->environment);
+        round->reverseTrackDirection = GetParam();
+        RaceManager::SetupRaceScene(round);
+
+        const RaceTrack& track = *RaceTrack::Instance();
+        EXPECT_THAT(CircuitCheck::Faults(track, *round->environment), IsEmpty());
+        EXPECT_EQ(track.modelInfo.GetAllExtrusionsFromFactory(false).size(), 9u) << "a piece did not load";
+        EXPECT_EQ(RaceTrack::CentreSplineOf(*round->track).nodes.size(), track.centreSpline.nodes.size());
+        if (round->environment->useHeightMap) {
+            DrawnTerrain terrain;
+            ExpectGroundMeetsRoad(track, terrain);
+            ExpectSceneryStandsOnGround(track, terrain);
+        } else {
+            EXPECT_EQ(track.GetComponent<TrackEdgeSkirt>()->minY, round->environment->infieldHeight);
+        }
+        World::Current().DestroyObjects(true);
+        engine.RunFrames(1);
+    }
+    EXPECT_THAT(log.warnings, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryCircuit, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Reversed" : "Forwards"; });
+
+TEST_F(OnOval, TheCircuitCheckNamesWhatIsWrong) {
+    using Nodes = std::vector<TrackSpline::Node>;
+    struct Case {
+        const char* fault;
+        std::function<void(Nodes&)> damage;
+    };
+    Environment environment;
+    environment.backgroundRadius = 300.0f;
+    for (auto& node : centre.nodes) node.leftWall = node.rightWall = 2.0f;
+    ASSERT_THAT(CircuitCheck::Faults(track, environment), IsEmpty());
+
+    const Nodes sound = centre.nodes;
+    for (const auto& [fault, damage] :
+         std::vector<Case>{{"on top of the next", [](Nodes& nodes) { nodes[4].pos = nodes[5].pos; }},
+                           {"no tangent at nodes[3]", [](Nodes& nodes) { nodes[3].inTangent = {}; }},
+                           {"over 100 m", [](Nodes& nodes) { nodes.erase(nodes.begin() + 5); }},
+                           {"unequal kerbs", [](Nodes& nodes) { nodes[5].leftKerb = 10.0f; }},
+                           {"would show holes", [](Nodes& nodes) { nodes[5].rightWall = 0.5f; }},
+                           {"of the start line", [](Nodes& nodes) { nodes[9].pos.y = 1.0f; }},
+                           {"radius", [](Nodes& nodes) { nodes[3].pos.x = 200.0f; }},
+                           {"overlaps itself", [](Nodes& nodes) { nodes[5].pos.x = 12.0f; }}}) {
+        centre.nodes = sound;
+        damage(centre.nodes);
+        EXPECT_THAT(CircuitCheck::Faults(track, environment), Contains(HasSubstr(fault)));
+    }
+}
+
+TEST_F(OnOval, ACircuitThatCannotBeBuiltIsRefusedByName) {
+    const LogCapture log;
+    EXPECT_FALSE(TestEngine::Build(R"({"components": {"RaceTrack": {"centreSpline": {"kerb": 1.5, "nodes": [
+        {"pos": [0, 0, 0], "outTangent": [0, 0, 9]}, {"pos": [0, 0, 30], "outTangent": [9, 0, 0]},
+        {"pos": [30, 0, 30], "outTangent": [0, 0, -9]}, {"pos": [30, 0, 0], "outTangent": [-9, 0, 0]}]}}}})"));
+    EXPECT_THAT(log.warnings, Contains(testing::AllOf(HasSubstr("test.json"), HasSubstr("a kerb of 1.5 at nodes[0]"))));
+}

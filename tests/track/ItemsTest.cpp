@@ -1,0 +1,139 @@
+#include "OnOval.h"
+#include "core/rounds/Round.h"
+#include "engine/assets/Fields.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "track/TrackSign.h"
+#include "track/items/TrackItem.h"
+#include "track/items/TrackItemManager.h"
+
+namespace {
+
+using enum TrackItemInfo::CollisionType;
+using ItemSet = TrackItemManager::TrackItemSet;
+
+class Items : public OnOval {
+protected:
+    Items() { manager.Round = round; }
+
+    static std::shared_ptr<TrackItemInfo> Add(ItemSet& set, Vector3 position,
+                                              TrackItemInfo::CollisionType collision = CollideWithAll) {
+        auto record = std::make_shared<TrackItemInfo>();
+        record->templateName = "Test/Crate";
+        record->collision = collision;
+        record->trackSpacePosition = position;
+        set.AddItem(record);
+        return record;
+    }
+
+    [[nodiscard]] std::vector<float> TimesInRange(float minT, float maxT, bool includeTrackItems = true) const {
+        std::vector<float> times;
+        for (const auto& item : manager.GetAllItemsInRange(minT, maxT, std::array{CollideWithAll}, includeTrackItems)) {
+            times.push_back(item->itemInfo->SplineTime());
+        }
+        return times;
+    }
+
+    TrackItemManager& manager = *track.GetComponent<TrackItemManager>();
+    std::shared_ptr<Round> round = std::make_shared<Round>();
+    ItemSet& trackSet = manager.trackItems;
+    ItemSet& roundSet = round->roundTrackItems;
+};
+
+}  // namespace
+
+TEST_F(Items, StandOnTheTrackFacingByTheirSide) {
+    const auto left = Add(trackSet, {-3, 1, 0}), right = Add(roundSet, {3, 0, 0.5f}),
+               lost = Add(trackSet, {0, 0, 1.5f});
+    lost->templateName = "Unicorn";
+    const LogCapture log;
+    manager.OnGenerateMesh(nullptr);
+
+    EXPECT_TRUE(Near(left->trackItem->transform().position(), {-3, 1, 1})) << "moved off the start line";
+    EXPECT_TRUE(Near(left->trackItem->transform().forward(), Vector3::FORWARD));
+    EXPECT_TRUE(Near(right->trackItem->transform().forward(), -Vector3::FORWARD));
+    EXPECT_EQ(right->trackItem->itemInfo, right);
+    EXPECT_FALSE(lost->trackItem);
+    EXPECT_TRUE(log.Contains("Track Item template \"Unicorn\" not found in TrackItems"));
+}
+
+TEST_F(Items, RangesAreOpenAndChooseByCollisionType) {
+    for (const float t : {2.0f, 2.5f, 3.0f}) Add(trackSet, {0, 0, t});
+    Add(trackSet, {0, 0, 2.6f}, CollideWithPlayer);
+    Add(roundSet, {0, 0, 2.25f});
+    manager.OnGenerateMesh(nullptr);
+
+    EXPECT_EQ(TimesInRange(2.0f, 3.0f), (std::vector{2.5f, 2.25f}));
+    EXPECT_EQ(TimesInRange(-5.0f, 50.0f, false), std::vector{2.25f});
+}
+
+TEST_F(Items, StayPutThroughAReversalAndCanStillBeCollected) {
+    const auto coin = Add(roundSet, {3, 0.5f, 1.25f});
+    const auto onTheSeam = Add(roundSet, {0, 0, 2.9995f});
+    track.ReverseTrack();
+    manager.ReverseTrack(centre.MaxT());
+    manager.OnGenerateMesh(nullptr);
+
+    EXPECT_TRUE(Near(coin->trackItem->transform().position(), {3, 0.5f, 125}, 0.11f));
+    EXPECT_EQ(TimesInRange(8.0f, 9.0f).size(), 1u);
+    ASSERT_EQ(roundSet.trackItems[7].trackItems.front(), onTheSeam) << "although its t is now below 7";
+    manager.RemoveItem(*onTheSeam->trackItem);
+    EXPECT_FALSE(onTheSeam->trackItem);
+    EXPECT_EQ(roundSet.CountOf("Test/Crate"), 1);
+}
+
+TEST_F(Items, OnlyARoundsOwnRecordsMoveBetweenBuckets) {
+    const auto barrel = Add(roundSet, {0, 0, 9.5f}), fixture = Add(trackSet, {0, 0, 9.5f});
+    manager.OnGenerateMesh(nullptr);
+
+    manager.MoveRoundItem(*barrel->trackItem, 9, 10);
+    EXPECT_EQ(roundSet.trackItems[0].trackItems, std::vector{barrel});
+    manager.MoveRoundItem(*barrel->trackItem, 0, -1);
+    manager.MoveRoundItem(*fixture->trackItem, 9, 8);
+    EXPECT_EQ(roundSet.trackItems[9].trackItems, std::vector{barrel});
+    EXPECT_EQ(roundSet.CountOf("Test/Crate"), 1);
+}
+
+TEST_F(Items, AnEnvironmentsLookDoesNotLeakIntoSharedMaterials) {
+    const auto snowy = Add(trackSet, {0, 0, 0.5f}), plain = Add(roundSet, {0, 0, 1.5f});
+    trackSet.EnvironmentName = "Coast";
+    manager.OnGenerateMesh(nullptr);
+
+    EXPECT_EQ(snowy->trackItem->GetComponent<MeshRenderer>()->material->baseColor, (Color{0, 0, 1}));
+    EXPECT_EQ(plain->trackItem->GetComponent<MeshRenderer>()->material->baseColor, Color::WHITE);
+}
+
+TEST_F(Items, RowsInContentBecomeRecordsThatAClonedSetOwns) {
+    const auto set = DataNode::Parse(R"({"items": [{"templateName": "Coin", "trackSpacePosition": [-2, 0, 1.7],
+                                                    "count": 3, "step": [2, 0, 0.2]}]})",
+                                     "round.json")
+                         .As<ItemSet>();
+    ASSERT_EQ(set.Length(), 3);
+    ItemSet clone = set.Clone();
+    clone.ReverseTrack(2.999f);
+    EXPECT_TRUE(Near(set.trackItems[2].trackItems[0]->trackSpacePosition, {2, 0, 2.1f}));
+    EXPECT_EQ(clone.CountOf("Coin"), 3);
+}
+
+TEST_F(Items, SignsShowTheRoundsPictureOrTheirOwn) {
+    struct Case {
+        const char *sign, *name, *picture;
+        std::size_t warnings;
+    };
+    for (const auto& [signTemplate, name, picture, warnings] : {Case{"Sign", "Bix", "Signs/Bix", 0},
+                                                                {"Gantry", "Bix", "Signs/Bix_wide", 0},
+                                                                {"Sign", "None", nullptr, 0},
+                                                                {"Sign", "", nullptr, 0},
+                                                                {"Gantry", "none", nullptr, 1}}) {
+        const LogCapture log;
+        const auto sign = Instantiate(std::string("TrackItems/Scenery/") + signTemplate)->GetComponent<TrackSign>();
+        const auto ownPicture = sign->signBase->material->baseMap;
+        sign->SetSignOverride(name);
+
+        EXPECT_EQ(sign->signOverlay ? sign->signOverlay->material->baseMap : nullptr,
+                  picture ? Assets::Load<Texture>(picture) : nullptr)
+            << name;
+        EXPECT_EQ(sign->signBase->material->baseMap, ownPicture);
+        EXPECT_EQ(log.warnings.size(), warnings) << name;
+    }
+}
