@@ -3,12 +3,12 @@
 #include "core/GameManager.h"
 #include "core/catalogue/GameData.h"
 #include "core/profile/ProfileKeys.h"
+#include "core/profile/ProfileTexts.h"
 #include "core/rounds/RoundDatabase.h"
 #include "core/save/ByteDataCache.h"
 #include "core/save/GPGSSavedGamesAdaptor.h"
 #include "engine/base/Text.h"
 #include "services/game_services/GameServices.h"
-#include "core/profile/ProfileTexts.h"
 
 namespace SaveSystemManager {
 namespace {
@@ -51,6 +51,7 @@ void ApplyDefaultSettings() {
 /// No race can start without a driver, a kart and a round, so a stored profile that lacks one is given a new player's.
 void CompleteStoredProfile() {
     if (Profile().roundData.empty()) StartCareer();
+    Profile().roundData.front().state = Round::State::unlocked;
     if (!Profile().Driver()) GiveFirstDriver();
     if (!Profile().Kart()) GiveFirstKart();
 }
@@ -70,7 +71,8 @@ bool HoldsProfile(const PellomarKit::SaveSystem::ByteDataCache& snapshot) {
 /// A player who has earned nothing yet always gets the snapshot back.
 bool IsProfileAhead(const PellomarKit::SaveSystem::ByteDataCache& snapshot) {
     int storedStars = 0;
-    for (const RoundSaveData& record : ProfileTexts::ReadRounds(snapshot.Retreive(ProfileKeys::ROUNDS))) storedStars += record.stars();
+    for (const RoundSaveData& record : ProfileTexts::ReadRounds(snapshot.Retreive(ProfileKeys::ROUNDS)))
+        storedStars += record.stars();
     return Profile().NumberOfStars() > 0 && Profile().NumberOfStars() >= storedStars;
 }
 
