@@ -53,6 +53,9 @@ TEST_F(RigidBodies, ABodyLandsOnWhatItDoesNotIgnoreAndSaysSo) {
     const auto ghost = Crate("{}", R"({"ignoredLayers": ["Ground", "Default"]})");
     std::vector<Collision> landings;
     crate->onCollisionEnter.Subscribe([&](const Collision& collision) { landings.push_back(collision); });
+    int stays = 0, exits = 0;
+    crate->onCollisionStay.Subscribe([&](const Collision&) { ++stays; });
+    crate->onCollisionExit.Subscribe([&](const Collision&) { ++exits; });
     engine.RunSeconds(3.0f);
 
     EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.02f);
@@ -64,4 +67,9 @@ TEST_F(RigidBodies, ABodyLandsOnWhatItDoesNotIgnoreAndSaysSo) {
     const auto hit = Physics::Current().Raycast({{5, 3, 0}, -Vector3::UP}, 10.0f);
     ASSERT_TRUE(hit);
     EXPECT_TRUE(Near(hit->point, {5, 0, 0}, 0.02f));
+
+    crate->AddForce(Vector3::UP * 10.0f, ForceMode::VelocityChange);
+    engine.RunSeconds(0.5f);
+    EXPECT_GT(stays, 50);
+    EXPECT_EQ(exits, std::ssize(landings));
 }
