@@ -6,7 +6,7 @@ from art.colour import COIN, INK, PANEL, PAPER, RACE_RED, WHITE
 from art.model import cylinder, join, lathe, quad, rounded_box, sphere, tube
 from Workshop.Scenery import atlas
 from Workshop.Scenery.atlas import blank, printed
-from Workshop.Scenery.parts import banded, beam, block, emit, halo, on_road_side, pane, post, puff, rod
+from Workshop.Scenery.parts import WALL_LINE, banded, beam, block, emit, halo, on_road_side, pane, post, puff, rod
 
 ROOFING = "#7C8499"
 
@@ -73,6 +73,12 @@ def fountain():
     return basin, jet, sphere(0.5, 5, 3).coloured(WHITE).moved(y=5.5)
 
 
+def neon_hoop(colour):
+    side, top = WALL_LINE + 1.6, 9
+    path = [(-side, -1, 0), (-side, top - 3, 0), (-side + 3, top, 0), (side - 3, top, 0), (side, top - 3, 0), (side, -1, 0)]
+    return tube(path, 0.32, 5, caps=False).smoothed().coloured(colour)
+
+
 def skyline():
     random = np.random.default_rng(5)
     blocks = []
@@ -92,6 +98,8 @@ emit("Hotel", *hotel())
 emit("StreetLamp", *street_lamp())
 emit("StreetLampGlow", halo(2.4, "#FFD98A").moved(3.2, 8.3))
 emit("StreetTree", *street_tree())
+emit("NeonPink", neon_hoop("#FF4FC8"))
+emit("NeonCyan", neon_hoop("#3FF0FF"))
 emit("Bus", *bus())
 emit("Spire", spire())
 emit("Fountain", *fountain())

@@ -3,7 +3,7 @@
 import numpy as np
 
 from art.colour import COIN, INK, PAPER, RACE_RED, SKY, WHITE, darker
-from art.model import join, lathe, loft, polygon, sheet, sphere, tube
+from art.model import extrude, join, lathe, loft, polygon, sheet, sphere, torus, tube
 from Workshop.Scenery.parts import (
     ROOT_DEPTH, banded, beam, block, emit, gored, pane, post, puff, rock, rocks, rod, roof, two_sided,
 )
@@ -63,6 +63,29 @@ def sailing_boat(colour):
     return join(hull, two_sided(sails).turned(y=-80), rod((0, 0.8, 0.5), (0, 10.4, 0.5), 0.08, "#8A5F3A", 3)).turned(z=5, y=40)
 
 
+def scallop():
+    ribs = np.linspace(-1.25, 1.25, 15)
+    rows = [
+        [(bulge * np.cos(a) + 0.5 * (i % 2) * reach / 11, reach * np.cos(a) - 1, reach * np.sin(a) * 0.8) for i, a in enumerate(ribs)]
+        for reach, bulge in ((11, -1), (8.5, 0.8), (4.5, 1), (0.5, 0))
+    ]
+    return two_sided(sheet(rows, crease=1)).graded("#FF6F9A", "#FFE3D8"), sphere(1.7, 8).graded("#C9D2F3", WHITE).moved(3, 1.2)
+
+
+def anchor():
+    arms = tube([(0, 6 - 6.5 * np.cos(a), 6.5 * np.sin(a)) for a in np.linspace(-1.35, 1.35, 9)], 0.8, 6)
+    flukes = (lathe([(0, 3), (1.6, 0), (0, 0)], 4, 1).moved(0, 4.2, z) for z in (-6.4, 6.4))
+    ring = torus(1.6, 0.5, 10, 5).turned(z=90).moved(y=16.4)
+    iron = join(arms, flukes, ring, rod((0, -1, 0), (0, 15, 0), 0.8, WHITE, 6), rod((0, 12.5, -3.6), (0, 12.5, 3.6), 0.6, WHITE, 6))
+    return iron.graded("#22356B", "#4A78D0").turned(x=10)
+
+
+def whale_tail():
+    outline = [(-1.6, -2), (1.6, -2), (1.2, 6), (5, 8), (7.5, 12.5), (3, 11.6), (0, 10), (-3, 11.6), (-7.5, 12.5), (-5, 8), (-1.2, 6)]
+    tail = extrude(outline, 1.8, bevel=0.55, crease=70).graded("#22458F", "#4A8FE0").turned(x=14, y=90).scaled(1.3)
+    return tail, torus(3.4, 0.9, 10, 4).coloured(WHITE)
+
+
 def sea():
     """Turquoise over the shallows round the island and deep blue beyond, where it rises so that a driver, whose eyes
     are barely above the barriers, sees more than a line of it."""
@@ -93,4 +116,7 @@ emit("Lighthouse", *lighthouse())
 emit("BoatRed", sailing_boat(RACE_RED))
 emit("BoatYellow", sailing_boat(COIN))
 emit("Islet", *islet())
+emit("Scallop", *scallop())
+emit("Anchor", anchor())
+emit("WhaleTail", *whale_tail())
 emit("Sea", sea())

@@ -3,7 +3,7 @@
 import numpy as np
 
 from art.colour import COIN, RACE_RED, SKY, darker
-from art.model import join, lathe, sphere, tube
+from art.model import extrude, join, lathe, sphere, tube
 from Workshop.Scenery.parts import (
     ROOT_DEPTH, WALL_LINE, banded, beam, block, emit, hills, pane, puff, rocks, rod, roughened,
 )
@@ -53,6 +53,12 @@ def water_tower():
     return tank, leg.ringed(4)
 
 
+def sundial():
+    dial = banded([(0, 2.6), (11, 2.6), (11, 1.4), (12.4, 1.4), (12.6, -ROOT_DEPTH)], ("#F7DFB0", "#1F8F8A", "#F2CFA0", "#D98A4A"), 12)
+    gnomon = extrude([(-8, 2.6), (8, 2.6), (4, 9), (8, 22)], 1.4, crease=1).graded("#E09A10", COIN).turned(y=60)
+    return dial, gnomon, block(1.2, 3, 1.2, RACE_RED, 2.6).moved(z=9.8).ringed(12)
+
+
 def adobe():
     clay = "#F2CFA0"
     rafters = (beam(0.9, 0.25, 0.25, "#6B482E").moved(3.7, 3.3, z) for z in np.linspace(-3.6, 3.6, 5))
@@ -72,6 +78,8 @@ emit("Butte", layered([(0, 27), (8.5, 26), (10, 22), (9.6, 18), (11, 13), (11.6,
 emit("Mesa", layered([(0, 16), (13, 15.5), (14.4, 13), (14, 10.5), (15.4, 8), (16, 5.5), (18.5, 2.5), (22, -3)], 8, sides=9).scaled(0.8, 1, 1.1))
 emit("RockArch", rock_arch())
 emit("WaterTower", *water_tower())
+emit("Sundial", *sundial())
+emit("GiantSaguaro", saguaro(7.5, [(2.6, 5.6, 1.8, 80), (3.6, 6.6, 1.6, 265)]).scaled(2.6))
 emit("Adobe", *adobe())
 slopes = [(236, -5, -5), (256, 8, 11), (300, 8, 20), (352, 10, 22), (360, 6, 54), (400, 8, 50), (460, -5, -5)]
 emit("DesertHills", hills(slopes, [(0, "#EDBE72"), (17, "#EDB468"), (21, "#D9703F"), (36, "#C9582F"), (50, "#E58347")], seed=2))

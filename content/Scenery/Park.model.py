@@ -2,8 +2,8 @@
 
 import numpy as np
 
-from art.colour import COIN, GEM, GO, PAPER, RACE_RED, SKY, WHITE
-from art.model import cylinder, join, lathe, sphere, torus
+from art.colour import COIN, GEM, GO, INK, PAPER, RACE_RED, SKY, WHITE
+from art.model import cone, cylinder, join, lathe, sphere, torus
 from Workshop.Scenery.parts import (
     ROOT_DEPTH, banded, beam, block, distant_tree, emit, hills, house, leafy_tree, pane, post, puff, rod, wooded,
 )
@@ -41,6 +41,21 @@ def barn():
     return house(9, 5, 11, "#D9402F", "#4A5470", door=PAPER), silo.moved(-1, 0, 7.6)
 
 
+def duck_pond():
+    water = banded([(0, 0.7), (11, 0.7), (11.3, 1.1), (12.2, 1.1), (12.6, -ROOT_DEPTH)], ("#3FC0F0", "#C9D2E3", PAPER, "#C9D2E3"), 16)
+    body = sphere(4.2, 10, 6).scaled(1.3, 0.8, 1).moved(y=2.6) + cone(2.2, 4, 6).turned(z=50).moved(-3.8, 3.6)
+    wings = sphere(2.4, 7, 4).scaled(1.3, 0.7, 0.45).moved(-0.6, 3.2, 3.7)
+    yellow = join(body, wings, wings.scaled(1, 1, -1), sphere(2.8, 10, 6).moved(2.8, 7.4)).graded("#FFB81F", "#FFE54F")
+    eyes = (sphere(0.42, 6, 3).coloured(INK).moved(4.6, 8.3, z) for z in (-1.75, 1.75))
+    return water, join(yellow, eyes, sphere(1.5, 8, 4).scaled(1.1, 0.38, 1).coloured("#FF6A2F").moved(5.6, 6.9)).turned(y=35)
+
+
+def daisy():
+    petals = sphere(1, 4, 3).scaled(0.55, 0.12, 1.15).moved(z=1.55).ringed(9).coloured(WHITE)
+    head = (petals + sphere(0.85, 7, 3).scaled(1, 0.45, 1).coloured(COIN)).turned(z=-68).moved(0.3, 6.4)
+    return head, post(0.16, 6.3, "#3FA63C"), sphere(1, 4, 2).scaled(0.4, 0.1, 1.4).turned(x=-30).coloured("#55C044").moved(0, 2.8, 1.2)
+
+
 def hay_bales():
     bale = cylinder(0.95, 1.5, 8).turned(z=90).graded("#C9962F", "#FFDC6B")
     return bale.moved(0, 0.7, -1), bale.moved(0.2, 0.7, 1), bale.moved(0, 2.25, 0)
@@ -58,6 +73,8 @@ emit("HayBales", *hay_bales())
 emit("Cottage", house(7, 3.6, 8, PAPER, "#E0583A"), block(1, 3, 1, "#B9573F", 4.6).moved(-2, 0, 1.6))
 emit("Barn", *barn())
 emit("Windmill", *windmill())
+emit("DuckPond", *duck_pond())
+emit("GiantDaisy", *daisy())
 emit("BigWheel", *big_wheel())
 slopes = [(236, -5, -5), (256, 8, 12), (290, 12, 28), (335, 16, 34), (390, 22, 52), (460, -5, -5)]
 meadows = hills(slopes, [(0, "#58B843"), (20, "#64C046"), (50, "#8FCF55")], seed=1)

@@ -81,6 +81,18 @@ void ExpectSceneryStandsOnGround(const RaceTrack& track, DrawnTerrain& terrain) 
     }
 }
 
+void ExpectRubberRunsOnUnbroken(const RaceTrack& track) {
+    std::vector<const Mesh*> road;
+    for (const auto& renderer :
+         track.transform().Find("TrackModel")->gameObject().GetComponentsInChildren<MeshRenderer>()) {
+        if (!renderer->mesh->uv2.empty()) road.push_back(renderer->mesh.get());
+    }
+    for (std::size_t segment = 0; segment < road.size(); ++segment) {
+        const float before = road[(segment + road.size() - 1) % road.size()]->uv2.back().y - 0.75f;
+        EXPECT_NEAR(road[segment]->uv2.front().y - 0.25f, before, 0.003f) << "at node " << segment;
+    }
+}
+
 class EveryCircuit : public testing::TestWithParam<bool> {};
 
 }  // namespace
@@ -102,6 +114,7 @@ TEST_P(EveryCircuit, IsSoundAndStandsOnItsGround) {
         EXPECT_THAT(CircuitCheck::Faults(track, *round->environment), IsEmpty());
         EXPECT_EQ(track.modelInfo.GetAllExtrusionsFromFactory(false).size(), 9u) << "a piece did not load";
         EXPECT_EQ(RaceTrack::CentreSplineOf(*round->track).nodes.size(), track.centreSpline.nodes.size());
+        ExpectRubberRunsOnUnbroken(track);
         if (round->environment->useHeightMap) {
             DrawnTerrain terrain;
             ExpectGroundMeetsRoad(track, terrain);

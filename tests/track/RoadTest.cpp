@@ -13,6 +13,7 @@ using Pieces = OnOval;
 /// Across the oval's straight: sand to 9 m, grass to 7.5 m, a kerb to 7 m, and asphalt; the walls are at 10 m.
 TrackModelInfo TwoToneVerges() {
     TrackModelInfo pieces;
+    pieces.trackName = "Plain";
     pieces.leftRunoffName = pieces.rightRunoffName = "Two Tone";
     pieces.rightWallName = "Tyre Wall";
     return pieces;
@@ -149,7 +150,7 @@ TEST_F(Lofting, TheRoadAndItsSkirtsCloseAtTheStartLine) {
     const auto skirt = track.GetComponent<TrackEdgeSkirt>();
     skirt->OnGenerateMesh(nullptr);
 
-    const auto lastRoad = track.transform().Find("TrackModel/TrackSegment_9/Asphalt 1_0-2");
+    const auto lastRoad = track.transform().Find("TrackModel/TrackSegment_9/Plain_0-2");
     const Mesh& mesh = *lastRoad->gameObject().GetComponent<MeshRenderer>()->mesh;
     EXPECT_TRUE(Near(lastRoad->TransformPoint(mesh.vertices.back()), {7, 0, 0}));
     EXPECT_TRUE(Near(skirt->outerEdges[9].verts.back().pos, {-10, 0, 0}));

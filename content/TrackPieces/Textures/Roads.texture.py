@@ -8,7 +8,7 @@ import numpy as np
 from art.colour import COIN, INK, RACE_RED, WHITE, darker
 from art.texture import blend, coordinates, emit_texture, noise, ramp, smoothstep, svg
 
-ALONG, ACROSS = 128, 512
+ALONG, ACROSS = 192, 512
 
 
 def asphalt(dark, light, drift=None, dashed=False, paint=WHITE):
@@ -16,7 +16,7 @@ def asphalt(dark, light, drift=None, dashed=False, paint=WHITE):
     u, v = coordinates(ALONG, ACROSS)
     wear = 0.3 * noise(ALONG, ACROSS, (3, 5), 1, 3) + 0.25 * noise(ALONG, ACROSS, (2, 48), 2, 2)
     slabs = 0.045 * np.tanh(8 * np.sin(2 * np.pi * u))
-    road = ramp(wear + slabs + 0.45 * noise(ALONG, ACROSS, (128, 256), 3), (0.25, dark), (0.75, light))
+    road = ramp(wear + slabs + 0.45 * noise(ALONG, ACROSS, (192, 512), 3), (0.25, dark), (0.75, light))
     if dashed:
         road = blend(road, paint, 0.85 * (np.abs(v - 0.5) < 0.0075) * (u * 2 % 1 < 0.42))
     if drift:

@@ -77,8 +77,8 @@ def leafy_tree(height: float, leaves, seed: int, bark="#7A5233") -> Mesh:
     size = height * 0.33
     crown = puff(size, leaves, seed, sides=8).moved(y=height - size * 0.85)
     boughs = (
-        puff(size * 0.66, leaves, seed + i, sides=6).moved(size * 0.8, height * (0.5 + 0.05 * i)).turned(y=seed * 70 + 130 * i)
-        for i in range(3)
+        puff(size * 0.66, leaves, seed + i, sides=6).moved(size * 0.8, height * (0.5 + 0.07 * i)).turned(y=seed * 70 + 160 * i)
+        for i in range(2)
     )
     return join(post(height * 0.06, height * 0.55, bark, sides=5, taper=0.6), crown, boughs)
 

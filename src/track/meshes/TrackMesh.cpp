@@ -41,7 +41,8 @@ public:
 
     /// How far the line's texture slides across the road at a frame.
     float ShiftAt(const TrackSpline::Transform& frame) {
-        const Vector3 nearest = line.GetNearestPointOnSpline(frame.pos, t, step, 0.0f, line.MaxT());
+        // The line's own start lies a little past the start line, so the search must be free to run across it.
+        const Vector3 nearest = line.GetNearestPointOnSpline(frame.pos, t, step, 0.0f, HUGE_VALF);
         return Math::Clamp(Dot(nearest - frame.pos, frame.right) * LINE_V_PER_METRE, -LINE_V_LIMIT, LINE_V_LIMIT);
     }
 
