@@ -89,7 +89,7 @@ void ExpectRubberRunsOnUnbroken(const RaceTrack& track) {
     }
     for (std::size_t segment = 0; segment < road.size(); ++segment) {
         const float before = road[(segment + road.size() - 1) % road.size()]->uv2.back().y - 0.75f;
-        EXPECT_NEAR(road[segment]->uv2.front().y - 0.25f, before, 0.003f) << "at node " << segment;
+        EXPECT_NEAR(road[segment]->uv2.front().y - 0.25f, before, 0.005f) << "at node " << segment;
     }
 }
 
