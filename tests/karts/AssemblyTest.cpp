@@ -22,7 +22,8 @@ VehicleFactory::KartParts FirstKart() {
 float LowestPoint(const Transform& part) {
     float lowest = 1000.0f;
     for (const auto& renderer : part.gameObject().GetComponentsInChildren<MeshRenderer>()) {
-        for (const Vector3 vertex : renderer->mesh->vertices) lowest = std::min(lowest, renderer->transform().TransformPoint(vertex).y);
+        for (const Vector3 vertex : renderer->mesh->vertices)
+            lowest = std::min(lowest, renderer->transform().TransformPoint(vertex).y);
     }
     return lowest;
 }
@@ -37,7 +38,8 @@ TEST_F(Assembly, EveryKartStandsOnItsWheelsWithTheGeometryItWasTunedFor) {
         const VehicleProperties& measured = kart->GetComponent<VehicleBase>()->properties;
         EXPECT_NEAR(measured.wheelbase, 1.1f, 0.01f);
         EXPECT_NEAR(measured.rearTyreDiameter, 0.34f, 0.003f);
-        for (const auto& slot : kart->GetComponent<VehicleAnimator>()->wheelModels) EXPECT_NEAR(LowestPoint(*slot), 0.0f, 0.01f);
+        for (const auto& slot : kart->GetComponent<VehicleAnimator>()->wheelModels)
+            EXPECT_NEAR(LowestPoint(*slot), 0.0f, 0.01f);
         kart->DestroyImmediate();
     }
     EXPECT_TRUE(log.warnings.empty());
@@ -49,7 +51,8 @@ TEST_F(Assembly, EachPurposeGetsOnlyItsOwnModel) {
     EXPECT_TRUE(player->GetComponent<RigidBody>() && !player->GetComponent<VehicleDynamicsBot>());
     const auto bot = CreateKartFromData(nullptr, record, {.createRaceComponents = true});
     EXPECT_TRUE(bot->GetComponent<VehicleDynamicsBot>());
-    EXPECT_FALSE(bot->GetComponent<RigidBody>() || bot->GetComponent<VehicleDynamicsPlayer>() || bot->GetComponent<VehicleEngine>());
+    EXPECT_FALSE(bot->GetComponent<RigidBody>() || bot->GetComponent<VehicleDynamicsPlayer>() ||
+                 bot->GetComponent<VehicleEngine>());
     const auto showpiece = CreateKartFromData(nullptr, record, {});
     EXPECT_FALSE(showpiece->GetComponent<VehicleBase>() || showpiece->GetComponent<VehicleRaceLogic>());
 }
@@ -58,7 +61,8 @@ TEST_F(Assembly, UpgradesReplacePowerAndResistanceAndAddGrip) {
     VehicleFactory::KartParts parts = FirstKart();
     parts.useDynamics = true;
     parts.wheelGripMultiplier = 1.0f;
-    const PlayerHandling stock = *VehicleFactory::CreateKartFromParts(nullptr, parts)->GetComponent<VehicleDynamicsPlayer>();
+    const PlayerHandling stock =
+        *VehicleFactory::CreateKartFromParts(nullptr, parts)->GetComponent<VehicleDynamicsPlayer>();
 
     parts.enginePowerOverride = 33.0f;
     parts.wheelGripMultiplier = 100.0f;
@@ -110,6 +114,21 @@ TEST_F(Assembly, OnlyTheSetUpAndTheChassisAreIndispensable) {
     }
 }
 
+TEST_F(Assembly, AWholeModelKeepsOnlyTheBodyworkOfItsClass) {
+    const auto kart = VehicleFactory::CreateKart(nullptr, "OnePiece", "Junior", "sprint", "");
+    ASSERT_TRUE(kart);
+    const auto& bodywork = kart->transform().Find("kartModel")->children();
+    ASSERT_EQ(bodywork.size(), 1u);
+    EXPECT_EQ(bodywork[0]->gameObject().name, "Junior");
+    EXPECT_TRUE(kart->GetComponent<VehicleAnimator>()->wheelModels[VehicleDynamicsPlayer::FrontRight]);
+    EXPECT_TRUE(kart->transform().Find("sprint"));
+
+    const LogCapture log;
+    EXPECT_FALSE(VehicleFactory::CreateKart(nullptr, "OnePiece", "Junior", "steam", ""));
+    EXPECT_EQ(log.warnings.size(), 1u);
+    EXPECT_EQ(FindObjectsOfType<VehicleAnimator>().size(), 1u) << "the half-built kart is gone";
+}
+
 TEST_F(Assembly, AChassisWithoutWheelSlotsStillTurns) {
     Lay({});
     VehicleFactory::KartParts parts = FirstKart();
@@ -127,7 +146,11 @@ TEST_F(Assembly, AChassisWithoutWheelSlotsStillTurns) {
 
 TEST_F(Assembly, ADriverWearsItsOwnClothesAndASilhouetteIsBlack) {
     const auto headOf = [](const Handle<GameObject>& driver) {
-        return VehicleFactory::FindAllChildrenRecursive("Head01", driver->transform()).front()->gameObject().GetComponentInChildren<MeshRenderer>()->material;
+        return VehicleFactory::FindAllChildrenRecursive("Head01", driver->transform())
+            .front()
+            ->gameObject()
+            .GetComponentInChildren<MeshRenderer>()
+            ->material;
     };
     const DriverData* record = GameData::drivers().front().get();
     const auto dressed = VehicleFactory::CreateDriverFromPrefab(record, nullptr, false);

@@ -2,6 +2,7 @@
 #include "core/rounds/Round.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/Panel.h"
 #include "menus/UIModeMenu.h"
 #include "menus/currency/UICurrencyDisplay.h"
 #include "race/RaceManager.h"
@@ -55,6 +56,15 @@ TEST_F(LoadingCards, KeysAndTouchesDoNotReachTheRaceBehind) {
     game.Wait(2.5f);
     EXPECT_FALSE(ui().LoadingScreen->IsShown());
     EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(LoadingCards, TheCardIsGoneInTimeForTheFlyInAndTheWholeCountdown) {
+    BeginLoading();
+    game.WaitUntil([] { return RaceManager::Instance().currentState() == "StartingGrid"; }, "the grid");
+    const Panel& card = *ui().RaceLoadingScreen->GetComponent<Panel>();
+    EXPECT_EQ(card.alpha(), 1.0f);
+    game.Wait(1.0f);
+    EXPECT_LT(card.alpha(), 0.2f);
 }
 
 TEST_F(LoadingCards, APauseBehindTheCardDoesNotKeepItUp) {

@@ -4,6 +4,7 @@
 #include "engine/base/Guarded.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
 namespace Scenes {
@@ -24,12 +25,18 @@ struct SceneFile {
 };
 
 std::optional<std::string> requested;
+double notBefore = 0.0;  ///< in real time
 std::string active;
 
 }  // namespace
 
 void LoadAsync(std::string name) {
     requested = std::move(name);
+    notBefore = 0.0;
+}
+
+void PostponeLoading(float seconds) {
+    notBefore = Time::unscaledTime() + seconds;
 }
 
 bool IsLoading() {
@@ -47,7 +54,7 @@ void Loop::Reset() {
 }
 
 void Loop::FinishLoading() {
-    if (!requested) return;
+    if (!requested || Time::unscaledTime() < notBefore) return;
     const std::string name = *std::exchange(requested, std::nullopt);
     const auto scene = Assets::Load<SceneFile>("Scenes/" + name);
     if (!scene) {

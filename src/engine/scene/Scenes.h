@@ -12,6 +12,8 @@ inline Event<const std::string&> OnLoaded;
 
 /// Returns at once. At the start of the next frame the new scene replaces every object that does not outlive a scene.
 void LoadAsync(std::string name);
+/// Keeps the present scene for so many more real seconds. It holds back only the load that is under way.
+void PostponeLoading(float seconds);
 [[nodiscard]] bool IsLoading();
 [[nodiscard]] const std::string& ActiveName();
 

@@ -67,7 +67,8 @@ float PlayerInputBot::WantedSteering() {
     const Transform& kart = *transform;
     const TrackSpline::Transform& marker = logic->TrackMarker();
     const float pace = Math::Clamp01(vehicle->Speed() / FULL_LOOK_AHEAD_SPEED);
-    const Vector3 racingLineDir = logic->GetAdvancedRacingLineMarker(lookAheadBase + lookAheadVel * pace * pace).at;
+    const float lookAhead = lookAheadBase + lookAheadVel * pace * pace;
+    const Vector3 racingLineDir = logic->GetAdvancedRacingLineMarker(lookAhead).at;
 
     float steering = AutoSteering::Along(kart, racingLineDir);
     if (useAvoidance) {

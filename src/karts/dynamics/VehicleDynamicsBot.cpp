@@ -4,11 +4,11 @@
 #include "engine/assets/Fields.h"
 #include "engine/math/GlobalRandom.h"
 #include "engine/math/Plane.h"
-#include "karts/control/VehicleInput.h"
-#include "race/RaceManager.h"
 #include "karts/animation/VehicleAnimator.h"
-#include "karts/sound/EngineSoundSystem.h"
+#include "karts/control/VehicleInput.h"
 #include "karts/effects/SkidMarkSystem.h"
+#include "karts/sound/EngineSoundSystem.h"
+#include "race/RaceManager.h"
 
 namespace {
 
@@ -71,9 +71,11 @@ void VehicleDynamicsBot::WorkPedals(float dt) {
 
 void VehicleDynamicsBot::Steer(float dt) {
     const float pace = Math::Clamp01(speed / maxSpeedForSteer);
-    const float wheelAngle = speedToSteeringLock.Evaluate(pace) * GetNormalisedSteeringAngle();
-    rotationVelocity = (rotationVelocity + forwardVelocity * std::sin(wheelAngle) / properties.wheelbase) / 2;
-    forwardVelocity = Math::MoveTowards(forwardVelocity, 0.0f, dt * pace * std::abs(wheelAngle) * CORNERING_DRAG);
+    const float adjustedSteeringAngle = speedToSteeringLock.Evaluate(pace) * GetNormalisedSteeringAngle();
+    rotationVelocity =
+        (rotationVelocity + forwardVelocity * std::sin(adjustedSteeringAngle) / properties.wheelbase) / 2;
+    forwardVelocity =
+        Math::MoveTowards(forwardVelocity, 0.0f, dt * pace * std::abs(adjustedSteeringAngle) * CORNERING_DRAG);
 
     Transform& kart = transform();
     const Quaternion ontoGround = Quaternion::FromToRotation(kart.up(), lastGroundNormal);

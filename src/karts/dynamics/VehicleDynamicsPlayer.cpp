@@ -8,11 +8,11 @@
 #include "engine/physics/RigidBody.h"
 #include "karts/control/VehicleInput.h"
 #include "karts/dynamics/VehicleEngine.h"
+#include "karts/sound/EngineSoundSystem.h"
 #include "race/RaceManager.h"
 #include "race/items/PhysicsObstacle.h"
 #include "track/contact/TrackCollider.h"
 #include "track/util/CurveUtils.h"
-#include "karts/sound/EngineSoundSystem.h"
 
 namespace {
 
@@ -92,20 +92,20 @@ void VehicleDynamicsPlayer::CreateWheels() {
         return VehicleWheel(rigidBody, {.relativeX = side * kart.frontTrack / 2,
                                         .relativeZ = kart.wheelbase / 2,
                                         .rideHeight = kart.rideHeight,
-                                        .width = kart.frontTyreWidth,
-                                        .diameter = kart.frontTyreDiameter,
-                                        .lateral = {frontMaxLateralGripForce, frontLateralGrip}});
+                                        .tyreWidth = kart.frontTyreWidth,
+                                        .tyreDiameter = kart.frontTyreDiameter,
+                                        .lateralGrip = {frontMaxLateralGripForce, frontLateralGrip}});
     };
     const auto rear = [&](float side) {
         return VehicleWheel(rigidBody, {.relativeX = side * kart.rearTrack / 2,
                                         .relativeZ = -kart.wheelbase / 2,
                                         .rideHeight = kart.rideHeight,
-                                        .width = kart.rearTyreWidth,
-                                        .diameter = kart.rearTyreDiameter,
-                                        .lateral = {rearMaxLateralGripForce, rearLateralGrip},
-                                        .driven = true,
+                                        .tyreWidth = kart.rearTyreWidth,
+                                        .tyreDiameter = kart.rearTyreDiameter,
+                                        .lateralGrip = {rearMaxLateralGripForce, rearLateralGrip},
+                                        .drivenWheel = true,
                                         .inertia = REAR_WHEEL_INERTIA,
-                                        .longitudinal = {rearMaxLongitudinalGripForce, rearLongitudinalGrip}});
+                                        .longitudinalGrip = {rearMaxLongitudinalGripForce, rearLongitudinalGrip}});
     };
     wheels = {front(-1.0f), front(1.0f), rear(-1.0f), rear(1.0f)};
 }

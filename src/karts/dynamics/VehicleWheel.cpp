@@ -23,9 +23,9 @@ constexpr float SLOWEST_SKID = 2.0f;  // m/s
 VehicleWheel::VehicleWheel(Handle<RigidBody> rigidBody, Setup tyre)
     : attachedRigidBody(std::move(rigidBody)),
       setup(std::move(tyre)),
-      relativePos{setup.relativeX, setup.diameter * 0.5f - setup.rideHeight, setup.relativeZ},
+      relativePos{setup.relativeX, setup.tyreDiameter * 0.5f - setup.rideHeight, setup.relativeZ},
       relativeForcePos(relativePos.WithY(attachedRigidBody->GetComponent<BoxCollider>()->center.y)) {
-    if (setup.driven && QualityManager::IsSkidMarksEnabled()) skidEmitterID = SkidMarkSystem::GetUniqueEmitterID();
+    if (setup.drivenWheel && QualityManager::IsSkidMarksEnabled()) skidEmitterID = SkidMarkSystem::GetUniqueEmitterID();
 }
 
 void VehicleWheel::UpdateGroundNormal(const Plane& groundPlane) {
@@ -35,7 +35,7 @@ void VehicleWheel::UpdateGroundNormal(const Plane& groundPlane) {
     if (!(distance > 0.0f)) return;
     LastGroundNormal = groundPlane.normal;
     LastGroundPos = probe.GetPoint(distance);
-    IsOnGround = distance - PROBE_HEIGHT < CONTACT_REACH + setup.diameter * 0.5f;
+    IsOnGround = distance - PROBE_HEIGHT < CONTACT_REACH + setup.tyreDiameter * 0.5f;
 }
 
 void VehicleWheel::ApplyTyreForces(float steerAngle, float driveTorque, Vector3 weightDistribution,
@@ -59,18 +59,18 @@ void VehicleWheel::PushOnRoad(float steerAngle, float driveTorque, float gripSca
     const float contactSpeed = Dot(velocity, heading);
 
     LastLateralSlip = Dot(side, velocity) / std::max(velocity.Magnitude(), SLOWEST_LATERAL_REFERENCE);
-    LastLongitudinalSlip = (angularVelocity * setup.diameter - contactSpeed) /
+    LastLongitudinalSlip = (angularVelocity * setup.tyreDiameter - contactSpeed) /
                            std::max(std::abs(contactSpeed), SLOWEST_LONGITUDINAL_REFERENCE);
 
-    const float maxForce = gripScale * setup.lateral.maxForce;
-    Vector3 force = -side * maxForce * setup.lateral.overSlip.Evaluate(LastLateralSlip);
-    if (setup.driven) {
-        const float traction =
-            gripScale * setup.longitudinal.maxForce * setup.longitudinal.overSlip.Evaluate(LastLongitudinalSlip);
+    const float maxForce = gripScale * setup.lateralGrip.maxForce;
+    Vector3 force = -side * maxForce * setup.lateralGrip.overSlip.Evaluate(LastLateralSlip);
+    if (setup.drivenWheel) {
+        const float traction = gripScale * setup.longitudinalGrip.maxForce *
+                               setup.longitudinalGrip.overSlip.Evaluate(LastLongitudinalSlip);
         force += heading * traction;
-        angularVelocity += (driveTorque - setup.diameter * 0.5f * traction) / setup.inertia * dt;
+        angularVelocity += (driveTorque - setup.tyreDiameter * 0.5f * traction) / setup.inertia * dt;
     } else {
-        angularVelocity = LastContactSpeed / setup.diameter;
+        angularVelocity = LastContactSpeed / setup.tyreDiameter;
     }
     // Driving and cornering share one budget, which is what lets the tail step out under power.
     body.AddForceAtPosition(ClampMagnitude(force, maxForce), point);
@@ -85,7 +85,7 @@ float VehicleWheel::UpdateSkidEmitter() {
     const float slip = SmoothedTotalSlip();
     if (slip <= SKID_SLIP || LastLocalVelocity.Magnitude() <= SLOWEST_SKID || !IsOnGround) return 0.0f;
     if (const Handle<SkidMarkSystem> marks = SkidMarkSystem::Instance(); marks && skidEmitterID) {
-        marks->AddSkidPoint(*skidEmitterID, LastGroundPos, LastGroundNormal, slip - SKID_SLIP, setup.width);
+        marks->AddSkidPoint(*skidEmitterID, LastGroundPos, LastGroundNormal, slip - SKID_SLIP, setup.tyreWidth);
     }
     return slip;
 }

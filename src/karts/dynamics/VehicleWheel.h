@@ -18,11 +18,11 @@ public:
 
     struct Setup {
         float relativeX, relativeZ;  ///< metres from the kart's origin
-        float rideHeight, width, diameter;
-        Grip lateral;
-        bool driven = false;
+        float rideHeight, tyreWidth, tyreDiameter;
+        Grip lateralGrip;
+        bool drivenWheel = false;
         float inertia = 0.0f;
-        Grip longitudinal = {};
+        Grip longitudinalGrip = {};
     };
 
     /// The body's object needs its box collider, at the height of whose centre the tyre pushes.

@@ -9,6 +9,7 @@
 #include "karts/effects/VehicleEffect.h"
 #include "race/RaceManager.h"
 #include "track/contact/TrackMaterial.h"
+#include "track/environment/WeatherEffect.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ bool Contains(std::span<const std::string> names, const std::string& name) {
 
 void VehicleEffectLocation::UpdateEffects(float speed, float skid, const TrackMaterial* mat) {
     const Round* round = RaceManager::Instance().currentRoundInfo.get();
-    if (!round || round->weatherEffect.empty() || round->weatherEffect == "None")
+    if (!round || round->weatherEffect.empty() || round->weatherEffect == WeatherEffect::None)
         return UpdateEffects(speed, skid, mat ? std::span(mat->particleEffects) : std::span<const std::string>());
 
     if (weather != round->weatherEffect) {

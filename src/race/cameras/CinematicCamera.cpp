@@ -12,6 +12,7 @@ namespace {
 constexpr float INTRO_DISTANCE = 34.0f;
 constexpr float INTRO_HEIGHT = 3.0f;
 constexpr float INTRO_SPEED = 12.0f;
+constexpr float INTRO_ARRIVAL_DISTANCE = 12.0f;
 /// The chase camera must rest closer to the kart than this, or the intro never hands over.
 constexpr float INTRO_END_DISTANCE = 4.0f;
 
@@ -75,8 +76,11 @@ void CinematicCamera::OnRaceIntroStateUpdate(float deltaTime) {
     const Vector3 position = transform().position();
     const Vector3 toChase = (chaseCam->pos - position).Normalized();
     transform().SetPosition(position + toChase * INTRO_SPEED * deltaTime);
-    transform().LookAlong(toChase);
-    if (Distance(targetPos, position) < INTRO_END_DISTANCE) stateMachine.ChangeState(&Disabled);
+    // The chase camera has just aimed; easing into that aim on arrival spares the picture a nod at the hand-over.
+    const float distance = Distance(targetPos, position);
+    const float arrival = Math::InverseLerp(INTRO_ARRIVAL_DISTANCE, INTRO_END_DISTANCE, distance);
+    transform().LookAlong(Math::Lerp(toChase, transform().forward(), arrival));
+    if (distance < INTRO_END_DISTANCE) stateMachine.ChangeState(&Disabled);
 }
 
 void CinematicCamera::OnRaceCompleteStateEnter() {

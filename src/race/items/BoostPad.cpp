@@ -24,14 +24,18 @@ void BoostPad::Declare(Fields& fields) {
 
 void BoostPad::Update() {
     if (!onlyShowIfAvailableToLocalPlayer) return;
-    timeToVisibilityUpdate -= Time::deltaTime();
-    if (timeToVisibilityUpdate >= 0.0f) return;
-    timeToVisibilityUpdate = VISIBILITY_REFRESH_SECONDS;
+    timeSinceLastVisibilityUpdate -= Time::deltaTime();
+    if (timeSinceLastVisibilityUpdate >= 0.0f) return;
+    timeSinceLastVisibilityUpdate = VISIBILITY_REFRESH_SECONDS;
     UpdateVisibilityForLocalPlayer();
 }
 
 void BoostPad::UpdateVisibilityForLocalPlayer() {
-    visible = ShouldBoost(GetBoostTimeForVehicle(RaceManager::Instance().LocalPlayer.get()));
+    ShouldBoost(GetBoostTimeForVehicle(RaceManager::Instance().LocalPlayer.get())) ? Show() : Hide();
+}
+
+void BoostPad::SetVisible(bool shown) {
+    visible = shown;
     for (const auto& renderer : gameObject().GetComponentsInChildren<MeshRenderer>()) renderer->SetEnabled(visible);
 }
 

@@ -16,6 +16,8 @@ public:
     /// Seconds; null counts as the leader.
     [[nodiscard]] float GetBoostTimeForVehicle(const Racer* racer) const;
     void UpdateVisibilityForLocalPlayer();
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
     /// A hidden pad never fires.
     [[nodiscard]] bool IsVisible() const { return visible; }
 
@@ -25,7 +27,8 @@ public:
 
 private:
     void Update() override;
+    void SetVisible(bool shown);
 
-    float timeToVisibilityUpdate = 0.0f;
+    float timeSinceLastVisibilityUpdate = 0.0f;  ///< counts down to the next one
     bool visible = false;
 };

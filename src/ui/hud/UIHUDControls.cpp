@@ -55,10 +55,14 @@ void UIHUDControls::Declare(Fields& fields) {
 
 void UIHUDControls::Reset() {
     AccelBtnState = BrakeBtnState = SteerLeftBtnState = SteerRightBtnState = false;
-    forceTouchEnabled = DeviceProfile::Current().hasPressureTouch && Settings().pedalPressurePercent() > 0;
+    SetupForceTouchInput();
     holdGasPopupCancelled = false;
     ShowHoldGasHints(false);
     RefreshControls();
+}
+
+void UIHUDControls::SetupForceTouchInput() {
+    forceTouchEnabled = DeviceProfile::Current().hasPressureTouch && Settings().pedalPressurePercent() > 0;
 }
 
 void UIHUDControls::RefreshControls() {

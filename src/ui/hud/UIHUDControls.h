@@ -44,6 +44,7 @@ private:
 
     /// How far the pedal is down, 0..1, which its picture is made to show.
     float ReadPedal(const Pedal& pedal, bool held) const;
+    void SetupForceTouchInput();
     void ShowHoldGasHints(bool shown) const;
 
     Pedal accelerator, brake;

@@ -16,10 +16,12 @@ void UIHUDflags::Declare(Fields& fields) {
 
 void UIHUDflags::Open(FlagType flag) {
     if (!Active) return;
-    for (std::size_t i = 0; i < sprites.size(); ++i)
-        sprites[i]->gameObject().SetActive(i == static_cast<std::size_t>(flag));
-    if (flag == FlagType::white && !finalLapSound.empty()) AudioController::Play(finalLapSound);
 
+    ShowFlag(static_cast<std::size_t>(flag));
+}
+
+void UIHUDflags::ShowFlag(std::size_t id) {
+    for (std::size_t i = 0; i < sprites.size(); ++i) sprites[i]->gameObject().SetActive(i == id);
     delayedClose.Stop();
     gameObject().SetActive(true);
     delayedClose = CallLater(WAVE_SECONDS, [this] { Close(); });

@@ -22,5 +22,7 @@ public:
     std::string finalLapSound;
 
 private:
+    void ShowFlag(std::size_t id);
+
     RoutineHandle delayedClose;
 };

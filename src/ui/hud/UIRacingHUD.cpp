@@ -168,6 +168,7 @@ void UIRacingHUD::OnWrongWay(bool state) {
 
 void UIRacingHUD::OnPlayerCrossedFinishline() {
     flags->Open(UIHUDflags::FlagType::checkered);
+    if (const auto set = OpenWidgetSet()) set->OnPlayerCrossedFinishline();
 }
 
 void UIRacingHUD::OnRacerFinishedRace() {

@@ -101,9 +101,9 @@ Vector2 MiniMapHUD::Frame(const TrackSpline& centreSpline) {
     Bounds extent;
     for (const TrackSpline::Node& node : centreSpline.nodes) extent.Encapsulate(node.pos);
     trackWorldCentre = {extent.center().x, extent.center().z};
-    const Vector2 dimensions{extent.size().x + 2.0f * padding, extent.size().z + 2.0f * padding};
-    if (fitSize != Vector2{}) scale = std::min(fitSize.x / dimensions.x, fitSize.y / dimensions.y);
-    return dimensions * scale;
+    const Vector2 trackWorldDimensions{extent.size().x + 2.0f * padding, extent.size().z + 2.0f * padding};
+    if (fitSize != Vector2{}) scale = std::min(fitSize.x / trackWorldDimensions.x, fitSize.y / trackWorldDimensions.y);
+    return trackWorldDimensions * scale;
 }
 
 Vector2 MiniMapHUD::ToMap(Vector3 world) const {

@@ -21,6 +21,9 @@ namespace {
 constexpr float FADE_IN_SECONDS = 0.4f;
 constexpr float READING_SECONDS = 1.0f;
 constexpr float LOADING_SECONDS = 1.5f;
+/// A race is built in a moment, and would play its fly-in and half its countdown behind the card. So it is only built
+/// just before the card fades.
+constexpr float CURTAIN_SECONDS = LOADING_SECONDS - 0.15f;
 constexpr float FADE_OUT_SECONDS = 1.0f;
 constexpr float MINIMAP_FADE_SECONDS = 0.75f;
 constexpr float MUSIC_FADE_SECONDS = 2.0f;
@@ -83,6 +86,7 @@ Routine UIRaceLoadingScreen::EnterRace(bool multiplayer, Callback OnOpen) {
 
     const bool entered = !multiplayer && game().StartRace();
     if (!entered) ReturnToMenus();
+    if (entered && !multiplayer) Scenes::PostponeLoading(CURTAIN_SECONDS);
     co_await WaitForSecondsRealtime{LOADING_SECONDS};
     Close();
 }

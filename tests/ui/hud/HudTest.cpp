@@ -163,6 +163,17 @@ TEST_F(Hud, PlacesGreyAsTheyAreTakenAndALapOfHonourTakesNoMore) {
     EXPECT_EQ(Gold(online.objectives), "***");
 }
 
+TEST_F(Hud, TheFinishShowsThePlaceWonWithoutAnEmptyClockOrAGreyObjective) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EnterRace();
+        EXPECT_TRUE(Shows("0'00\"00") && Shows("3rd"));
+        CrossLine(player(), 3);
+        game.Wait(0.5f);
+        EXPECT_TRUE(Shows("FINISH") && Shows("th"));
+        EXPECT_FALSE(Shows("0'00\"00") || Shows("3rd"));
+    }
+}
+
 TEST_F(Hud, TimesGreyAsTheClockPassesThem) {
     for (const auto mode : {Round::Mode::QualifyTime, Round::Mode::ObstacleCourse}) {
         const auto& set = EnterWith<UIHUDwidgetQualifyTime>(mode, {90, 75, 60});

@@ -21,6 +21,7 @@ public:
     virtual void OnCompleteLap() {}
     virtual void OnPickupItem(const TrackItemInfo&) {}
     virtual void OnRacerFinishedRace() {}
+    virtual void OnPlayerCrossedFinishline() {}
 
 protected:
     /// Not a whole tenth, so that the hundredths keep spinning.

@@ -16,9 +16,11 @@ void UIHUDwidgetConventional::Declare(Fields& fields) {
     fields.Require("posLabel", posLabel);
     fields.Require("posSuffixLabel", posSuffixLabel);
     fields.Require("objectives", objectives);
+    fields.Add("hiddenAtFinish", hiddenAtFinish);
 }
 
 void UIHUDwidgetConventional::OnOpen() {
+    ShowRunningDisplays(true);
     RefreshEvery(TIME_REFRESH_SECONDS, [this] { ShowTime(*timeLabel, racer->CurrentLapTime); });
     RefreshEvery(POSITION_REFRESH_SECONDS, [this] { RefreshPosition(); });
     ShowLap(*lapsLabel);
@@ -42,4 +44,8 @@ void UIHUDwidgetConventional::RefreshObjectives() {
         objectives[i].label->SetText(std::to_string(place) + IntExtensionsMethods::ToSuffix(place));
         objectives[i].SetGold(IsWithinReach(place));
     }
+}
+
+void UIHUDwidgetConventional::ShowRunningDisplays(bool shown) const {
+    for (const auto& display : hiddenAtFinish) display->SetActive(shown);
 }
