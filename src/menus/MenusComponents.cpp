@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "menus/ModeMenuBaseCam.h"
 #include "menus/UIAndroidQuitPopup.h"
+#include "menus/UICheatMenu.h"
 #include "menus/UIModeMenu.h"
 #include "menus/UISettingsMenu.h"
 #include "menus/UISingleplayerMenu.h"
@@ -18,7 +19,7 @@
 
 void RegisterMenusComponents() {
     using ComponentRegistry::Add;
-    Add<UIStartMenu, UIAndroidQuitPopup, UISettingsMenu, UItutorialInputSelectPopup>();
+    Add<UIStartMenu, UIAndroidQuitPopup, UISettingsMenu, UICheatMenu, UItutorialInputSelectPopup>();
     Add<UIModeMenu, UISingleplayerMenu, ModeMenuBaseCam>();
     Add<UICurrencyDisplay>();
     Add<UILevelMapController, UILevelMapNode, UILevelMapExhibitionRound, UILevelMapPainting>();

@@ -62,8 +62,8 @@ void UISettingsMenu::Close(bool playTransition) {
 }
 
 void UISettingsMenu::Refresh() {
-    soundLabel->SetText(game().AudioEnabled() ? "SOUND ON" : "SOUND OFF");
-    soundOffMark->SetActive(!game().AudioEnabled());
+    soundLabel->SetText(soundState() ? "SOUND ON" : "SOUND OFF");
+    soundOffMark->SetActive(!soundState());
     musicLabel->SetText(profile().musicState() ? "MUSIC ON" : "MUSIC OFF");
     musicOffMark->SetActive(!profile().musicState());
 
@@ -86,8 +86,12 @@ void UISettingsMenu::RefreshPedalPressure() {
     pedalPressurePercentLabel->SetText(available && percent > 0 ? fmt::format("{}%", percent) : "OFF");
 }
 
+bool UISettingsMenu::soundState() {
+    return game().AudioEnabled();
+}
+
 void UISettingsMenu::OnSoundBtn() {
-    game().SetAudioEnabled(!game().AudioEnabled());
+    game().SetAudioEnabled(!soundState());
     Refresh();
 }
 

@@ -19,6 +19,7 @@ public:
 
     void OnCloseBtn() { Close(true); }
     void OnBackKey() override { OnCloseBtn(); }
+    [[nodiscard]] static bool soundState();
     void OnSoundBtn();
     void OnMusicBtn();
     void OnControlsBtn();

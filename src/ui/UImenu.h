@@ -18,7 +18,7 @@ public:
 
     /// Presses the overlay's back button.
     void OnBackKey() override { UI().OnBackBtn(); }
-    [[nodiscard]] bool TakesBackKey() const override { return transition.state != TransitionState::closing; }
+    [[nodiscard]] bool TakesBackKey() const override { return !IsClosing(); }
 
     UImanager::State thisMenu = UImanager::State::none;
     UImanager::State nextMenu = UImanager::State::none;

@@ -25,6 +25,7 @@ public:
     virtual void Open();
     virtual void Close(bool playTransition);
     void ResetToBeggining() { tweens.Rewind(); }
+    [[nodiscard]] bool IsClosing() const { return transition.state == TransitionState::closing; }
 
     TransitionSettings transition;
 

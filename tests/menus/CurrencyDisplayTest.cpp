@@ -38,6 +38,15 @@ TEST_F(CurrencyDisplay, AWithheldGainIsCountedUpAsItsIconsLand) {
     EXPECT_TRUE(Shows("9,000"));
 }
 
+TEST_F(CurrencyDisplay, LateIconsDoNotShowMoneyThatHasBeenSpent) {
+    profile().AddCoins(20, false);
+    counter.AddCurrencyAnim(1000, SOMEWHERE, CurrencyType::coins);
+    game.Wait(0.3f);
+    profile().SetCoins(50);
+    game.Wait(1.0f);
+    EXPECT_EQ(counter.coinsDisplayed(), 50);
+}
+
 TEST_F(CurrencyDisplay, ACoinInFlightPaysWhenItLandsEvenAfterACancel) {
     profile().coinDoubler = true;
     counter.AddSingleCurrency(SOMEWHERE, CurrencyType::coins);

@@ -69,6 +69,16 @@ TEST_F(LevelMap, AStarUnlocksTheNextRoundAtOnceAndOffersItAfterTheGlide) {
     EXPECT_EQ(profile().currentRound(), round(2));
 }
 
+TEST_F(LevelMap, AnUnlockThatEndsAsTheShopOpensLeavesTheShopItsButtons) {
+    ReturnFrom(1, 1);
+    game.Wait(3.75f);
+    ui().OnShopBtn();
+    game.Wait(0.5f);
+    EXPECT_EQ(ui().modeMenu->state, Hub::singleplayerPostRace);
+    game.Tap("OnNextBtn");
+    EXPECT_EQ(ui().state, UImanager::State::modeMenu);
+}
+
 TEST_F(LevelMap, ARevealedGroupDoesNotChangeTheRoundAboutToBeRaced) {
     const int last = LastOfFirstGroup();
     ReturnFrom(last, 2);

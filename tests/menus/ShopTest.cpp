@@ -193,6 +193,27 @@ TEST_F(ShopTest, TheKartSpinsUnderAFingerExceptOnTheDriversTab) {
     EXPECT_NEAR(TurntableYaw(), 0.0f, 0.1f);
 }
 
+TEST_F(ShopTest, ASpecialOfALaterRoundNamesTheRoundAndNotTheSale) {
+    Tap({"OnShopBtn"});
+    secondKart->mode = ShopItem::Mode::DailySpecial;
+    secondKart->dailySpecialBehaviour = ShopItem::DailySpecialBehaviour::BlackoutWhenNotOnSale;
+    for (const bool locked : {false, true}) {
+        secondKart->roundRequired = locked ? 12 : 0;
+        shop().SetCurrentItemId(-1);
+        shop().Refresh();
+        game.Wait(0.5f);
+        EXPECT_EQ(Shows("AVAILABLE AT"), locked);
+        EXPECT_EQ(Shows("NOT ON SALE"), !locked);
+    }
+}
+
+TEST_F(ShopTest, TheBackKeyPutsTheFitnessHelpAwayFirst) {
+    Tap({"OnShopBtn", "OnDriversBtn", "OnDriverFitnessHelpBtn"});
+    game.Press(Key::Escape);
+    EXPECT_FALSE(Shows("FITTER DRIVER"));
+    EXPECT_EQ(ui().state, UImanager::State::shop);
+}
+
 TEST_F(ShopTest, BackReturnsToTheOpenerAndAClosingShopTakesNoTaps) {
     Tap({"OnShopBtn", "OnBackBtn"});
     EXPECT_EQ(ui().state, UImanager::State::startMenu);

@@ -84,10 +84,12 @@ Routine UICurrencyDisplay::CountUp(int from, Vector3 spawnPt, CurrencyType type)
 
     // An icon shows the count as it stands when the icon lands, which may be after this routine has gone.
     const auto count = std::make_shared<int>(from);
+    // Money may be spent while icons are in the air.
+    const auto showCount = [this, type, count, balance] { Show(type, std::min(*count, balance())); };
     const int step = CountStep(balance() - from);
     while (*count < balance()) {
         *count += std::min(step, balance() - *count);
-        if (spawnPt != Vector3{}) SpawnFlyingCurrency(spawnPt, type, [this, type, count] { Show(type, *count); });
+        if (spawnPt != Vector3{}) SpawnFlyingCurrency(spawnPt, type, showCount);
         co_await WaitForSeconds{COUNT_INTERVAL};
     }
 

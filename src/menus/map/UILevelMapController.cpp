@@ -12,11 +12,11 @@
 #include "menus/UIModeMenu.h"
 #include "menus/map/LevelMapRoute.h"
 #include "menus/map/UILevelMapPan.h"
+#include "services/analytics/AnalyticsEvent.h"
 #include "ui/overlay/UICommonElements.h"
 #include "ui/overlay/UIPlayerHelmet.h"
 #include "ui/overlay/UIStarsDisplay.h"
 #include "ui/overlay/UITopLeftGroup.h"
-#include "services/analytics/AnalyticsEvent.h"
 
 namespace {
 
@@ -150,8 +150,7 @@ void UILevelMapController::Refresh(const Node& currentNode) {
     if (!currentNode) return;
     RefreshNodeRoundData();
     HighlightNode(currentNode);
-    Tweens::Kill(playerPortrait->transform());
-    playerPortrait->transform().SetPosition(currentNode->portraitAnchor->position());
+    PlayerPortraitMoveTo(playerPortrait->transform(), *currentNode->portraitAnchor);
 
     const RoundSaveData* record = currentNode->RoundData();
     const Node next = GetNextNode(currentNode);
@@ -168,13 +167,19 @@ void UILevelMapController::HighlightNode(const Node& node) {
     highlight->SetPosition(node->transform().position());
 }
 
-void UILevelMapController::GlidePortraitTo(const Node& node) {
-    Transform& portrait = playerPortrait->transform();
+void UILevelMapController::PlayerPortraitMoveTo(Transform& portrait, const Transform& target) {
     Tweens::Kill(portrait);
-    const Vector3 goal = portrait.parent()->InverseTransformPoint(node->portraitAnchor->position());
-    Tweens::MoveLocal(portrait, goal, GLIDE_SECONDS).SetEase(Ease::InOutCubic).OnComplete([this, node] {
-        HighlightNode(node);
-    });
+    portrait.SetPosition(target.position());
+}
+
+void UILevelMapController::PlayerPortraitMoveTo(Transform& portrait, const Transform& target, Callback onComplete) {
+    Tweens::Kill(portrait);
+    const Vector3 goal = portrait.parent()->InverseTransformPoint(target.position());
+    Tweens::MoveLocal(portrait, goal, GLIDE_SECONDS).SetEase(Ease::InOutCubic).OnComplete(std::move(onComplete));
+}
+
+void UILevelMapController::GlidePortraitTo(const Node& node) {
+    PlayerPortraitMoveTo(playerPortrait->transform(), *node->portraitAnchor, [this, node] { HighlightNode(node); });
 }
 
 void UILevelMapController::UnlockNode(const Node& node) {
@@ -196,6 +201,8 @@ Routine UILevelMapController::PlayUnlock(Node node) {
     co_await WaitForSeconds{GLIDE_DELAY};
     GlidePortraitTo(node);
     co_await WaitForSeconds{SELECT_DELAY};
+    // While the mode menu fades out, the overlay's buttons already belong to the next screen.
+    if (modeMenu->IsClosing()) co_return;
     if (modeMenu->state == UIModeMenu::State::singleplayerPostRace) OnRoundSelected(node);
 }
 
@@ -218,15 +225,15 @@ Routine UILevelMapController::PlayReveal(std::vector<std::shared_ptr<Round>> gro
 
 void UILevelMapController::SkipRound() {
     if (RoundSaveData* record = profile().CurrentRoundData()) record->SetStars(RoundSaveData::MAX_STARS);
+    game().ReportGameServices();
     GameSaver::SoftSave();
     UI().common->topLeftGroup->stars->Refresh();
-    game().ReportGameServices();
-    if (const auto skipped = profile().currentRound()) AnalyticsEvent::LevelSkip(std::to_string(skipped->roundNumber()), {{"mode", "singleplayer"}});
     const Node node = GetCurrentNode();
     if (!node) return;
     MoveTo(node);
     node->RevealStars();
     Refresh(node);
+    AnalyticsEvent::LevelSkip(std::to_string(node->round()->roundNumber()), {{"mode", "singleplayer"}});
 }
 
 bool UILevelMapController::SelectHighestAvailableRound() {

@@ -56,6 +56,9 @@ private:
 
     void BuildNodes();
     void HighlightNode(const Node& node);
+    /// At once; with a completion, in a glide.
+    static void PlayerPortraitMoveTo(Transform& portrait, const Transform& target);
+    static void PlayerPortraitMoveTo(Transform& portrait, const Transform& target, Callback onComplete);
     void GlidePortraitTo(const Node& node);
     void UnlockNode(const Node& node);
     Routine PlayUnlock(Node node);

@@ -46,6 +46,14 @@ UILevelMapController& UILevelMapNode::map() {
     return *UI().modeMenu->singleplayerMenu->levelMap;
 }
 
+Transform& UILevelMapNode::staticContainer() {
+    return map().nodesContainer->transform();
+}
+
+Transform& UILevelMapNode::nonstaticContainer() {
+    return *map().animatedNodesContainer;
+}
+
 const UILevelMapNode::Skin& UILevelMapNode::skin() const {
     return map().nodeSkins.at(static_cast<size_t>(round()->nodeSkin));
 }
@@ -108,8 +116,8 @@ void UILevelMapNode::ShowParts(Round::State state) {
 }
 
 void UILevelMapNode::PopIn(Transform& part) {
-    MoveUnder(*map().animatedNodesContainer);
-    Pop(part).OnComplete([this] { MoveUnder(map().nodesContainer->transform()); });
+    transform().SetParent(&nonstaticContainer());
+    Pop(part).OnComplete([this] { transform().SetParent(&staticContainer()); });
 }
 
 void UILevelMapNode::RefreshStars() {
@@ -122,7 +130,7 @@ void UILevelMapNode::RevealStars() {
 }
 
 Routine UILevelMapNode::PlayStarReveal() {
-    MoveUnder(*map().animatedNodesContainer);
+    transform().SetParent(&nonstaticContainer());
     for (const auto& star : stars) star->transform().SetLocalScale({});
     co_await WaitForSeconds{REVEAL_DELAY};
 
@@ -134,7 +142,7 @@ Routine UILevelMapNode::PlayStarReveal() {
     }
     co_await WaitForSeconds{REVEAL_LINGER};
     for (const auto& star : stars) star->transform().SetLocalScale(Vector3::ONE);
-    MoveUnder(map().nodesContainer->transform());
+    transform().SetParent(&staticContainer());
 }
 
 void UILevelMapNode::OnDisable() {
@@ -142,10 +150,6 @@ void UILevelMapNode::OnDisable() {
     for (const auto& star : stars) {
         if (star) star->transform().SetLocalScale(Vector3::ONE);
     }
-}
-
-void UILevelMapNode::MoveUnder(Transform& container) {
-    transform().SetParent(&container);
 }
 
 void UILevelMapNode::OnClick() {

@@ -40,12 +40,14 @@ private:
     void OnDisable() override;
 
     [[nodiscard]] static UILevelMapController& map();
+    /// The node's parent at rest, and while it animates.
+    [[nodiscard]] static Transform& staticContainer();
+    [[nodiscard]] static Transform& nonstaticContainer();
     [[nodiscard]] const Skin& skin() const;
     [[nodiscard]] int SavedStars() const;
     void ShowParts(Round::State state);
     void PopIn(Transform& part);
     Routine PlayStarReveal();
-    void MoveUnder(Transform& container);
 
     Handle<Label> numLabel;
     Handle<GameObject> starsContainer, lockedSprite, shadow;

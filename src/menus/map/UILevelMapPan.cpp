@@ -28,10 +28,17 @@ void UILevelMapPan::Declare(Fields& fields) {
     fields.Require("bottomClamp", bottomClamp);
 }
 
+void UILevelMapPan::MoveRelative(Vector3 relative) {
+    transform().SetLocalPosition(transform().localPosition() + Scale(relative, transform().localScale()));
+}
+
 void UILevelMapPan::MoveAbsolute(Vector3 absolute) {
-    Transform& map = transform();
-    const Vector3 relative = map.InverseTransformPoint(absolute) - map.InverseTransformPoint({});
-    map.SetLocalPosition(map.localPosition() + Scale(relative, map.localScale()));
+    MoveRelative(transform().InverseTransformPoint(absolute) - transform().InverseTransformPoint({}));
+}
+
+void UILevelMapPan::UpdatePosition() {
+    const Vector3 position = transform().localPosition();
+    transform().SetLocalPosition({Math::Round(position.x), Math::Round(position.y), position.z});
 }
 
 float UILevelMapPan::Overshoot(float allowance) const {
@@ -55,8 +62,7 @@ void UILevelMapPan::OnPress(bool pressed, const Pointer& pointer) {
     mDragStarted = false;
     mMomentum = 0.0f;
     mLastPos = pointer.WorldPosition().y;
-    const Vector3 position = transform().localPosition();
-    transform().SetLocalPosition({Math::Round(position.x), Math::Round(position.y), position.z});
+    UpdatePosition();
 }
 
 void UILevelMapPan::OnDrag(Pointer& pointer) {

@@ -11,7 +11,11 @@ class UILevelMapPan : public Component {
 public:
     void Declare(Fields& fields) override;
 
+    /// By an offset in the map's own space.
+    void MoveRelative(Vector3 relative);
     void MoveAbsolute(Vector3 absolute);
+    /// Rounds the position to whole canvas units.
+    void UpdatePosition();
     /// Pins an overshoot that has gone too far; with `applySpring`, any overshoot also starts the spring.
     void RestrictWithinBounds(bool applySpring);
 

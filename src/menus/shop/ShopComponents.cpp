@@ -6,6 +6,7 @@
 #include "menus/shop/panels/UIOnSaleBanner.h"
 #include "menus/shop/panels/UIOnSaleTimerText.h"
 #include "menus/shop/panels/UIShopBtmBtnHighlight.h"
+#include "menus/shop/panels/UIShopHelpPopup.h"
 #include "menus/shop/panels/UIShopMenuCategoryItem.h"
 #include "menus/shop/panels/UIShopSelectionPanel.h"
 #include "menus/shop/panels/UIShopSubCategoryPanel.h"
@@ -19,7 +20,7 @@
 #include "menus/shop/upgrades/UIupgradeBtnController.h"
 
 void RegisterShopComponents() {
-    ComponentRegistry::Add<ShopMenu, UIShopButton>();
+    ComponentRegistry::Add<ShopMenu, UIShopButton, UIShopHelpPopup>();
     ComponentRegistry::Add<UIOnSaleBanner, UIOnSaleTimerText, UIShopBtmBtnHighlight, UIshopDriverOptions,
                            UIShopMenuCategoryItem, UIShopMenuSubCategoryItem, UIShopSelectionPanel,
                            UIShopSubCategoryPanel>();

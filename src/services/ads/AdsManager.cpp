@@ -1,6 +1,7 @@
 #include "services/ads/AdsManager.h"
 
 #include "core/settings/GameSettings.h"
+#include "engine/base/Log.h"
 #include "services/ads/InterstitialAds.h"
 
 namespace PellomarKit::Ads::AdsManager {
@@ -14,7 +15,8 @@ bool SwitchedOn() {
 
 std::string interstitialAdUnitId_default() {
     const GameSettings* settings = GameSettings::Instance();
-    return settings && !settings->admob.interstitialAdUnitIds.empty() ? settings->admob.interstitialAdUnitIds[0].id() : "";
+    return settings && !settings->admob.interstitialAdUnitIds.empty() ? settings->admob.interstitialAdUnitIds[0].id()
+                                                                      : "";
 }
 
 void Init() {
@@ -32,6 +34,10 @@ void TryShowInterstitial() {
 
 bool InterstitialAdCustomAllow() {
     return !InterstitialAdCustomAllowDelegate || InterstitialAdCustomAllowDelegate();
+}
+
+void ShowMediationTestSuite() {
+    Log::Info("enable build define TEST_AD_MEDIATION to show test suite");
 }
 
 }  // namespace PellomarKit::Ads::AdsManager

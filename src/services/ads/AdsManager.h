@@ -27,6 +27,8 @@ void Init();
 void TryRequestInterstitial();
 void TryShowInterstitial();
 [[nodiscard]] bool InterstitialAdCustomAllow();
+/// For the developer panel. No build has the suite, so it only says how to get it.
+void ShowMediationTestSuite();
 
 }  // namespace PellomarKit::Ads::AdsManager
 

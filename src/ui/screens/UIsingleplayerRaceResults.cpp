@@ -67,6 +67,14 @@ int UIsingleplayerRaceResults::GetRewardedAdReward(int stars) {
     return stars >= 0 && stars < std::ssize(COINS_BY_STARS) ? COINS_BY_STARS[stars] : COINS_BY_STARS[0];
 }
 
+bool UIsingleplayerRaceResults::PlayerReceivedRewardedAdReward() const {
+    return AdRewardController->PlayerReceivedRewardedAdReward();
+}
+
+void UIsingleplayerRaceResults::ResetRewardedAd() {
+    AdRewardController->Reset();
+}
+
 void UIsingleplayerRaceResults::PreloadPostRaceData(int bestStars, int coinsPaid, int starsWon) {
     previousStarCount = bestStars;
     awardCoins = coinsPaid;
@@ -217,13 +225,13 @@ void UIsingleplayerRaceResults::AfterPostRaceMessage(Callback next) {
 
 void UIsingleplayerRaceResults::Exit() {
     UI().common->currencyDisplay->CancelAnimations();
-    UI().LoadingScreen->Open(false, !AdRewardController->PlayerReceivedRewardedAdReward());
-    AdRewardController->Reset();
+    UI().LoadingScreen->Open(false, !PlayerReceivedRewardedAdReward());
+    ResetRewardedAd();
 }
 
 void UIsingleplayerRaceResults::Retry() {
     UI().RaceLoadingScreen->Open(false, [this] {
-        if (!AdRewardController->PlayerReceivedRewardedAdReward()) AdsManager::TryShowInterstitial();
+        if (!PlayerReceivedRewardedAdReward()) AdsManager::TryShowInterstitial();
     });
 }
 

@@ -23,6 +23,9 @@ public:
 
     /// The coins offered for watching an ad: the worse the race, the more.
     [[nodiscard]] static int GetRewardedAdReward(int stars);
+    /// Until it is reset, the player is spared the interstitials.
+    [[nodiscard]] bool PlayerReceivedRewardedAdReward() const;
+    void ResetRewardedAd();
 
     int totalCoinsAvailable = 0;  ///< coins laid out in the raced round
     Handle<UIRewardView> AdRewardController;

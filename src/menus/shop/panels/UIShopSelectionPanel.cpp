@@ -39,6 +39,7 @@ void UIShopSelectionPanel::Declare(Fields& fields) {
     fields.Require("buttonLabel", buttonLabel);
     fields.Require("currencyIcon", currencyIcon);
     fields.Require("greenTick", greenTick);
+    fields.Require("blackoutNote", blackoutNote);
     fields.Add("defaultBtnColor", defaultBtnColor);
     fields.Add("licenseBtnColor", licenseBtnColor);
     fields.Add("defaultTextColor", defaultTextColor);
@@ -110,18 +111,18 @@ bool UIShopSelectionPanel::MiniTimerEnabled() const {
 }
 
 void UIShopSelectionPanel::Refresh() {
-    const auto item = shop->DisplayedItem();
-    itemNumLabel->SetText(item ? fmt::format("{} OF {}", shop->currentItemId() + 1, shop->totalItems()) : "");
+    displayedItem = shop->DisplayedItem();
+    itemNumLabel->SetText(displayedItem ? fmt::format("{} OF {}", shop->currentItemId() + 1, shop->totalItems()) : "");
     RefreshButton();
 
     const bool onSale = shop->DisplayedItemIsOnSale();
     specialOfferTag->SetActive(onSale);
-    countingDown = onSale && MiniTimerEnabled() ? item : nullptr;
+    onSaleTimerActive = onSale && MiniTimerEnabled();
     RefreshCountdown();
 
-    const bool showsCosmetic = item && shop->state == MenuType::Customize;
-    const bool showsDriver = item && shop->state == MenuType::Drivers;
-    const bool showsKart = item && !showsCosmetic && !showsDriver;
+    const bool showsCosmetic = displayedItem && shop->state == MenuType::Customize;
+    const bool showsDriver = displayedItem && shop->state == MenuType::Drivers;
+    const bool showsKart = displayedItem && !showsCosmetic && !showsDriver;
     flavourText->gameObject().SetActive(showsCosmetic);
     driverSubmenu->gameObject().SetActive(showsDriver);
     kartSubmenu->SetActive(showsKart);
@@ -134,6 +135,7 @@ void UIShopSelectionPanel::RefreshButton() {
     const Mode state = mode();
     headingLabel->SetText(state == Mode::UnavailableBecauseRoundTooLow ? "AVAILABLE AT" : "");
     greenTick->SetAlpha(state == Mode::Active ? 1.0f : 0.0f);
+    blackoutNote->SetActive(state == Mode::Blackout && shop->DisplayedItem());
     button->gameObject().SetActive(state != Mode::Active && state != Mode::Blackout);
 
     if (state == Mode::UnavailableBecauseRoundTooLow) UpdateButton(GetUnavailableBtnTxt(), licenseBtnColor, false, 0);
@@ -166,15 +168,22 @@ void UIShopSelectionPanel::SetupForTutorial() {
 }
 
 void UIShopSelectionPanel::RefreshCountdown() {
-    onSaleTimerText->SetText(countingDown ? countingDown->GetOnSaleTimeRemaining() : 0);
+    onSaleTimerText->SetText(onSaleTimerActive ? displayedItem->GetOnSaleTimeRemaining() : 0);
 }
 
 void UIShopSelectionPanel::RefreshDriverMenu() {
-    const auto driver = shop->DisplayedDriver();
-    racingNumLabel->SetText(std::to_string(driver->raceNumber));
-    nationalityLabel->SetText(EnumName(driver->nationality));
-    driverSubmenu->SetCycleOptionsButtonsVisible(driver->Purchased());
+    RefreshRaceNum();
+    RefreshNationality();
+    driverSubmenu->SetCycleOptionsButtonsVisible(shop->DisplayedDriver()->Purchased());
     RefreshRow(FITNESS_ROW, UpgradeOf(FITNESS_ROW).maxPips);
+}
+
+void UIShopSelectionPanel::RefreshRaceNum() {
+    racingNumLabel->SetText(std::to_string(shop->DisplayedDriver()->raceNumber));
+}
+
+void UIShopSelectionPanel::RefreshNationality() {
+    nationalityLabel->SetText(EnumName(shop->DisplayedDriver()->nationality));
 }
 
 void UIShopSelectionPanel::RefreshKartMenu() {
@@ -205,7 +214,7 @@ void UIShopSelectionPanel::Browse(int step) {
 void UIShopSelectionPanel::StepNationality(int step) {
     const auto driver = shop->DisplayedDriver();
     driver->nationality = EnumExtensions::Step(driver->nationality, step);
-    RefreshDriverMenu();
+    RefreshNationality();
     shop->RefreshModels();
 }
 
@@ -215,7 +224,7 @@ void UIShopSelectionPanel::StepRaceNum(int step) {
     driver->raceNumber = next > RaceNumberMax ? RaceNumberMin : (next < RaceNumberMin ? RaceNumberMax : next);
     // The profile has a copy of its driver's number, and that is what online opponents are told.
     if (driver == profile().Driver()) profile().driverRaceNumber = driver->raceNumber;
-    RefreshDriverMenu();
+    RefreshRaceNum();
     shop->RefreshModels();
 }
 
@@ -240,8 +249,8 @@ void UIShopSelectionPanel::Collapse(std::size_t row, bool animated) {
     pipGroups[row]->stopGlowing();
 }
 
-void UIShopSelectionPanel::ResetUpgradeBtns() {
-    for (std::size_t row = 0; row < upgradeBtns.size(); ++row) Collapse(row, false);
+void UIShopSelectionPanel::CollapseAll(bool animated) {
+    for (std::size_t row = 0; row < upgradeBtns.size(); ++row) Collapse(row, animated);
 }
 
 void UIShopSelectionPanel::GlowNextPip(std::size_t row) {

@@ -35,7 +35,7 @@ public:
     void OnChooseItemBtn();
     /// The first tap shows the next pip's price, and each further one buys a pip.
     void OnUpgradeBtn(std::size_t row);
-    void ResetUpgradeBtns();
+    void ResetUpgradeBtns() { CollapseAll(false); }
 
 private:
     void Update() override { RefreshCountdown(); }
@@ -45,6 +45,8 @@ private:
     void UpdateButton(std::string_view text, Color btnColor, bool isPrice, int percentOff);
     void RefreshCountdown();
     void RefreshDriverMenu();
+    void RefreshRaceNum();
+    void RefreshNationality();
     void RefreshKartMenu();
     void RefreshRow(std::size_t row, int totalPips);
 
@@ -55,6 +57,7 @@ private:
     [[nodiscard]] Upgrade& UpgradeOf(std::size_t row) const;
     void ExpandBtn(std::size_t row);
     void Collapse(std::size_t row, bool animated);
+    void CollapseAll(bool animated);
     void GlowNextPip(std::size_t row);
     void BuyUpgrade(std::size_t row);
 
@@ -63,6 +66,7 @@ private:
     Handle<Button> button;
     Handle<Label> buttonLabel;
     Handle<Sprite> currencyIcon, greenTick;
+    Handle<GameObject> blackoutNote;  ///< in the button's place, for a special that is not on sale
     Color defaultBtnColor, licenseBtnColor, defaultTextColor;
 
     Handle<GameObject> specialOfferTag;
@@ -77,5 +81,6 @@ private:
     std::array<Handle<UIpipController>, FITNESS_ROW + 1> pipGroups;
     std::array<Handle<UIupgradeBtnController>, FITNESS_ROW + 1> upgradeBtns;
 
-    std::shared_ptr<const ShopItem> countingDown;  ///< null while no countdown runs
+    std::shared_ptr<const ShopItem> displayedItem;
+    bool onSaleTimerActive = false;
 };

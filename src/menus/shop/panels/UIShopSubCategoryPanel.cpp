@@ -61,8 +61,8 @@ void UIShopSubCategoryPanel::Refresh(MenuType mode) {
     onSaleBanner->gameObject().SetActive(kartOnSale != nullptr);
     if (kartOnSale) onSaleBanner->Apply(kartOnSale->onSaleFlavourText);
 
-    const bool countsDown = kartOnSale || (mode == MenuType::Drivers && shop->DisplayedItemIsOnSale());
-    countingDown = countsDown ? shop->DisplayedItem() : nullptr;
+    displayedItem = shop->DisplayedItem();
+    onSaleTimerActive = kartOnSale || (mode == MenuType::Drivers && shop->DisplayedItemIsOnSale());
     RefreshCountdown();
 }
 
@@ -80,7 +80,7 @@ void UIShopSubCategoryPanel::RefreshHeadings(MenuType mode) {
 }
 
 void UIShopSubCategoryPanel::RefreshCountdown() {
-    onSaleTimerText->SetText(countingDown ? countingDown->GetOnSaleTimeRemaining() : 0);
+    onSaleTimerText->SetText(onSaleTimerActive ? displayedItem->GetOnSaleTimeRemaining() : 0);
 }
 
 void UIShopSubCategoryPanel::RefreshHighlight(MenuType mode, KartData::KartGenType kartGen) {

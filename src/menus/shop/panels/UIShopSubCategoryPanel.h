@@ -37,5 +37,6 @@ private:
     std::array<Handle<UIShopMenuSubCategoryItem>, 3> kartItems;       ///< by generation
     std::array<Handle<UIShopMenuSubCategoryItem>, 5> customizeItems;  ///< by cosmetic type
 
-    std::shared_ptr<const ShopItem> countingDown;  ///< null while no countdown runs
+    std::shared_ptr<const ShopItem> displayedItem;
+    bool onSaleTimerActive = false;
 };

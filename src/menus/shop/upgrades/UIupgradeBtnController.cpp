@@ -3,15 +3,20 @@
 #include "engine/assets/Fields.h"
 #include "engine/widgets/Label.h"
 
-void UIupgradeBtnController::Declare(Fields& fields) {
-    fields.Require("creditsLabel", creditsLabel);
-    fields.Require("upgradesAvailable", upgradesAvailable);
+void UIupgradeBtnController::TransitionSettings::Declare(Fields& fields) {
     fields.Add("tweenGroup", tweenGroup);
 }
 
+void UIupgradeBtnController::Declare(Fields& fields) {
+    fields.Require("creditsLabel", creditsLabel);
+    fields.Require("upgradesAvailable", upgradesAvailable);
+    fields.Add("transition", transition);
+}
+
 void UIupgradeBtnController::Init() {
-    tweens.Collect(gameObject(), tweenGroup);
+    tweens.Collect(gameObject(), transition.tweenGroup);
     tweens.Rewind();
+    transition.state = TransitionState::initialized;
 }
 
 void UIupgradeBtnController::Refresh(int amount) {
@@ -21,7 +26,11 @@ void UIupgradeBtnController::Refresh(int amount) {
 void UIupgradeBtnController::Expand() {
     expanded_ = true;
     upgradesAvailable->SetActive(false);
-    tweens.PlayForward([this] { OnOpened.Raise(); });
+    transition.state = TransitionState::opening;
+    tweens.PlayForward([this] {
+        OnOpened.Raise();
+        transition.state = TransitionState::open;
+    });
 }
 
 void UIupgradeBtnController::Collapse(bool playTransition) {
@@ -29,10 +38,13 @@ void UIupgradeBtnController::Collapse(bool playTransition) {
     if (!playTransition || !gameObject().activeInHierarchy()) {
         tweens.Rewind();
         upgradesAvailable->SetActive(true);
+        transition.state = TransitionState::closed;
         return;
     }
+    transition.state = TransitionState::closing;
     tweens.PlayReverse([this] {
         upgradesAvailable->SetActive(true);
         OnClosed.Raise();
+        transition.state = TransitionState::closed;
     });
 }

@@ -3,10 +3,20 @@
 #include "engine/scene/Component.h"
 #include "engine/widgets/AnimationGroup.h"
 #include "engine/widgets/WidgetsFwd.h"
+#include "ui/UItransition.h"
 
 /// The button of an upgrade row, which opens out to show the price of the next pip.
 class UIupgradeBtnController : public Component {
 public:
+    using TransitionState = UItransition::TransitionState;
+
+    struct TransitionSettings {
+        void Declare(Fields& fields);
+
+        int tweenGroup = 1;
+        TransitionState state = TransitionState::nullState;
+    };
+
     void Declare(Fields& fields) override;
 
     void Init();
@@ -17,6 +27,7 @@ public:
     void Expand();
     void Collapse(bool playTransition);
 
+    TransitionSettings transition;
     /// When an animation has ended.
     Event<> OnOpened, OnClosed;
 
@@ -25,7 +36,6 @@ private:
 
     Handle<Label> creditsLabel;
     Handle<GameObject> upgradesAvailable;  ///< a marker, hidden while the button is expanded
-    int tweenGroup = 1;
     AnimationGroup tweens;
     bool expanded_ = false;
 };
