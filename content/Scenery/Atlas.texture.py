@@ -56,7 +56,11 @@ def garage():
     parts = [rect(0, 0, 512, 192, PAPER), rect(10, 16, 492, 40, "#5AA9E0", 4)]
     for bay, colour in enumerate((RACE_RED, COIN, SKY, GO)):
         x = 12 + bay * 126
-        parts += [rect(x - 7, 16, 5, 40, PAPER), rect(x, 78, 110, 114, colour, 5), rect(x + 8, 104, 94, 88, darker(PANEL))]
+        parts += [
+            rect(x - 7, 16, 5, 40, PAPER),
+            rect(x, 78, 110, 114, colour, 5),
+            rect(x + 8, 104, 94, 88, darker(PANEL)),
+        ]
         parts += [rect(x + 8, y, 94, 7, "#C9D2E3") for y in range(104, 140, 9)]
         parts.append(f'<text x="{x + 55}" y="99" font-size="24" text-anchor="middle" fill="{INK}">{bay + 1}</text>')
     return in_cell(atlas.GARAGE, *parts)
@@ -74,7 +78,9 @@ def tower(cell, wall, glass, columns, fill):
         for floor in range(12)
         for column in range(columns)
     )
-    lobby = rect(0, 580, 256, 60, darker(wall, 0.35)) + "".join(rect(20 + 76 * i, 592, 64, 48, LIT_WINDOW) for i in range(3))
+    lobby = rect(0, 580, 256, 60, darker(wall, 0.35)) + "".join(
+        rect(20 + 76 * i, 592, 64, 48, LIT_WINDOW) for i in range(3)
+    )
     return in_cell(cell, rect(0, 0, 256, 640, wall), rect(0, 0, 256, 12, lighter(wall, 0.5)), *windows, lobby)
 
 
@@ -82,22 +88,44 @@ def shop(cell, wall, trim, name):
     parts = [rect(0, 0, 256, 384, wall), rect(0, 0, 256, 16, PAPER)]
     for y in (42, 142):
         for x in (26, 104, 182):
-            parts += [rect(x - 5, y - 5, 58, 76, PAPER, 4), window(x, y, 48, 64, "#3F78B5"), rect(x + 22, y, 4, 64, PAPER)]
-    parts += [rect(0, 236, 256, 148, darker(trim, 0.25)), rect(16, 300, 150, 66, LIT_WINDOW, 4), rect(186, 300, 50, 84, PANEL, 4)]
+            parts += [
+                rect(x - 5, y - 5, 58, 76, PAPER, 4),
+                window(x, y, 48, 64, "#3F78B5"),
+                rect(x + 22, y, 4, 64, PAPER),
+            ]
+    parts += [
+        rect(0, 236, 256, 148, darker(trim, 0.25)),
+        rect(16, 300, 150, 66, LIT_WINDOW, 4),
+        rect(186, 300, 50, 84, PANEL, 4),
+    ]
     parts.append(f'<text x="128" y="271" font-size="38" text-anchor="middle" fill="{WHITE}">{name}</text>')
     parts += [rect(32 * i, 280, 32, 30, WHITE if i % 2 else trim, 6) for i in range(8)]
     return in_cell(cell, *parts)
 
 
-TOWER_STYLES = (("#DDE6F2", "#2F7FD0", 4, 0.92), ("#D9704F", "#2B4A7A", 5, 0.6), ("#2F5D9E", "#6FD0F0", 6, 0.85), ("#F2D9A0", "#3A6C9E", 4, 0.62))
-SHOP_STYLES = (("#F2A65A", RACE_RED, "PIZZA"), ("#7FC8E8", PANEL, "BOOKS"), ("#F58FA8", GEM, "SWEETS"), ("#9AD68A", "#1F8F5A", "TOYS"))
+TOWER_STYLES = (
+    ("#DDE6F2", "#2F7FD0", 4, 0.92),
+    ("#D9704F", "#2B4A7A", 5, 0.6),
+    ("#2F5D9E", "#6FD0F0", 6, 0.85),
+    ("#F2D9A0", "#3A6C9E", 4, 0.62),
+)
+SHOP_STYLES = (
+    ("#F2A65A", RACE_RED, "PIZZA"),
+    ("#7FC8E8", PANEL, "BOOKS"),
+    ("#F58FA8", GEM, "SWEETS"),
+    ("#9AD68A", "#1F8F5A", "TOYS"),
+)
 
 day = to_pixels(
     svg(
         atlas.WIDTH,
         atlas.HEIGHT,
         rect(0, 0, atlas.WIDTH, atlas.HEIGHT, WHITE),
-        *(advert.drawn(*cell) for cells in (atlas.ADVERTS, atlas.BANNERS) for advert, cell in zip(SPONSORS.values(), cells)),
+        *(
+            advert.drawn(*cell)
+            for cells in (atlas.ADVERTS, atlas.BANNERS)
+            for advert, cell in zip(SPONSORS.values(), cells)
+        ),
         *map(crowd, atlas.CROWDS),
         chequer(),
         chevrons(),
@@ -110,5 +138,7 @@ emit_texture(day[..., :3])
 
 # After dark the lit windows, the shop fronts and the adverts keep their colours.
 rows = np.arange(atlas.HEIGHT)[:, None]
-shining = (np.abs(day - rgba(LIT_WINDOW)).max(axis=2) < 0.02) | (rows < atlas.CROWDS[0][1]) | (rows > atlas.SHOPS[0][1] + 236)
+shining = (
+    (np.abs(day - rgba(LIT_WINDOW)).max(axis=2) < 0.02) | (rows < atlas.CROWDS[0][1]) | (rows > atlas.SHOPS[0][1] + 236)
+)
 emit_texture(blend(day * MOONLIGHT, day, shining * 1.0)[..., :3], "AtlasAtNight")

@@ -48,18 +48,32 @@ def hotel():
 def street_lamp():
     arm = tube([(0, 7, 0), (0.3, 8, 0), (1.2, 8.5, 0), (3, 8.6, 0)], 0.09, 3, caps=False).smoothed().coloured(PANEL)
     lantern = beam(1.2, 0.22, 0.55, PANEL).moved(3.2, 8.62) + beam(1, 0.2, 0.42, "#FFF3B0").moved(3.2, 8.42)
-    return post(0.16, 7, PANEL, taper=0.6), arm, lantern, beam(0.9, 2, 0.04, COIN).graded(RACE_RED, COIN).moved(0.6, 5.4)
+    return (
+        post(0.16, 7, PANEL, taper=0.6),
+        arm,
+        lantern,
+        beam(0.9, 2, 0.04, COIN).graded(RACE_RED, COIN).moved(0.6, 5.4),
+    )
 
 
 def street_tree():
-    return block(1.8, 0.7, 1.8, PAPER), post(0.2, 3.4, "#7A5233"), puff(2.1, "#55C044", 2, sides=8, squash=1).moved(y=4.8)
+    return (
+        block(1.8, 0.7, 1.8, PAPER),
+        post(0.2, 3.4, "#7A5233"),
+        puff(2.1, "#55C044", 2, sides=8, squash=1).moved(y=4.8),
+    )
 
 
 def bus():
     body = rounded_box(2.6, 2.9, 9, 0.35, 1).graded("#E09A10", COIN).moved(y=1.9)
     glass = join(pane(1.3, 1, "#2B4A7A").moved(1.32, 2.45, z) for z in np.linspace(-3.2, 3.2, 5)).mirrored()
     screens = quad(2, 1.2).coloured("#2B4A7A").moved(0, 2.4, -4.52).ringed(2)
-    return body, glass, screens, (cylinder(0.55, 2.7, 7).turned(z=90).coloured(INK).moved(0, 0.55, z) for z in (-2.8, 2.8))
+    return (
+        body,
+        glass,
+        screens,
+        (cylinder(0.55, 2.7, 7).turned(z=90).coloured(INK).moved(0, 0.55, z) for z in (-2.8, 2.8)),
+    )
 
 
 def spire():
@@ -75,7 +89,14 @@ def fountain():
 
 def neon_hoop(colour):
     side, top = WALL_LINE + 1.6, 9
-    path = [(-side, -1, 0), (-side, top - 3, 0), (-side + 3, top, 0), (side - 3, top, 0), (side, top - 3, 0), (side, -1, 0)]
+    path = [
+        (-side, -1, 0),
+        (-side, top - 3, 0),
+        (-side + 3, top, 0),
+        (side - 3, top, 0),
+        (side, top - 3, 0),
+        (side, -1, 0),
+    ]
     return tube(path, 0.32, 5, caps=False).smoothed().coloured(colour)
 
 
@@ -85,12 +106,19 @@ def skyline():
     for radius, count, tallest in ((275, 40, 62), (345, 44, 105)):
         for i in range(count):
             height = random.uniform(0.5, 1) * tallest
-            building = clad(random.uniform(26, 36), height, atlas.TOWERS[random.integers(4)]).turned(y=random.uniform(-25, 25))
+            building = clad(random.uniform(26, 36), height, atlas.TOWERS[random.integers(4)]).turned(
+                y=random.uniform(-25, 25)
+            )
             blocks.append(building.moved(z=radius + random.uniform(-12, 12)).turned(y=360 * i / count))
     return blocks
 
 
-for name, style, width, height in (("White", 0, 17, 42), ("Brick", 1, 15, 32), ("Glass", 2, 18, 54), ("Sandstone", 3, 15, 36)):
+for name, style, width, height in (
+    ("White", 0, 17, 42),
+    ("Brick", 1, 15, 32),
+    ("Glass", 2, 18, 54),
+    ("Sandstone", 3, 15, 36),
+):
     emit(f"Tower{name}", *tower(style, width, height))
 emit("ShopsPizza", *shops(0, 1))
 emit("ShopsSweets", *shops(2, 3))

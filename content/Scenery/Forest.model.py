@@ -5,8 +5,24 @@ import numpy as np
 from art.colour import PAPER, RACE_RED, WHITE
 from art.model import arc, cylinder, join, lathe, sheet, sphere
 from Workshop.Scenery.parts import (
-    ROOT_DEPTH, WALL_LINE, banded, beam, block, conifer, distant_tree, emit, hills, house, leafy_tree, post, puff, rocks,
-    rod, roof, two_sided, wooded,
+    ROOT_DEPTH,
+    WALL_LINE,
+    banded,
+    beam,
+    block,
+    conifer,
+    distant_tree,
+    emit,
+    hills,
+    house,
+    leafy_tree,
+    post,
+    puff,
+    rocks,
+    rod,
+    roof,
+    two_sided,
+    wooded,
 )
 
 BARK, HEARTWOOD = "#6B482E", "#E8C488"
@@ -24,7 +40,10 @@ def toadstool(cap):
 
 def log(length, radius=0.5):
     side = lathe([(radius, length / 2), (radius, -length / 2)], 6, 180).coloured(BARK)
-    return (side + cylinder(radius * 0.98, length + 0.02, 6).where(lambda _x, y, _z: abs(y) > length * 0.49).coloured(HEARTWOOD)).turned(x=90)
+    return (
+        side
+        + cylinder(radius * 0.98, length + 0.02, 6).where(lambda _x, y, _z: abs(y) > length * 0.49).coloured(HEARTWOOD)
+    ).turned(x=90)
 
 
 def log_pile():
@@ -32,7 +51,9 @@ def log_pile():
 
 
 def fern():
-    blade = sheet([[(x, y, -w), (x, y, w)] for x, y, w in ((0, -0.3, 0.05), (0.8, 1.2, 0.36), (1.9, 1.1, 0))], crease=180)
+    blade = sheet(
+        [[(x, y, -w), (x, y, w)] for x, y, w in ((0, -0.3, 0.05), (0.8, 1.2, 0.36), (1.9, 1.1, 0))], crease=180
+    )
     return two_sided(blade).graded("#2A7A38", "#8FCB45").ringed(6)
 
 
@@ -52,7 +73,12 @@ def timber_bridge():
         for i, (a, b) in enumerate(zip(corners, corners[1:]))
         for z in (-1.7, 1.7)
     )
-    return piers, lattice, beam(span, 0.8, 3.8, "#A8683A").moved(y=7.1), roof(5.4, 1.7, span + 1.5, "#B5402F").moved(y=9.8)
+    return (
+        piers,
+        lattice,
+        beam(span, 0.8, 3.8, "#A8683A").moved(y=7.1),
+        roof(5.4, 1.7, span + 1.5, "#B5402F").moved(y=9.8),
+    )
 
 
 emit("Fir", conifer(14, NEEDLES, 4))
@@ -68,7 +94,12 @@ emit("Toadstools", toadstool(RACE_RED), toadstool("#FF7A2F").scaled(0.5).turned(
 emit("GiantToadstool", toadstool(RACE_RED).scaled(4.2))
 emit("MossyRocks", rocks(2, "#80869A", 3, top="#7FB04A"))
 emit("LogPile", log_pile())
-emit("Cabin", house(7.5, 3.6, 8, "#96602F", "#3F7A4F"), block(1.1, 3.2, 1.1, "#80869A", 4.6).moved(-2, 0, 1.8), sphere(0.7, 5, 3).coloured(WHITE).moved(-2, 8.4, 1.9))
+emit(
+    "Cabin",
+    house(7.5, 3.6, 8, "#96602F", "#3F7A4F"),
+    block(1.1, 3.2, 1.1, "#80869A", 4.6).moved(-2, 0, 1.8),
+    sphere(0.7, 5, 3).coloured(WHITE).moved(-2, 8.4, 1.9),
+)
 emit("Lookout", *lookout())
 emit("TimberBridge", *timber_bridge())
 slopes = [(236, -5, -5), (256, 9, 14), (295, 18, 36), (340, 24, 44), (395, 36, 74), (460, -5, -5)]

@@ -5,18 +5,42 @@ import numpy as np
 from art.colour import COIN, GEM, GO, INK, PAPER, RACE_RED, SKY, WHITE
 from art.model import cone, cylinder, join, lathe, sphere, torus
 from Workshop.Scenery.parts import (
-    ROOT_DEPTH, banded, beam, block, distant_tree, emit, hills, house, leafy_tree, pane, post, puff, rod, wooded,
+    ROOT_DEPTH,
+    banded,
+    beam,
+    block,
+    distant_tree,
+    emit,
+    hills,
+    house,
+    leafy_tree,
+    pane,
+    post,
+    puff,
+    rod,
+    wooded,
 )
 
 
 def flowers(colours):
     bed = puff(1.3, "#3FA63C", 3, sides=6, squash=0.7).scaled(1, 1, 1.7).moved(y=0.4)
-    spots = ((0.5, 1.2, -1.0), (0.1, 1.4, 0.1), (0.6, 1.15, 1.1), (1.05, 0.85, 0.2), (-0.5, 1.2, 0.9), (0.3, 0.85, -1.85), (0.2, 0.85, 1.9))
+    spots = (
+        (0.5, 1.2, -1.0),
+        (0.1, 1.4, 0.1),
+        (0.6, 1.15, 1.1),
+        (1.05, 0.85, 0.2),
+        (-0.5, 1.2, 0.9),
+        (0.3, 0.85, -1.85),
+        (0.2, 0.85, 1.9),
+    )
     return bed, (sphere(0.34, 4, 2).coloured(colours[i % 2]).moved(*spot) for i, spot in enumerate(spots))
 
 
 def windmill():
-    tower = banded([(0, 17), (2.2, 15.8), (3.1, 13.6), (2.6, 13.6), (3.9, 2.5), (4.2, -ROOT_DEPTH)], (RACE_RED,) * 3 + (PAPER, "#B9A98F"))
+    tower = banded(
+        [(0, 17), (2.2, 15.8), (3.1, 13.6), (2.6, 13.6), (3.9, 2.5), (4.2, -ROOT_DEPTH)],
+        (RACE_RED,) * 3 + (PAPER, "#B9A98F"),
+    )
     sail = beam(0.3, 0.3, 9.5, "#7A5233").moved(z=4.7) + beam(2, 0.12, 7, WHITE).moved(1.1, 0, 5.8)
     sails = (sail.ringed(4) + sphere(0.7, 6, 3).coloured(RACE_RED)).turned(y=28).turned(z=-90).moved(3.9, 13.4)
     return tower, sails, pane(1.6, 3, "#5B3A24").moved(4.15, 1.1)
@@ -27,8 +51,9 @@ def big_wheel():
     spokes = rod((0, 0, 0), (radius, 0, 0), 0.14, WHITE, 3).ringed(12)
     wheel = join(torus(radius, 0.36, 24, 3).coloured(RACE_RED), torus(radius * 0.6, 0.22, 12, 3).coloured(COIN), spokes)
     cars = (
-        banded([(0, 0), (1.4, -0.8), (1.2, -1.6), (1.3, -2.6), (0, -2.8)], (colour, "#BFE6FF", colour, colour), 6)
-        .moved(0.9, hub + radius * np.sin(angle), radius * np.cos(angle))
+        banded(
+            [(0, 0), (1.4, -0.8), (1.2, -1.6), (1.3, -2.6), (0, -2.8)], (colour, "#BFE6FF", colour, colour), 6
+        ).moved(0.9, hub + radius * np.sin(angle), radius * np.cos(angle))
         for angle, colour in zip(np.linspace(0, 2 * np.pi, 12, endpoint=False), (SKY, COIN, GO, GEM) * 3)
     )
     legs = (rod((x, hub, 0), (x * 2.5, -2, z), 0.45, PAPER, 5) for x in (-1.2, 1.2) for z in (-8, 8))
@@ -42,18 +67,28 @@ def barn():
 
 
 def duck_pond():
-    water = banded([(0, 0.7), (11, 0.7), (11.3, 1.1), (12.2, 1.1), (12.6, -ROOT_DEPTH)], ("#3FC0F0", "#C9D2E3", PAPER, "#C9D2E3"), 16)
+    water = banded(
+        [(0, 0.7), (11, 0.7), (11.3, 1.1), (12.2, 1.1), (12.6, -ROOT_DEPTH)],
+        ("#3FC0F0", "#C9D2E3", PAPER, "#C9D2E3"),
+        16,
+    )
     body = sphere(4.2, 10, 6).scaled(1.3, 0.8, 1).moved(y=2.6) + cone(2.2, 4, 6).turned(z=50).moved(-3.8, 3.6)
     wings = sphere(2.4, 7, 4).scaled(1.3, 0.7, 0.45).moved(-0.6, 3.2, 3.7)
     yellow = join(body, wings, wings.scaled(1, 1, -1), sphere(2.8, 10, 6).moved(2.8, 7.4)).graded("#FFB81F", "#FFE54F")
     eyes = (sphere(0.42, 6, 3).coloured(INK).moved(4.6, 8.3, z) for z in (-1.75, 1.75))
-    return water, join(yellow, eyes, sphere(1.5, 8, 4).scaled(1.1, 0.38, 1).coloured("#FF6A2F").moved(5.6, 6.9)).turned(y=35)
+    return water, join(yellow, eyes, sphere(1.5, 8, 4).scaled(1.1, 0.38, 1).coloured("#FF6A2F").moved(5.6, 6.9)).scaled(
+        1.55
+    ).turned(y=35)
 
 
 def daisy():
     petals = sphere(1, 4, 3).scaled(0.55, 0.12, 1.15).moved(z=1.55).ringed(9).coloured(WHITE)
     head = (petals + sphere(0.85, 7, 3).scaled(1, 0.45, 1).coloured(COIN)).turned(z=-68).moved(0.3, 6.4)
-    return head, post(0.16, 6.3, "#3FA63C"), sphere(1, 4, 2).scaled(0.4, 0.1, 1.4).turned(x=-30).coloured("#55C044").moved(0, 2.8, 1.2)
+    return (
+        head,
+        post(0.16, 6.3, "#3FA63C"),
+        sphere(1, 4, 2).scaled(0.4, 0.1, 1.4).turned(x=-30).coloured("#55C044").moved(0, 2.8, 1.2),
+    )
 
 
 def hay_bales():

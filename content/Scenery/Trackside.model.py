@@ -6,7 +6,20 @@ from art.colour import COIN, GEM, GO, INK, PANEL, PAPER, RACE_RED, SKY, WHITE
 from art.model import circle, cone, extrude, join, lathe, polygon, quad, sheet, sphere, tube
 from Workshop.Scenery import atlas
 from Workshop.Scenery.atlas import blank, printed
-from Workshop.Scenery.parts import ROOT_DEPTH, WALL_LINE, banded, beam, block, emit, gored, halo, on_road_side, post, rod, two_sided
+from Workshop.Scenery.parts import (
+    ROOT_DEPTH,
+    WALL_LINE,
+    banded,
+    beam,
+    block,
+    emit,
+    gored,
+    halo,
+    on_road_side,
+    post,
+    rod,
+    two_sided,
+)
 
 STEEL = "#C9D2E3"
 LEG = WALL_LINE + 1.9
@@ -16,7 +29,9 @@ def sag(x):
     return 6.4 + 1.6 * (x / LEG) ** 2
 
 
-FLAGS_ON_A_LINE = [(x, sag(x), (RACE_RED, COIN, SKY, GO, WHITE)[i % 5]) for i, x in enumerate(np.linspace(-12.6, 12.6, 19))]
+FLAGS_ON_A_LINE = [
+    (x, sag(x), (RACE_RED, COIN, SKY, GO, WHITE)[i % 5]) for i, x in enumerate(np.linspace(-12.6, 12.6, 19))
+]
 
 
 def both_ways(face):
@@ -25,7 +40,9 @@ def both_ways(face):
 
 
 def pennant(colour):
-    return post(0.06, 2.6, STEEL, 3).moved(y=ROOT_DEPTH) + two_sided(polygon([(0, 2.7), (0, 3.8), (1.8, 3.25)])).coloured(colour)
+    return post(0.06, 2.6, STEEL, 3).moved(y=ROOT_DEPTH) + two_sided(
+        polygon([(0, 2.7), (0, 3.8), (1.8, 3.25)])
+    ).coloured(colour)
 
 
 def gantry():
@@ -35,11 +52,12 @@ def gantry():
         beam(2.2, 0.4, 2.2, PANEL).moved(y=9.7),
         pennant(COIN).moved(y=9.2),
     )
-    lamps = (sphere(0.36, 6, 4).coloured(GO).moved(x, 5.6) for x in np.linspace(-1.8, 1.8, 5))
-    frame = join(tower.moved(x=LEG).mirrored(), beam(2 * LEG, 3.1, 1.0, PANEL).moved(y=7.7), beam(4.8, 1.0, 0.4, INK).moved(y=5.65), lamps)
+    frame = tower.moved(x=LEG).mirrored() + beam(2 * LEG, 3.1, 1.0, PANEL).moved(y=7.7)
     left, top, _, height = atlas.CHEQUER
     squares = (
-        printed(quad(3.9, 1.3), (left, top, height * 3, height)).moved(x * 11.05, y, -0.54) for x in (-1, 1) for y in (7.05, 8.35)
+        printed(quad(3.9, 1.3), (left, top, height * 3, height)).moved(x * 11.05, y, -0.54)
+        for x in (-1, 1)
+        for y in (7.05, 8.35)
     )
     return blank(frame), both_ways(join(squares))
 
@@ -47,7 +65,9 @@ def gantry():
 def bridge(banner, colour):
     leg = block(1.0, 7 + ROOT_DEPTH, 1.0, colour, -ROOT_DEPTH) + sphere(0.75, 6, 4).coloured(WHITE).moved(y=9)
     frame = leg.moved(x=LEG).mirrored() + beam(2 * LEG + 1.4, 2.2, 1.1, colour).moved(y=7.3)
-    cloths = join(printed(quad(13, 1.7), atlas.BANNERS[banner + i]).moved(x, 7.3, -0.6) for i, x in enumerate((-6.7, 6.7)))
+    cloths = join(
+        printed(quad(13, 1.7), atlas.BANNERS[banner + i]).moved(x, 7.3, -0.6) for i, x in enumerate((-6.7, 6.7))
+    )
     return blank(frame), both_ways(cloths)
 
 
@@ -57,7 +77,9 @@ def arch(colours):
     hoop = tube(np.nan_to_num(path), 1.15, 7, caps=False).smoothed()
 
     def band(x, y, _z):
-        return (np.arctan2((y + ROOT_DEPTH).clip(0) ** (1 / 0.6) / 11.5 ** (1 / 0.6), x / (LEG + 1)) / np.pi * 14).astype(int)
+        return (
+            np.arctan2((y + ROOT_DEPTH).clip(0) ** (1 / 0.6) / 11.5 ** (1 / 0.6), x / (LEG + 1)) / np.pi * 14
+        ).astype(int)
 
     return join(hoop.where(lambda *p, i=i: band(*p) % 2 == i).coloured(colour) for i, colour in enumerate(colours))
 
@@ -77,16 +99,26 @@ def grandstand(canopy):
         for i, pair in enumerate(zip(edges, edges[1:]))
     )
     ends = (
-        join(side, rod((-3, 7, 0), (-3, 9.5, 0), 0.16, STEEL), rod((3.7, 2, 0), (3.7, 10.6, 0), 0.13, STEEL), pennant(COIN).moved(0, 9.9)).moved(z=z)
+        join(
+            side,
+            rod((-3, 7, 0), (-3, 9.5, 0), 0.16, STEEL),
+            rod((3.7, 2, 0), (3.7, 10.6, 0), 0.13, STEEL),
+            pennant(COIN).moved(0, 9.9),
+        ).moved(z=z)
         for z in (-length / 2, length / 2)
     )
-    hoardings = (on_road_side(printed(quad(11, 1.4), atlas.BANNERS[i * 4])).moved(3.96, 1.0, z) for i, z in enumerate((-5.5, 5.5)))
+    hoardings = (
+        on_road_side(printed(quad(11, 1.4), atlas.BANNERS[i * 4])).moved(3.96, 1.0, z)
+        for i, z in enumerate((-5.5, 5.5))
+    )
     return blank(join(core, stripes, ends)), people, hoardings
 
 
 def garages():
     body = block(8, 7.5 + ROOT_DEPTH, 20, PAPER, -ROOT_DEPTH) + beam(9.6, 0.5, 21, RACE_RED).moved(0.5, 7.7)
-    lookout = block(4.4, 2.2, 6, "#5AA9E0", 7.9) + beam(5.6, 0.4, 7.2, WHITE).moved(y=10.3) + pennant(RACE_RED).moved(y=10)
+    lookout = (
+        block(4.4, 2.2, 6, "#5AA9E0", 7.9) + beam(5.6, 0.4, 7.2, WHITE).moved(y=10.3) + pennant(RACE_RED).moved(y=10)
+    )
     ends = both_ways(printed(quad(6.4, 3.2), atlas.ADVERTS[1]).moved(0, 4.6, -10.05))
     return blank(body + lookout.moved(z=5)), on_road_side(printed(quad(20, 7.5), atlas.GARAGE)).moved(4.05, 3.7), ends
 
@@ -112,7 +144,11 @@ def flag(colour, tip):
 
 
 def floodlight():
-    bulbs = (on_road_side(quad(0.7, 0.55)).coloured("#FFFBE0").moved(0.24, y, z) for y in (-0.36, 0.36) for z in (-0.9, 0, 0.9))
+    bulbs = (
+        on_road_side(quad(0.7, 0.55)).coloured("#FFFBE0").moved(0.24, y, z)
+        for y in (-0.36, 0.36)
+        for z in (-0.9, 0, 0.9)
+    )
     head = join(beam(0.4, 1.7, 3, PANEL), bulbs).turned(z=-22).moved(0.3, 12)
     return post(0.24, 11.6, STEEL, 5, taper=0.55), head
 
@@ -150,7 +186,10 @@ def night_sky():
         hung(spark.scaled(random.uniform(0.7, 1.6)).coloured(random.choice((WHITE, "#BFD8FF", "#FFEFC0"))), *place)
         for place in random.uniform((0, 7), (360, 42), (320, 2))
     )
-    craters = (polygon(circle(radius, 8)).coloured("#E5DDB8").moved(x, y, -2) for x, y, radius in ((-7, 6, 5), (8, -3, 3.5), (-2, -11, 3)))
+    craters = (
+        polygon(circle(radius, 8)).coloured("#E5DDB8").moved(x, y, -2)
+        for x, y, radius in ((-7, 6, 5), (8, -3, 3.5), (-2, -11, 3))
+    )
     return stars, hung(join(polygon(circle(22, 24)).coloured("#FFF8DC"), craters), 320, 21)
 
 

@@ -144,6 +144,13 @@ TEST_F(Lofting, AFaceWithoutTextureAreaGetsNoNaNTangents) {
     for (const auto& [x, y, z, w] : mesh->tangents) ASSERT_TRUE((Vector3{x, y, z}.IsFinite()));
 }
 
+TEST_F(Lofting, APieceMayHaveAnyNumberOfMaterials) {
+    track.modelInfo.trackName = "Rainbow";
+    track.GetComponent<TrackMesh>()->OnGenerateMesh(nullptr);
+    const auto lastLane = track.transform().Find("TrackModel/TrackSegment_1/Rainbow_32-34");
+    EXPECT_NEAR(lastLane->gameObject().GetComponent<MeshRenderer>()->mesh->uv.front().x, 10.0f, 0.001f);
+}
+
 TEST_F(Lofting, TheRoadAndItsSkirtsCloseAtTheStartLine) {
     track.OverrideModelInfo = TwoToneVerges();
     track.GetComponent<TrackMesh>()->OnGenerateMesh(nullptr);

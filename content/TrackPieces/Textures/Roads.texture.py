@@ -59,7 +59,9 @@ def paving(stone, band=None):
 
 def start_line():
     squares = (f'<rect x="{x}" y="{y}" width="1" height="1"/>' for x in range(20) for y in range(4) if (x + y) % 2)
-    return svg(640, 128, f'<rect width="20" height="4" fill="#F4F4F4"/><g fill="{INK}">', *squares, "</g>", view=(0, 0, 20, 4))
+    return svg(
+        640, 128, f'<rect width="20" height="4" fill="#F4F4F4"/><g fill="{INK}">', *squares, "</g>", view=(0, 0, 20, 4)
+    )
 
 
 emit_texture(asphalt("#666C80", "#7B8296"), "Asphalt")

@@ -49,7 +49,10 @@ def blocks(colours, mortar):
 
 
 def logs():
-    trunks = (rounded(0, y, WIDTH, 16, colour, 0) for y, colour in ((0, "#C48A4A"), (16, "#B0743A"), (32, "#A06832"), (48, "#8F5C2C")))
+    trunks = (
+        rounded(0, y, WIDTH, 16, colour, 0)
+        for y, colour in ((0, "#C48A4A"), (16, "#B0743A"), (32, "#A06832"), (48, "#8F5C2C"))
+    )
     posts = (rect(x, 0, 12, HEIGHT, "#6B482E") + rect(x + 2, 20, 8, 9, COIN, 2) for x in (20, 148))
     return wall(INK, *trunks, *posts)
 

@@ -11,7 +11,9 @@ DROP = '<path d="M0-50C14-24 34-6 34 14A34 34 0 0 1-34 14C-34-6-14-24 0-50Z"/>'
 TYRE = '<path fill-rule="evenodd" d="M0-46A46 46 0 1 0 .1-46ZM0-22A22 22 0 1 0 .1-22Z"/><circle r="9"/>'
 CUP = '<path d="M-30-46H30V-36H46Q46-4 20 2Q14 12 7 14V30H26V46H-26V30H-7V14Q-14 12-20 2Q-46-4-46-36H-30Z"/>'
 BUBBLES = '<circle cx="-12" cy="16" r="30"/><circle cx="26" cy="-22" r="18"/><circle cx="-12" cy="-36" r="10"/>'
-SPANNER = '<path transform="rotate(40)" d="M-9-50V-28H9V-50A27 27 0 0 1 11 0V42A11 11 0 0 1-11 42V0A27 27 0 0 1-9-50Z"/>'
+SPANNER = (
+    '<path transform="rotate(40)" d="M-9-50V-28H9V-50A27 27 0 0 1 11 0V42A11 11 0 0 1-11 42V0A27 27 0 0 1-9-50Z"/>'
+)
 FLAG = '<path d="M-40-46H-30V48H-40ZM-30-42H46L28-16L46 10H-30Z"/>'
 
 LETTER_WIDTH = 0.72  # of the font size
@@ -30,9 +32,13 @@ class Advert:
         room = width - height * 2.2 if wide else width * 0.86
         size = min(room / (len(self.words) * LETTER_WIDTH), height * (0.78 if wide else 0.42))
         baseline = height / 2 + size * 0.33 if wide else height * 0.72 + size * 0.33
-        spots = [(height * 0.62, height / 2), (width - height * 0.62, height / 2)] if wide else [(width / 2, height * 0.3)]
+        spots = (
+            [(height * 0.62, height / 2), (width - height * 0.62, height / 2)] if wide else [(width / 2, height * 0.3)]
+        )
         emblem_scale = height * (0.0066 if wide else 0.0042)
-        emblems = "".join(f'<g transform="translate({x} {y}) scale({emblem_scale})">{self.emblem}</g>' for x, y in spots)
+        emblems = "".join(
+            f'<g transform="translate({x} {y}) scale({emblem_scale})">{self.emblem}</g>' for x, y in spots
+        )
         words = f'x="{width / 2}" y="{baseline}" font-size="{size}" text-anchor="middle"'
         return (
             f'<g transform="translate({left} {top})"><rect width="{width}" height="{height}" fill="{self.ground}"/>'

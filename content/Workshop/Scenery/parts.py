@@ -23,7 +23,9 @@ def emit(name: str, *meshes) -> None:
 def halo(radius: float, colour) -> Mesh:
     """A glow that looks round from any side, for a material that adds its colour to what is behind it."""
     disc = lathe([(0, 0), (radius * 0.3, 0), (radius, 0)], 10)
-    disc = disc.coloured(lambda x, _y, z: np.outer(np.interp(np.hypot(x, z) / radius, (0, 0.3, 1), (0.9, 0.3, 0)), rgba(colour)[:3]))
+    disc = disc.coloured(
+        lambda x, _y, z: np.outer(np.interp(np.hypot(x, z) / radius, (0, 0.3, 1), (0.9, 0.3, 0)), rgba(colour)[:3])
+    )
     return disc.turned(x=90) + disc.turned(z=90)
 
 
@@ -77,7 +79,9 @@ def leafy_tree(height: float, leaves, seed: int, bark="#7A5233") -> Mesh:
     size = height * 0.33
     crown = puff(size, leaves, seed, sides=8).moved(y=height - size * 0.85)
     boughs = (
-        puff(size * 0.66, leaves, seed + i, sides=6).moved(size * 0.8, height * (0.5 + 0.07 * i)).turned(y=seed * 70 + 160 * i)
+        puff(size * 0.66, leaves, seed + i, sides=6)
+        .moved(size * 0.8, height * (0.5 + 0.07 * i))
+        .turned(y=seed * 70 + 160 * i)
         for i in range(2)
     )
     return join(post(height * 0.06, height * 0.55, bark, sides=5, taper=0.6), crown, boughs)
@@ -149,7 +153,10 @@ def house(width: float, height: float, depth: float, walls, tiles, door="#5B3A24
         body,
         roof(width * 1.24, rise * 1.24, depth * 1.18, tiles, width * 0.06).moved(y=height - rise * 0.24),
         pane(width * 0.22, height * 0.9, door).moved(front, height * 0.28),
-        (window.moved(front, y, z).ringed(2) for y, z in ((height * 0.55, -half * 0.6), (height * 0.55, half * 0.6), (height + rise * 0.35, 0))),
+        (
+            window.moved(front, y, z).ringed(2)
+            for y, z in ((height * 0.55, -half * 0.6), (height * 0.55, half * 0.6), (height + rise * 0.35, 0))
+        ),
         side_windows,
     )
 
@@ -172,7 +179,9 @@ def hills(heights, stops, seed: int, sides: int = 72, variety: float = 0.05) -> 
     paint *= 1 + random.uniform(-variety, variety, (len(paint), 1))
     normals = np.repeat(unit(land.face_areas()), 3, axis=0)
     indices = np.arange(corners.size // 3).reshape(-1, 3)
-    return Mesh(corners.reshape(-1, 3), normals, np.zeros((indices.size, 2)), rgba(np.repeat(paint, 3, axis=0)), indices)
+    return Mesh(
+        corners.reshape(-1, 3), normals, np.zeros((indices.size, 2)), rgba(np.repeat(paint, 3, axis=0)), indices
+    )
 
 
 def wooded(land: Mesh, count: int, colours, seed: int, height: float = 16, below: float = 45) -> Mesh:
@@ -186,7 +195,9 @@ def wooded(land: Mesh, count: int, colours, seed: int, height: float = 16, below
     for facet in random.choice(slopes, count // 3):
         colour = random.choice(colours)
         tree = spire.graded(darker(colour, 0.2), lighter(colour, 0.1))
-        trees += [tree.scaled(random.uniform(0.7, 1.2)).moved(*share @ facet) for share in random.dirichlet((1, 1, 1), 3)]
+        trees += [
+            tree.scaled(random.uniform(0.7, 1.2)).moved(*share @ facet) for share in random.dirichlet((1, 1, 1), 3)
+        ]
     return join(land, trees)
 
 

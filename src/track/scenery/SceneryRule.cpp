@@ -5,7 +5,7 @@
 namespace Brumblo::RaceTrack {
 namespace {
 
-constexpr float CLOSEST_SPACING = 2.0f;
+constexpr float CLOSEST_SPACING = 2.0f, WIDEST_SPACING = 1000.0f;
 
 }  // namespace
 
@@ -33,9 +33,9 @@ void SceneryRule::Declare(Fields& fields) {
         fields.Add("at", spot);
     }
     if (items.empty()) fields.Fail("needs a \"row\", a \"scatter\" or a \"spot\" that names its items");
-    if (spacing < CLOSEST_SPACING && (spacing != 0.0f || layout == Layout::Scatter)) {
-        fields.Fail("needs a spacing of at least 2");
-    }
+    const bool isSingle = spacing == 0.0f && layout != Layout::Scatter;
+    if (!isSingle && (spacing < CLOSEST_SPACING || spacing > WIDEST_SPACING))
+        fields.Fail("needs a spacing from 2 to 1000");
 }
 
 }  // namespace Brumblo::RaceTrack
