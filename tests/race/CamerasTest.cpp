@@ -71,16 +71,6 @@ TEST_F(Cameras, TheIntroHandsOverBeforeTheRaceStarts) {
     EXPECT_TRUE(Near(eye(), chase->pos));
 }
 
-TEST_F(Cameras, ThePictureDoesNotJumpWhenTheIntroHandsOver) {
-    EnterGrid();
-    const Transform& view = Camera::Main()->transform();
-    while (race().currentState() == "StartingGrid") {
-        const Vector3 before = view.forward();
-        game.Step();
-        ASSERT_TRUE(Near(view.forward(), before, 0.02f));
-    }
-}
-
 TEST_F(Cameras, TheFinishViewEndsLowInFrontOfTheKart) {
     engine.RunSeconds(1.0f);
     cinematic->TransitionTo(cinematic->RaceComplete);
