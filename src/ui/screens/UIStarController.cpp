@@ -13,9 +13,11 @@ constexpr float SECONDS_BETWEEN_STARS = 0.3f;
 
 void UIStarController::Declare(Fields& fields) {
     fields.Require("stars", stars);
+    fields.Add("standIn", standIn);
 }
 
 void UIStarController::Open(int newStarsNum, bool animated, bool shouldShowStars) {
+    if (standIn) standIn->SetActive(!shouldShowStars);
     if (!shouldShowStars) return gameObject().SetActive(false);
 
     const int count = static_cast<int>(stars.size());

@@ -11,5 +11,6 @@ public:
     void Open(int newStarsNum, bool animated, bool shouldShowStars);
 
     std::vector<Handle<Transform>> stars;
+    Handle<GameObject> standIn;  ///< optional; fills the row's place in a round that has no stars
     int numStars = 0;
 };
