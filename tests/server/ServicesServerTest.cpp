@@ -1,9 +1,12 @@
 #include "server/services/ServicesServer.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <list>
 #include <nlohmann/json.hpp>
 
 #include "platform/game_services/RemoteServices.h"
@@ -14,6 +17,34 @@ using Json = nlohmann::json;
 using Status = ServicesEndpoint::Status;
 
 namespace {
+
+std::uint16_t PortOf(const ServicesServer& server) {
+    return static_cast<std::uint16_t>(std::stoi(server.url().substr(server.url().rfind(':') + 1)));
+}
+
+/// A peer that speaks HTTP by hand, from another address than the game's.
+class Intruder {
+public:
+    explicit Intruder(const ServicesServer& server) {
+        const sockaddr_in own{AF_INET, 0, {inet_addr("127.0.0.2")}, {}};
+        const sockaddr_in remote{AF_INET, htons(PortOf(server)), {inet_addr("127.0.0.1")}, {}};
+        EXPECT_EQ(bind(descriptor, reinterpret_cast<const sockaddr*>(&own), sizeof(own)), 0);
+        EXPECT_EQ(connect(descriptor, reinterpret_cast<const sockaddr*>(&remote), sizeof(remote)), 0);
+    }
+    ~Intruder() { close(descriptor); }
+
+    /// False once the server has hung up.
+    bool Send(std::string_view text) const { return send(descriptor, text.data(), text.size(), MSG_NOSIGNAL) > 0; }
+
+    [[nodiscard]] std::string Reply() const {
+        std::string reply(1 << 20, '\0');
+        reply.resize(std::max<ssize_t>(recv(descriptor, reply.data(), reply.size(), MSG_WAITALL), 0));
+        return reply;
+    }
+
+private:
+    int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+};
 
 struct Services : testing::Test {
     [[nodiscard]] ServicesServer::Options Options() const { return {.store = {.databaseFile = folder.path() + "/db"}}; }
@@ -87,6 +118,40 @@ TEST_F(Services, AFloodIsTurnedAway) {
     RemoteServices remote(server.url(), {});
     for (int i = 0; i < 3; ++i) EXPECT_EQ(remote.Send({"configuration"}).status, Status::Ok);
     EXPECT_NE(remote.Send({"configuration"}).status, Status::Ok);
+}
+
+TEST_F(Services, NoRequestCanFillTheMemory) {
+    const ServicesServer server(Options());
+    const Intruder greedy(server);
+    greedy.Send("POST /v1/configuration HTTP/1.1\r\nRange: bytes=0-,0-,0-\r\nContent-Length: 2\r\n\r\n{}");
+    EXPECT_THAT(greedy.Reply(), testing::EndsWith("\r\n\r\n{}"));
+
+    const Intruder endless(server);
+    const std::string megabyte(1 << 20, 'a');
+    int megabytes = 0;
+    while (megabytes < 64 && endless.Send(megabyte)) ++megabytes;
+    EXPECT_LT(megabytes, 64);
+}
+
+TEST_F(Services, APeerThatNeverFinishesItsRequestsHoldsNobodyUp) {
+    const ServicesServer server(Options());
+    std::list<Intruder> idlers;
+    for (int i = 0; i < 100; ++i) idlers.emplace_back(server).Send("POST ");
+    EXPECT_EQ(RemoteServices(server.url(), {}).Send({"sign-in", ada}).status, Status::Ok);
+
+    // The server's patience is measured in real time, and a trickle of bytes does not renew it.
+    for (int tenths = 0; tenths < 200 && !idlers.empty(); ++tenths) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        idlers.remove_if([](const Intruder& idler) { return !idler.Send("a"); });
+    }
+    EXPECT_EQ(idlers.size(), 0u);
+}
+
+TEST_F(Services, APortServesOneServer) {
+    const ServicesServer first(Options());
+    auto options = Options();
+    options.port = PortOf(first);
+    EXPECT_THROW(ServicesServer{options}, std::runtime_error);
 }
 
 TEST_F(Services, TokensLeaveTheMachineOnlyUnderATrustedCertificate) {

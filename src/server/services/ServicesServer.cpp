@@ -1,12 +1,11 @@
 #include "server/services/ServicesServer.h"
 
-#include <httplib.h>
-
 #include <csignal>
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "platform/game_services/store/Loopback.h"
+#include "server/services/BoundedHttpServer.h"
 
 namespace {
 
@@ -14,16 +13,12 @@ using Status = ServicesEndpoint::Status;
 
 constexpr std::string_view BEARER = "Bearer ";
 constexpr std::size_t ADDRESSES_BEFORE_FORGETTING = 10'000;
-constexpr std::chrono::seconds PATIENCE{3};
 
-std::unique_ptr<httplib::Server> MakeHttpServer(const ServicesServer::Options& options) {
-    if (options.certificateFile.empty()) {
-        if (IsLoopback(options.address)) return std::make_unique<httplib::Server>();
+std::unique_ptr<BoundedHttpServer> MakeHttpServer(const ServicesServer::Options& options) {
+    if (options.certificateFile.empty() && !IsLoopback(options.address)) {
         throw std::runtime_error("game services on " + options.address + " need --certificate and --key");
     }
-    auto server = std::make_unique<httplib::SSLServer>(options.certificateFile.c_str(), options.keyFile.c_str());
-    if (!server->is_valid()) throw std::runtime_error("cannot use the certificate " + options.certificateFile);
-    return server;
+    return std::make_unique<BoundedHttpServer>(ServicesEndpoint::LARGEST_BODY, options.certificateFile, options.keyFile);
 }
 
 /// A body must state its length and come uncompressed, or its size could not be bounded before it is read.
@@ -39,17 +34,13 @@ ServicesServer::ServicesServer(const Options& options)
     : options(options), store(options.store), http(MakeHttpServer(options)) {
     std::signal(SIGPIPE, SIG_IGN);
     store.Open();
-    http->set_keep_alive_max_count(1).set_read_timeout(PATIENCE).set_write_timeout(PATIENCE).set_tcp_nodelay(true);
-    http->set_keep_alive_timeout(PATIENCE.count());
     http->set_pre_routing_handler([this](const auto& request, auto& response) {
         using enum httplib::Server::HandlerResponse;
         return RefuseUnread(request, response) ? Handled : Unhandled;
     });
     http->Post("/v1/([a-z-]{1,32})", [this](const auto& request, auto& response) { Answer(request, response); });
 
-    const int port = options.port == 0 ? http->bind_to_any_port(options.address)
-                                       : (http->bind_to_port(options.address, options.port) ? options.port : -1);
-    if (port < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.address, options.port));
+    const int port = http->Bind(options.address, options.port);
     url_ = fmt::format("{}://{}:{}", options.certificateFile.empty() ? "http" : "https", options.address, port);
     listener = std::thread([this] { http->listen_after_bind(); });
     // Stopping a server that has not begun to run does nothing, and the destructor would then wait for ever.

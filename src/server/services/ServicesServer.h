@@ -8,8 +8,9 @@
 
 #include "platform/game_services/store/ServicesStore.h"
 
+class BoundedHttpServer;
+
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 }  // namespace httplib
@@ -42,7 +43,7 @@ private:
 
     Options options;
     ServicesStore store;
-    std::unique_ptr<httplib::Server> http;
+    std::unique_ptr<BoundedHttpServer> http;
     std::string url_;
     std::mutex ratesMutex;
     /// For each address, when the requests that it has made so far will have been paid off.
