@@ -57,7 +57,7 @@ void LoadRaceScene(const Round& round) {
     RaceManager& race = RaceManager::Instance();
     race.currentRoundInfo = round.Clone();
     race.SetupRaceSceneOnLevelLoad = true;
-    Scenes::LoadAsync(RaceManager::RaceSceneName);
+    GameManager::LoadScene(RaceManager::RaceSceneName);
 }
 
 }  // namespace
@@ -114,12 +114,16 @@ void GameManager::StartUp() {
 
     AudioListener::volume = 0.0f;
     Scenes::OnLoaded.Subscribe(this, [this](const std::string& sceneName) { OnSceneLoaded(sceneName); });
-    Scenes::LoadAsync(MENU_SCENE_NAME);
+    LoadScene(MENU_SCENE_NAME);
+}
+
+void GameManager::LoadScene(std::string sceneName) {
+    Scenes::LoadAsync(std::move(sceneName));
 }
 
 void GameManager::OnSceneLoaded(const std::string& sceneName) {
     AudioListener::volume = 0.0f;
-    if (sceneName == RaceManager::RaceSceneName) GameScreens::OpenRaceHud();
+    if (sceneName == RaceManager::RaceSceneName) OnRaceSceneLoaded();
     if (sceneName != MENU_SCENE_NAME) return;
     if (state == State::Undefined)
         InitAfterFirstLoadOfMenuScene();
@@ -131,7 +135,6 @@ void GameManager::InitAfterFirstLoadOfMenuScene() {
     GameScreens::Init();
     playerSettings.OnBalanceChanged.Subscribe(GameScreens::RefreshCurrency);
     playerSettings.OnBoostsReset.Subscribe(GameScreens::RefreshBoosterIcons);
-    GameSaver::OnLoadFromCloudCompleted = GameScreens::RefreshLevelMap;
     OnMenuSceneLoaded();
 
     AdsManager::InterstitialAdCustomAllowDelegate = [this] { return IsInterstitialAllowed(); };
@@ -176,6 +179,10 @@ void GameManager::OnMenuSceneLoaded() {
     TryPlayMusic(MENU_MUSIC);
 }
 
+void GameManager::OnRaceSceneLoaded() {
+    GameScreens::OpenRaceHud();
+}
+
 bool GameManager::StartRace() {
     const auto round = playerSettings.currentRound();
     if (!round) return false;
@@ -208,7 +215,7 @@ void GameManager::ExitRace(bool showTrophySequence, bool showInterstitial) {
 
     if (showInterstitial) AdsManager::TryShowInterstitial();
     race.GoToLobby();
-    Scenes::LoadAsync(showTrophySequence ? RaceManager::TrophySceneName : MENU_SCENE_NAME);
+    LoadScene(showTrophySequence ? RaceManager::TrophySceneName : MENU_SCENE_NAME);
 }
 
 bool GameManager::IsInterstitialAllowed() const {

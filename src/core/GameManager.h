@@ -27,6 +27,9 @@ public:
 
     void Declare(Fields& fields) override;
 
+    /// Returns at once; the scene replaces the present one between two frames.
+    static void LoadScene(std::string sceneName);
+
     /// Enters a single-player race of the profile's current round. False when there is no round, driver or kart to
     /// race with; the menus may have been closed by then.
     bool StartRace();
@@ -72,6 +75,7 @@ private:
     void InitAfterFirstLoadOfMenuScene();
     void InitGameServices();
     void OnMenuSceneLoaded();
+    static void OnRaceSceneLoaded();
     void UpdateAudioFade(float deltaTime) const;
 
     bool audioEnabled = true;

@@ -32,6 +32,10 @@ std::map<std::string, RemoteConfig::Value> defaults() {
 void Init() {
     RemoteConfig::SetDefaults(defaults());
     ApplyRemoteConfig();
+    InitializeRemoteConfig();
+}
+
+void InitializeRemoteConfig() {
     RemoteConfig::Fetch([] {
         RemoteConfig::Activate();
         ApplyRemoteConfig();
@@ -40,10 +44,11 @@ void Init() {
 
 void ApplyRemoteConfig() {
     using namespace RemoteConfig;
-    AdsManager::interstitialAdFrequencyMins =
-        static_cast<float>(Math::Clamp<double>(GetDouble(remote_key_interstitial_ads_frequency_mins), -FLT_MAX, FLT_MAX));
+    AdsManager::interstitialAdFrequencyMins = static_cast<float>(
+        Math::Clamp<double>(GetDouble(remote_key_interstitial_ads_frequency_mins), -FLT_MAX, FLT_MAX));
     AdsManager::remoteConfigInterstitialAdsEnabled = GetBool(remote_key_interstitial_ads_enabled);
-    GameManager::minRoundCanShowInterstitial = Math::ToInt(static_cast<double>(GetLong(remote_key_interstitial_ads_min_round)));
+    GameManager::minRoundCanShowInterstitial =
+        Math::ToInt(static_cast<double>(GetLong(remote_key_interstitial_ads_min_round)));
     AdsManager::interstitialAdUnitId = GetString(remote_key_interstitial_ads_postrace_unitid);
     GameManager::postrace_rewardedAd_UnitId = GetString(remote_key_rewarded_ads_postrace_unitid);
     GameManager::prerace_rewardedAd_UnitId = GetString(remote_key_rewarded_ads_prerace_unitid);

@@ -27,9 +27,14 @@ public:
         answers.push_back([=] { onClosed(Metadata{"picked"}); });
     }
 
-    void Answer() {
-        for (; !answers.empty(); answers.pop_front()) answers.front()();
+    void AnswerOne() {
+        answers.front()();
+        answers.pop_front();
     }
+    void Answer() {
+        while (!answers.empty()) AnswerOne();
+    }
+    [[nodiscard]] size_t RequestsUnderWay() const { return answers.size(); }
 
     Status openStatus = Status::Success;
     Metadata metadata;
@@ -78,6 +83,7 @@ TEST_F(CloudSave, ANewDeviceRestoresTheProfileBeforeItMayOverwriteIt) {
     SignIn();
     EXPECT_EQ(Profile().coins(), 1500);
     EXPECT_EQ(Profile().panel.steeringSensitivity, 0.1f);
+    EXPECT_EQ(Profile().currentRound()->roundNumber(), 3);
     EXPECT_EQ(cloud.content, saved);
     EXPECT_EQ(Preferences::GetInt("player_cash"), 1500);
 }
@@ -132,4 +138,16 @@ TEST_F(CloudSave, NothingIsSentOverAnUnreadSnapshotOrForAPlayerWhoOptedOut) {
     GameServices::SetPlayerOptedOut(true);
     SaveWithCoins(2);
     EXPECT_THAT(cloud.content, testing::IsEmpty());
+}
+
+TEST_F(CloudSave, SavesThatOverlapGoOneAtATimeAndEndWithTheLatestProfile) {
+    SignIn();
+    for (const int coins : {1, 2, 3, 4}) {
+        Profile().SetCoins(coins);
+        GameSaver::SoftSave();
+        EXPECT_EQ(cloud.RequestsUnderWay(), 1u);
+        if (coins == 2) cloud.AnswerOne();
+    }
+    cloud.Answer();
+    EXPECT_THAT(Snapshot::Read(cloud.content).value().front(), testing::Pair("player_cash", "4"));
 }

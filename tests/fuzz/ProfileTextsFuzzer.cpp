@@ -11,7 +11,7 @@ void CheckOwnedItems(std::string_view text) {
     for (const OwnedEntry& entry : ReadOwnedItems(text)) {
         const std::string written = entry.kind == OwnedEntry::Kind::Cosmetic
                                         ? entry.key
-                                        : WriteOwnedEntry(entry.key, {1, 2, 3}, entry.cosmetics);
+                                        : WriteOwnedEntry(entry.key, entry.numbers, entry.cosmetics);
         const auto again = ReadOwnedItems(written);
         assert(again.size() == 1 && again[0].key == entry.key && again[0].cosmetics == entry.cosmetics);
     }

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/scene/Time.h"
+#include "platform/ads/HouseAd.h"
 #include "platform/preferences/Preferences.h"
 #include "services/RemoteConfigManager.h"
 #include "services/ads/AdsManager.h"
@@ -32,22 +33,28 @@ struct Ads : MenuGame {
 }  // namespace
 
 TEST_F(Ads, TheInterstitialGateFollowsTheRemoteConfiguration) {
-    struct Case { const char* configuration; int round; int secondsSinceLast; bool shows; };
-    for (const auto [configuration, number, seconds, shows] : {
-             Case{"{}", 3, 121, true},
-             {"{}", 3, 119, false},
-             {"{}", 2, 121, false},
-             {R"({"interstitial_ads_min_round": 1})", 1, 121, true},
-             {R"({"interstitial_ads_frequency_mins": 0.5})", 3, 31, true},
-             {R"({"interstitial_ads_enabled": false})", 3, 121, false},
-             {"not json, so the last values stay in force", 3, 121, false},
-             {R"({"interstitial_ads_min_round": 1e300})", 3, 121, false},
-             {R"({"interstitial_ads_enabled": "no", "interstitial_ads_frequency_mins": null})", 3, 121, true}}) {
+    struct Case {
+        const char* configuration;
+        int round;
+        int secondsSinceLast;
+        bool shows;
+    };
+    for (const auto [configuration, number, seconds, shows] :
+         {Case{"{}", 3, 121, true},
+          {"{}", 3, 119, false},
+          {"{}", 2, 121, false},
+          {R"({"interstitial_ads_min_round": 1})", 1, 121, true},
+          {R"({"interstitial_ads_frequency_mins": 0.5})", 3, 31, true},
+          {R"({"interstitial_ads_enabled": false})", 3, 121, false},
+          {"not json, so the last values stay in force", 3, 121, false},
+          {R"({"interstitial_ads_min_round": 1e300})", 3, 121, false},
+          {R"({"interstitial_ads_enabled": "no", "interstitial_ads_frequency_mins": null})", 3, 121, true}}) {
         Configure(configuration);
         profile().SetCurrentRound(round(number));
         Preferences::SetString(PellomarKit::Ads::InterstitialAds::lastViewTimeKey,
                                std::to_string(Time::utcNowTicks() - seconds * Time::TICKS_PER_SECOND));
-        EXPECT_EQ(InterstitialShows(), shows) << configuration << " in round " << number << " after " << seconds << " s";
+        EXPECT_EQ(InterstitialShows(), shows)
+            << configuration << " in round " << number << " after " << seconds << " s";
     }
 }
 
@@ -55,6 +62,24 @@ TEST_F(Ads, TheFirstInterstitialOfAnInstallNeedNotWait) {
     profile().SetCurrentRound(round(3));
     EXPECT_TRUE(InterstitialShows());
     EXPECT_FALSE(InterstitialShows());
+}
+
+TEST_F(Ads, ADamagedTimeOfTheLastViewCountsAsLongAgo) {
+    using namespace PellomarKit::Ads::InterstitialAds;
+    for (const char* stored : {"soon", "-9223372036854775808", "99999999999999999999"}) {
+        Preferences::SetString(lastViewTimeKey, stored);
+        EXPECT_TRUE(FrequencyCapExceeded()) << stored;
+    }
+}
+
+TEST_F(Ads, AnAdThatWasReplacedNoLongerReports) {
+    std::vector<std::string> reporters;
+    std::optional<HouseAd> ad;
+    for (const std::string name : {"old", "new"})
+        ad.emplace(HouseAd::Kind::Rewarded, AdsManager::interstitialAdUnitId,
+                   [&reporters, name](auto) { reporters.push_back(name); });
+    game.Wait(0.1f);
+    EXPECT_EQ(reporters, std::vector<std::string>{"new"});
 }
 
 TEST_F(Ads, ARewardedAdPaysOnceAndOnlyWhenItIsWatchedOut) {

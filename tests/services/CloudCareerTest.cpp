@@ -16,9 +16,11 @@ namespace fs = std::filesystem;
 
 struct CloudCareer : testing::Test {
     /// One run of the game, from its start menu to an orderly exit.
-    static void Run(const TemporaryFolder& folder, const std::string& services, const std::function<void(PlayedGame&)>& play) {
+    static void Run(const TemporaryFolder& folder, const std::string& services,
+                    const std::function<void(PlayedGame&)>& play) {
         EXPECT_TRUE(RunInChildProcess([&] {
-            PlayedGame game({.game = {.dataFolder = folder.path(), .services = services, .display = Application::Display::None}});
+            PlayedGame game(
+                {.game = {.dataFolder = folder.path(), .services = services, .display = Application::Display::None}});
             game.WaitForText("PLAY");
             game.Wait(1.0f);
             play(game);
@@ -83,7 +85,8 @@ TEST_F(CloudCareer, ASnapshotThatWasRefusedIsLeftAlone) {
         return ServicesStore({home.path() + "/services.db"}).Send({operation, account, body}).body;
     };
     send("sign-in", "{}");
-    send("commit-snapshot", R"({"name": "default_saved_game", "description": "", "secondsPlayed": 0, "content": "Tm9wZQ=="})");
+    send("commit-snapshot",
+         R"({"name": "default_saved_game", "description": "", "secondsPlayed": 0, "content": "Tm9wZQ=="})");
     Run(home, "", Earn(1, 10));
     EXPECT_EQ(send("read-snapshot", R"({"name": "default_saved_game"})"), R"({"content":"Tm9wZQ=="})");
 }
@@ -101,4 +104,18 @@ TEST_F(CloudCareer, ClosingThePopupSignedOutOptsOutUntilASignInSucceeds) {
         game.WaitForText("Signed-in as");
         EXPECT_FALSE(GameServices::playerOptedOut());
     });
+}
+
+TEST_F(CloudCareer, ASignInThatFailsSaysWhy) {
+    std::ignore = Account::LoadOrCreate(home.path() + "/account", "Ada");
+    std::ignore = Account::LoadOrCreate(away.path() + "/account", "Ada");
+    Run(home, url, Earn(2, 500));
+    for (const auto& attempt :
+         {std::pair<std::string, const char*>{NOWHERE, "No Connection..."}, {url, "name is taken"}}) {
+        Run(away, attempt.first, [&](PlayedGame& game) {
+            for (const char* button : {"OnGameCenterBtn", "OnSignOutBtn", "OnAgreeBtn"}) game.Tap(button);
+            game.WaitForText(attempt.second);
+            Expect(0, 0)(game);
+        });
+    }
 }

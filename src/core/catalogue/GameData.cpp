@@ -23,20 +23,23 @@ GameData GameData::instance;
 
 void GameData::Init() {
     instance = Assets::Require<GameData>(ResourcePath);
+    rarityWeightingValues = instance.rarityWeighting.GetValues();
+    InitItemsOnSale();
+    instance.RequireAddressedItems();
+}
+
+void GameData::InitItemsOnSale() {
     instance.kartsData.Prepare();
     instance.driversData.Prepare();
-    for (size_t type = 0; type < cosmetics().size(); ++type)
-        cosmetics()[type].Prepare(static_cast<CosmeticData::CosmeticType>(type));
-    rarityWeightingValues = instance.rarityWeighting.GetValues();
-    instance.RequireAddressedItems();
+    instance.cosmeticsData.Prepare();
 }
 
 void GameData::Declare(Fields& fields) {
     fields.Add("rarityWeighting", rarityWeighting);
     fields.Add("kartsData", kartsData);
     fields.Add("driversData", driversData);
-    fields.Add("cosmeticsCategories", cosmeticsCategories);
-    fields.Add("boosters", boosterItems);
+    fields.Add("cosmeticsCategories", cosmeticsData.cosmeticsCategories);
+    fields.Add("boosters", boostersData.items);
 }
 
 void GameData::RequireAddressedItems() const {
@@ -86,7 +89,7 @@ CosmeticCategoryData::Items GameData::GetCosmeticsFromSerialised(std::string_vie
 void GameData::RefreshItemsOnSale() {
     instance.kartsData.RefreshItemsOnSale();
     instance.driversData.RefreshItemsOnSale();
-    for (auto& category : cosmetics()) category.RefreshItemsOnSale();
+    instance.cosmeticsData.RefreshItemsOnSale();
 }
 
 void GameData::LoadOnSaleKartsFromSave(const KartsData::Items& saved) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/catalogue/Booster.h"
-#include "core/catalogue/CosmeticCategoryData.h"
+#include "core/catalogue/BoostersData.h"
+#include "core/catalogue/CosmeticsData.h"
 #include "core/catalogue/DriversData.h"
 #include "core/catalogue/KartsData.h"
 
@@ -26,10 +26,11 @@ public:
     [[nodiscard]] static const KartsData::Items& KartsOf(KartData::KartGenType generation);
     [[nodiscard]] static const DriversData::Items& drivers() { return instance.driversData.items; }
     /// By `CosmeticData::CosmeticType`.
-    [[nodiscard]] static std::vector<CosmeticCategoryData>& cosmetics() { return instance.cosmeticsCategories; }
+    [[nodiscard]] static std::vector<CosmeticCategoryData>& cosmetics() {
+        return instance.cosmeticsData.cosmeticsCategories;
+    }
     [[nodiscard]] static const CosmeticCategoryData::Items& CosmeticsOf(CosmeticData::CosmeticType type);
-    /// Saves know a booster by its place here.
-    [[nodiscard]] static const std::vector<std::shared_ptr<Booster>>& boosters() { return instance.boosterItems; }
+    [[nodiscard]] static const std::vector<std::shared_ptr<Booster>>& boosters() { return instance.boostersData.items; }
 
     /// Category by category.
     [[nodiscard]] static CosmeticCategoryData::Items GetAllCosmetics();
@@ -54,11 +55,12 @@ public:
 private:
     static GameData instance;
 
+    static void InitItemsOnSale();
     void RequireAddressedItems() const;
 
     KartsData kartsData;
     DriversData driversData;
-    std::vector<CosmeticCategoryData> cosmeticsCategories;
-    std::vector<std::shared_ptr<Booster>> boosterItems;
+    CosmeticsData cosmeticsData;
+    BoostersData boostersData;
     ShopItem::RarityValues rarityWeighting;
 };

@@ -5,6 +5,7 @@
 #include "core/profile/PlayerSettings.h"
 #include "core/save/GameSaver.h"
 #include "engine/assets/Fields.h"
+#include "engine/base/Text.h"
 
 namespace Game_Data {
 
@@ -58,6 +59,10 @@ bool Upgrade::Buy() {
     ++cachedPipPurchases;
     GameSaver::SoftSave();
     return true;
+}
+
+void Upgrade::SetSaveKey(std::string_view text) {
+    if (const auto count = Text::Parse<int>(text)) RestorePipPurchases(*count);
 }
 
 void Upgrade::RestorePipPurchases(int count) {

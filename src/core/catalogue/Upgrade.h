@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/CoreFwd.h"
@@ -35,7 +36,10 @@ public:
     [[nodiscard]] int Cost() const;
     /// Buys the next pip and saves. False, with nothing changed, when maxed or unaffordable.
     bool Buy();
-    /// Takes a stored count, brought into the range that can be bought.
+    /// The pips bought, as the profile stores them. A text that is no integer changes nothing.
+    [[nodiscard]] std::string SaveKey() const { return std::to_string(cachedPipPurchases); }
+    void SetSaveKey(std::string_view text);
+    /// Sets the pips bought, brought into the range that can be bought.
     void RestorePipPurchases(int count);
 
     [[nodiscard]] float Setting() const { return CurrentPip().setting; }

@@ -9,6 +9,7 @@
 #include "core/profile/ProfileTexts.h"
 #include "core/rounds/RoundDatabase.h"
 #include "core/settings/GameServicesDatabase.h"
+#include "engine/base/Text.h"
 #include "services/ads/AdsManager.h"
 #include "services/game_services/GameServices.h"
 
@@ -35,9 +36,7 @@ int ReadCount(std::string_view key, Source source) {
 bool RestoreKart(const OwnedEntry& entry) {
     const auto kart = Game_Data::FindByKey(GameData::karts(), entry.key);
     if (!kart) return false;
-    for (size_t i = 0; i < entry.numbers.size(); ++i) {
-        if (entry.numbers[i]) kart->upgrades[i].RestorePipPurchases(*entry.numbers[i]);
-    }
+    for (size_t i = 0; i < entry.numbers.size(); ++i) kart->upgrades[i].SetSaveKey(entry.numbers[i]);
     kart->ApplySerialisedCosmetics(entry.cosmetics, /*clearExisting=*/true);
     return true;
 }
@@ -46,9 +45,11 @@ bool RestoreDriver(const OwnedEntry& entry) {
     const auto driver = Game_Data::FindByKey(GameData::drivers(), entry.key);
     if (!driver) return false;
     const auto& [raceNumber, nationality, fitnessPips] = entry.numbers;
-    if (raceNumber) driver->raceNumber = std::clamp(*raceNumber, 0, DriverData::MAX_RACE_NUMBER);
-    if (nationality) driver->nationality = ClampedTo(DriverData::Nationality::NZL, *nationality);
-    if (fitnessPips) driver->upgrades.front().RestorePipPurchases(*fitnessPips);
+    if (const auto number = Text::Parse<int>(raceNumber))
+        driver->raceNumber = std::clamp(*number, 0, DriverData::MAX_RACE_NUMBER);
+    if (const auto number = Text::Parse<int>(nationality))
+        driver->nationality = ClampedTo(DriverData::Nationality::NZL, *number);
+    driver->upgrades.front().SetSaveKey(fitnessPips);
     driver->ApplySerialisedCosmetics(entry.cosmetics, /*clearExisting=*/true);
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 #include "engine/base/Text.h"
 
 namespace ProfileTexts {
@@ -27,7 +29,7 @@ std::optional<OwnedEntry> ReadOwnedEntry(const std::string& text) {
 
     parts.resize(keyParts + entry.numbers.size() + 1);
     entry.kind = isKart ? OwnedEntry::Kind::Kart : OwnedEntry::Kind::Driver;
-    for (size_t i = 0; i < entry.numbers.size(); ++i) entry.numbers[i] = Text::Parse<int>(parts[keyParts + i]);
+    for (size_t i = 0; i < entry.numbers.size(); ++i) entry.numbers[i] = parts[keyParts + i];
     entry.cosmetics = parts.back();
     parts.resize(keyParts);
     entry.key = Text::Join(parts, ":");
@@ -54,7 +56,7 @@ std::vector<OwnedEntry> ReadOwnedItems(std::string_view text) {
     return entries;
 }
 
-std::string WriteOwnedEntry(std::string_view key, std::array<int, 3> numbers, std::string_view cosmetics) {
+std::string WriteOwnedEntry(std::string_view key, const OwnedEntry::Numbers& numbers, std::string_view cosmetics) {
     return fmt::format("{}:{}:{}:{}:{}", key, numbers[0], numbers[1], numbers[2], cosmetics);
 }
 

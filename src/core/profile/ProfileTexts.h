@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,11 +16,11 @@ namespace ProfileTexts {
 struct OwnedEntry {
     enum class Kind { Kart, Driver, Cosmetic };
     /// A kart's Engine, Tires and Chassis pips; a driver's race number, nationality and fitness pips.
-    using Numbers = std::array<std::optional<int>, 3>;
+    using Numbers = std::array<std::string, 3>;
 
     Kind kind = Kind::Cosmetic;
     std::string key;
-    Numbers numbers;        ///< nothing where the part is missing or no number
+    Numbers numbers;        ///< as stored; empty where the part is missing
     std::string cosmetics;  ///< save keys joined by "~"
     std::string text;       ///< the whole entry as it was stored
 };
@@ -38,7 +37,8 @@ struct SaleEntry {
 /// Entries of an unknown kind, or too short to hold a key, are dropped.
 [[nodiscard]] std::vector<OwnedEntry> ReadOwnedItems(std::string_view text);
 /// The entry of one kart or driver. Any other item's entry is its key.
-[[nodiscard]] std::string WriteOwnedEntry(std::string_view key, std::array<int, 3> numbers, std::string_view cosmetics);
+[[nodiscard]] std::string WriteOwnedEntry(std::string_view key, const OwnedEntry::Numbers& numbers,
+                                          std::string_view cosmetics);
 
 /// Malformed entries read as blank records, so that the others keep their places.
 [[nodiscard]] std::vector<RoundSaveData> ReadRounds(std::string_view text);

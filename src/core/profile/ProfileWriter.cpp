@@ -16,16 +16,16 @@ using namespace ProfileKeys;
 
 std::string OwnedEntry(const PlayerSettings& profile, const std::string& key) {
     if (const auto kart = Game_Data::FindByKey(GameData::karts(), key)) {
-        const auto pips = [&](size_t upgrade) { return kart->upgrades[upgrade].cachedPipPurchases; };
+        const auto pips = [&](size_t upgrade) { return kart->upgrades[upgrade].SaveKey(); };
         return ProfileTexts::WriteOwnedEntry(key,
                                              {pips(KartData::ENGINE), pips(KartData::TIRES), pips(KartData::CHASSIS)},
                                              kart->GetSerialisedAppliedCosmetics());
     }
     if (const auto driver = Game_Data::FindByKey(GameData::drivers(), key)) {
-        const int fitnessPips = driver->upgrades.front().cachedPipPurchases;
-        return ProfileTexts::WriteOwnedEntry(key,
-                                             {driver->raceNumber, static_cast<int>(driver->nationality), fitnessPips},
-                                             driver->GetSerialisedAppliedCosmetics());
+        const ProfileTexts::OwnedEntry::Numbers numbers{std::to_string(driver->raceNumber),
+                                                        std::to_string(static_cast<int>(driver->nationality)),
+                                                        driver->upgrades.front().SaveKey()};
+        return ProfileTexts::WriteOwnedEntry(key, numbers, driver->GetSerialisedAppliedCosmetics());
     }
     const auto unknown = profile.unknownOwnedEntries.find(key);
     return unknown == profile.unknownOwnedEntries.end() ? key : unknown->second;

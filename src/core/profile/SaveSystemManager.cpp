@@ -1,6 +1,7 @@
 #include "core/profile/SaveSystemManager.h"
 
 #include "core/GameManager.h"
+#include "core/GameScreens.h"
 #include "core/catalogue/GameData.h"
 #include "core/profile/ProfileKeys.h"
 #include "core/profile/ProfileTexts.h"
@@ -82,9 +83,13 @@ void Init() {
     GameSaver::OnSave = [] { Profile().SaveDataToAllSources(); };
     GameSaver::OnLoad = Load;
     GameSaver::OnSetupNewInstall = OnSetupNewInstall;
+    GameSaver::OnLoadFromCloudCompleted = OnLoadFromCloudCompleted;
     GameSaver::IsLoadable = HoldsProfile;
     GameSaver::IsProfileAhead = IsProfileAhead;
-    PellomarKit::SaveSystem::GPGSSavedGamesAdaptor::SaveDescriptionDelegate = GetSaveDescription;
+    using PellomarKit::SaveSystem::GPGSSavedGamesAdaptor;
+    GPGSSavedGamesAdaptor::SaveDescriptionDelegate = GetSaveDescription;
+    // Play is not timed, so of two snapshots the later always wins.
+    GPGSSavedGamesAdaptor::TimePlayedDelegate = [] { return 0; };
     GameSaver::Init();
 }
 
@@ -98,6 +103,12 @@ void OnSetupNewInstall() {
     ApplyDefaultSettings();
     GameSaver::SoftSave();
     Profile().SubmitAnalyticsUserProperties();
+}
+
+void OnLoadFromCloudCompleted() {
+    // The round that was picked belongs to the career that has been replaced, and may be locked in this one.
+    if (GameManager::Instance()->state == GameManager::State::Menu) Profile().SetCurrentRound(nullptr);
+    GameScreens::RefreshLevelMap();
 }
 
 std::string GetSaveDescription() {

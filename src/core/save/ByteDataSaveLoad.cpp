@@ -6,6 +6,9 @@
 
 namespace PellomarKit::SaveSystem {
 
+using GameSaver::loadingCache;
+using GameSaver::savingCache;
+
 void ByteDataSaveLoad::SetInt(std::string_view key, int value) {
     savingCache.Add(key, std::to_string(value));
 }
@@ -40,6 +43,10 @@ std::string ByteDataSaveLoad::GetString(std::string_view key, std::string_view f
     return text.empty() ? std::string(fallback) : text;
 }
 
+std::vector<std::uint8_t> ByteDataSaveLoad::GetByteData() const {
+    return Snapshot::Write(savingCache.GetData());
+}
+
 ByteDataSaveLoad::Outcome ByteDataSaveLoad::Load(std::span<const std::uint8_t> content, bool unlessProfileIsAhead) {
     Log::Info("Save System Loading byte data...");
     if (content.empty()) {
@@ -53,7 +60,8 @@ ByteDataSaveLoad::Outcome ByteDataSaveLoad::Load(std::span<const std::uint8_t> c
         Log::Warning("The saved game in the cloud {}, and was not loaded.", pairs ? "holds no profile" : "is damaged");
         return Outcome::Refused;
     }
-    if (unlessProfileIsAhead && GameSaver::IsProfileAhead && GameSaver::IsProfileAhead(snapshot)) return Outcome::ProfileIsAhead;
+    if (unlessProfileIsAhead && GameSaver::IsProfileAhead && GameSaver::IsProfileAhead(snapshot))
+        return Outcome::ProfileIsAhead;
 
     loadingCache = std::move(snapshot);
     GameSaver::LoadFromCloud();

@@ -87,7 +87,8 @@ void GPGSSavedGamesAdaptor::OnOpenedSavedGameForNonRestore(Status status, const 
 void GPGSSavedGamesAdaptor::OnBinaryDataRetrieved(Status status, const SavedGamesClient::Content& content) {
     GameSaver::allowCloudSaving = true;
     if (status != Status::Success) {
-        return Log::Warning("GPGS Saved Games Adaptor - Saved Game RetrieveBinaryData() failed. status = {}", EnumName(status));
+        return Log::Warning("GPGS Saved Games Adaptor - Saved Game RetrieveBinaryData() failed. status = {}",
+                            EnumName(status));
     }
     const Outcome outcome = Load(content, restoring);
     Preferences::SetString(KNOWN_SNAPSHOT_KEY, outcome == Outcome::Refused ? "" : SnapshotIdentity());
@@ -109,8 +110,7 @@ void GPGSSavedGamesAdaptor::OnOpeningSavedGameForSaving(Status status, const Met
         return FinishSaving();
     }
     saveAgain = false;
-    // The game does not time its play, so every snapshot reports none.
-    const Metadata update{snapshot.fileName, SaveDescriptionDelegate ? SaveDescriptionDelegate() : "", 0};
+    const Metadata update{snapshot.fileName, GetSaveDescription(), GetTimePlayed()};
     SavedGamesClient::current->Commit(update, GetByteData(), Completion(&GPGSSavedGamesAdaptor::OnWrittenSavedGame));
 }
 

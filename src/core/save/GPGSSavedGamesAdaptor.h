@@ -12,7 +12,13 @@ class GPGSSavedGamesAdaptor final : public ByteDataSaveLoad {
 public:
     /// Gives the text that is stored beside the content.
     static inline std::function<std::string()> SaveDescriptionDelegate;
+    /// Gives the seconds played, by which the service settles a conflict.
+    static inline std::function<int()> TimePlayedDelegate;
 
+    [[nodiscard]] static std::string GetSaveDescription() {
+        return SaveDescriptionDelegate ? SaveDescriptionDelegate() : "";
+    }
+    [[nodiscard]] static int GetTimePlayed() { return TimePlayedDelegate ? TimePlayedDelegate() : 0; }
     [[nodiscard]] static std::string currentSnapshotName();
 
     void Init() override;

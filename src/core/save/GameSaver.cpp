@@ -10,7 +10,7 @@ namespace {
 constexpr const char* FIRST_RUN_KEY = "first run";
 constexpr const char* ADAPTOR_OBJECT_NAME = "Game Saver Cloud Saving Adaptor (GOOGLE_PLAY_GAME_SERVICES)";
 
-Handle<ByteDataSaveLoad> cloudSaveAdaptor;
+Handle<ISaveToCloudAdaptor> cloudSaveAdaptor;
 
 bool WritesToCloud() {
     return allowCloudSaving && cloudSaveAdaptor;
@@ -27,7 +27,12 @@ void ShowNativeSavedGamesPopupOnAuthenticated() {
 
 }  // namespace
 
+ByteDataCache savingCache;
+ByteDataCache loadingCache;
+
 void Init() {
+    savingCache.Clear();
+    loadingCache.Clear();
     allowCloudSaving = false;
     // The marker must not reach the disk ahead of the profile that it vouches for.
     Preferences::ChangeTogether([] {
@@ -43,7 +48,7 @@ void Init() {
 }
 
 void SoftSave() {
-    if (cloudSaveAdaptor) cloudSaveAdaptor->savingCache.Clear();
+    savingCache.Clear();
     // Otherwise a crash could leave the coins spent on disk, but not the kart that they bought.
     Preferences::ChangeTogether([] { Invoke(OnSave); });
     if (WritesToCloud() && !GameServices::playerOptedOut()) cloudSaveAdaptor->Save();

@@ -21,6 +21,9 @@ enum class DATASOURCE {
 inline bool allowCloudSaving = false;
 inline bool isNewInstall = false;
 
+extern ByteDataCache savingCache;   ///< what the next snapshot is made of
+extern ByteDataCache loadingCache;  ///< the snapshot that was loaded last
+
 inline std::function<void()> OnSave;            ///< writes every entry
 inline std::function<void(DATASOURCE)> OnLoad;  ///< reads every entry
 inline std::function<void()> OnSetupNewInstall;
@@ -37,7 +40,7 @@ void Init();
 void SoftSave();
 /// A soft save that is on the disk when it returns.
 void HardSave();
-/// Replaces the profile with the adaptor's loading map, and saves it everywhere.
+/// Replaces the profile with `loadingCache`, and saves it everywhere.
 void LoadFromCloud();
 
 /// Opts back in to the game services and opens their saved-games screen, after a sign-in if need be.

@@ -21,8 +21,8 @@ GameServicesClient* instance = nullptr;
 
 std::unique_ptr<ServicesEndpoint> MakeEndpoint(const GameServicesClient::Options& options) {
     if (!options.url.empty()) return std::make_unique<RemoteServices>(options.url, options.authorityFile);
-    return std::make_unique<ServicesStore>(ServicesStore::Options{options.dataFolder + "/services.db",
-                                                                  options.dataFolder + "/remote_config.json"});
+    return std::make_unique<ServicesStore>(
+        ServicesStore::Options{options.dataFolder + "/services.db", options.dataFolder + "/remote_config.json"});
 }
 
 Status StatusOf(const ServicesEndpoint::Reply& reply) {
@@ -41,6 +41,12 @@ GameServicesClient::SignInStatus SignInStatusOf(Status status) {
     if (status == Status::Success) return Success;
     if (status == Status::TimeoutError) return NetworkError;
     return status == Status::AuthenticationError ? Failed : InternalError;
+}
+
+std::string ReasonFor(GameServicesClient::SignInStatus failure) {
+    using enum GameServicesClient::SignInStatus;
+    if (failure == NetworkError) return "No Connection...";
+    return failure == Failed ? "That name is taken, or the server is full." : "Something went wrong. Try again later.";
 }
 
 bool ParseNothing(const Json&) {
@@ -105,7 +111,8 @@ template <class Result>
 void GameServicesClient::Ask(const char* operation, const Json& body, Result (*parse)(const Json&),
                              std::function<void(Status, const Result&)> onResult) {
     InBackground([=, this, account = account] {
-        const auto reply = endpoint->Send({operation, account, body.dump(-1, ' ', false, Json::error_handler_t::replace)});
+        const auto reply =
+            endpoint->Send({operation, account, body.dump(-1, ' ', false, Json::error_handler_t::replace)});
         Status status = StatusOf(reply);
         Result result{};
         try {
@@ -139,13 +146,23 @@ void GameServicesClient::Authenticate(SignInInteractivity interactivity, std::fu
 void GameServicesClient::OnAccountLoaded(SignInInteractivity interactivity,
                                          const std::function<void(SignInStatus)>& onResult) {
     if (interactivity == SignInInteractivity::NoPrompt || !screens) return SignIn(onResult);
+    const auto explainFailure = [this, onResult](SignInStatus status) {
+        if (status != SignInStatus::Success && screens) screens->ShowSignInFailure(ReasonFor(status));
+        onResult(status);
+    };
     screens->ShowSignIn(account.name, Place(),
-                        [this, onResult](bool agreed) { agreed ? SignIn(onResult) : onResult(SignInStatus::Canceled); });
+                        [=, this](bool agreed) { agreed ? SignIn(explainFailure) : onResult(SignInStatus::Canceled); });
 }
 
 void GameServicesClient::SignIn(const std::function<void(SignInStatus)>& onResult) {
     Ask<bool>("sign-in", Json::object(), ParseNothing, [this, onResult](Status status, bool) {
         if (status == Status::Success) SavedGamesClient::current = this;
+        if (status == Status::AuthenticationError) {
+            Log::Warning(
+                "{} has refused the account \"{}\". If the name is taken, move {}/account away and choose another with "
+                "--name.",
+                Place(), account.name, options.dataFolder);
+        }
         onResult(SignInStatusOf(status));
     });
 }

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr std::chrono::seconds PATIENCE{3};
+/// A reply that trickles in would otherwise hold up every later request, and quitting.
+constexpr std::chrono::seconds LONGEST_REQUEST{15};
 // Without a rest after a failure, every queued request would wait out its own timeout, and so would quitting.
 constexpr std::chrono::seconds REST_AFTER_FAILURE{5};
 
@@ -50,8 +52,9 @@ ServicesEndpoint::Reply RemoteServices::Send(const Request& request) {
     message.set_header("Content-Type", "application/json");
     if (request.account.IsWellFormed()) message.set_header("Authorization", "Bearer " + request.account.Credential());
     std::string body;
+    const auto deadline = std::chrono::steady_clock::now() + LONGEST_REQUEST;
     message.content_receiver = [&](const char* data, std::size_t size, std::uint64_t, std::uint64_t) {
-        return body.append(data, size).size() <= LARGEST_BODY;
+        return body.append(data, size).size() <= LARGEST_BODY && std::chrono::steady_clock::now() < deadline;
     };
 
     const httplib::Result result = client->send(message);

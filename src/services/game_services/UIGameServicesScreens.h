@@ -12,6 +12,7 @@ public:
     void Declare(Fields& fields) override;
 
     void ShowSignIn(const std::string& name, const std::string& place, std::function<void(bool)> onAnswer) override;
+    void ShowSignInFailure(const std::string& reason) override;
     void ShowLeaderboards() override;
     void ShowAchievements() override;
     void ShowSavedGames(const std::string& title, const std::string& fileName,
