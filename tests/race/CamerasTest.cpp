@@ -71,7 +71,30 @@ TEST_F(Cameras, TheIntroHandsOverBeforeTheRaceStarts) {
     EXPECT_TRUE(Near(eye(), chase->pos));
 }
 
+TEST_F(Cameras, ThePictureDoesNotJumpWhenTheIntroHandsOver) {
+    cinematic->TransitionTo(cinematic->RaceIntro);
+    engine.RunSeconds(0.1f);
+    for (int step = 0; step < 150; ++step) {
+        const Vector3 before = chase->transform().forward();
+        engine.RunSeconds(0.02f);
+        ASSERT_TRUE(Near(chase->transform().forward(), before, 0.025f)) << step;
+    }
+}
+
+TEST_F(Cameras, TheKartNeverDrivesIntoTheFinishView) {
+    engine.RunSeconds(1.0f);
+    cinematic->TransitionTo(cinematic->RaceComplete);
+    Transform& body = kart->transform();
+    for (int step = 0; step < 500; ++step) {
+        // At this speed the camera trails its mark by just the distance that the mark is ahead.
+        body.SetPosition(body.position() + body.forward() * 28.0f * 0.02f);
+        engine.RunSeconds(0.02f);
+        ASSERT_GT(Distance(eye(), body.position()), 3.0f) << step;
+    }
+}
+
 TEST_F(Cameras, TheFinishViewEndsLowInFrontOfTheKart) {
+    cinematic->finishPan = {};
     engine.RunSeconds(1.0f);
     cinematic->TransitionTo(cinematic->RaceComplete);
     engine.RunSeconds(8.0f);

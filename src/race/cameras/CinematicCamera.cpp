@@ -24,6 +24,12 @@ constexpr float FINISH_FOLLOW_RATE = 4.0f;  ///< a second
 constexpr Vector3 DEMO_VIEW{2.5f, 0.5f, 0.0f};
 constexpr float DEMO_AIM_HEIGHT = 0.1f;
 
+/// Moves `eye` out to `clearance` from the kart, at the height that it has.
+Vector3 KeepClearOf(Vector3 kart, Vector3 eye, float clearance) {
+    const Vector3 away = (eye - kart).WithY(0.0f);
+    return away.Magnitude() < clearance ? (kart + away.Normalized() * clearance).WithY(eye.y) : eye;
+}
+
 }  // namespace
 
 Handle<CinematicCamera> CinematicCamera::OnMainCamera() {
@@ -33,6 +39,8 @@ Handle<CinematicCamera> CinematicCamera::OnMainCamera() {
 
 void CinematicCamera::Declare(Fields& fields) {
     fields.Add("updateType", updateType);
+    fields.Add("finishClearance", finishClearance);
+    fields.Add("finishPan", finishPan);
 }
 
 void CinematicCamera::OnCreate() {
@@ -94,8 +102,10 @@ void CinematicCamera::OnRaceCompleteStateUpdate(float deltaTime) {
     const Transform& kart = target->GetTransform();
     const Vector3 desired =
         kart.position() + kart.forward() * forwardOffset + Vector3::UP * heightOffset + kart.right() * rightOffset;
-    transform().SetPosition(Math::Lerp(transform().position(), desired, FINISH_FOLLOW_RATE * deltaTime));
-    transform().LookAt(kart.position());
+    const Vector3 eased = Math::Lerp(transform().position(), desired, FINISH_FOLLOW_RATE * deltaTime);
+    transform().SetPosition(KeepClearOf(kart.position(), eased, finishClearance));
+    const float pan = finishPan.Evaluate(stateMachine.CurrentStateTime());
+    transform().LookAlong(Quaternion::AngleAxis(pan, Vector3::UP) * (kart.position() - transform().position()));
 
     if (heightOffset > FINISH_VIEW.y) heightOffset -= FINISH_SINK_SPEED * deltaTime;
     if (forwardOffset < FINISH_VIEW.z) forwardOffset += FINISH_SWING_SPEED * deltaTime;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/util/FastStateMachine.h"
+#include "engine/math/Curve.h"
 #include "race/cameras/ChaseCam.h"
 
 /// Borrows the chase camera's object to fly in to the grid, and to swing round the kart after the finish.
@@ -20,6 +21,10 @@ public:
 
     State Disabled, RaceIntro, RaceComplete, DemoChase;
     ChaseCam::UpdateType updateType = ChaseCam::UpdateType::Fixed;
+    /// Metres that the finish view keeps from the kart. It trails its mark, so a fast kart would drive right into it.
+    float finishClearance = 0.0f;
+    /// Degrees that the finish view turns away from the kart, to the right, by the seconds since the finish.
+    Curve finishPan;
 
 private:
     void OnCreate() override;
