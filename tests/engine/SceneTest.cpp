@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/Input.h"
+#include "engine/input/Lifecycle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scenes.h"
@@ -152,6 +153,12 @@ TEST_F(Scene, LoadingReplacesAllButWhatIsKept) {
     EXPECT_FALSE(object);
     EXPECT_TRUE(kept);
     EXPECT_TRUE(GameObject::Find("Lonely"));
+}
+
+TEST_F(Scene, OneThatCannotBeLoadedEndsTheProgramWithAFailure) {
+    Scenes::LoadAsync("Nowhere");
+    engine.RunFrames(1);
+    EXPECT_TRUE(Lifecycle::quitRequested && Lifecycle::failed);
 }
 
 TEST_F(Scene, AnEventMayBeChangedWhileItIsRaised) {

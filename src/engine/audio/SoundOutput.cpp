@@ -2,6 +2,8 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <utility>
@@ -22,10 +24,23 @@ void Tune(ALuint source, const Voice& voice) {
     alSource3f(source, AL_POSITION, voice.direction.x, voice.direction.y, -voice.direction.z);
 }
 
+/// Without a sound card the drivers print a screenful of complaints, where the game has one line to say.
+ALCdevice* OpenLoudspeakerQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const bool muted = errors >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (muted) dup2(errors, STDERR_FILENO);
+    for (const int descriptor : {errors, nowhere}) {
+        if (descriptor >= 0) close(descriptor);
+    }
+    return device;
+}
+
 }  // namespace
 
 std::unique_ptr<SoundOutput> SoundOutput::Open(bool loopback) {
-    ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenLoudspeakerQuietly();
     if (!device) return nullptr;
 
     // A loudspeaker gets a limiter for the odd pile-up; a recording shows the mix as it is.

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Guarded.h"
+#include "engine/input/Lifecycle.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Time.h"
@@ -59,7 +60,8 @@ void Loop::FinishLoading() {
     const auto scene = Assets::Load<SceneFile>("Scenes/" + name);
     if (!scene) {
         Log::Error("The scene \"Scenes/{}\" is missing or malformed", name);
-        return;
+        Lifecycle::failed = true;
+        return Lifecycle::Quit();
     }
     World::Current().DestroyObjects(false);
     RenderSettings::Current() = {};

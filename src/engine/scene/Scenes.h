@@ -11,6 +11,7 @@ namespace Scenes {
 inline Event<const std::string&> OnLoaded;
 
 /// Returns at once. At the start of the next frame the new scene replaces every object that does not outlive a scene.
+/// A scene that is missing or malformed ends the program with a failure, since the player would be left stranded.
 void LoadAsync(std::string name);
 /// Keeps the present scene for so many more real seconds. It holds back only the load that is under way.
 void PostponeLoading(float seconds);
