@@ -11,12 +11,14 @@
 #include "engine/render/GroundShadow.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ReflectionProbe.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/WidgetComponents.h"
 
 void RegisterEngineComponents() {
     ComponentRegistry::Add<AudioListener, AudioSource>();
     ComponentRegistry::Add<BoxCollider, CylinderCollider, RigidBody>();
-    ComponentRegistry::Add<Animation, Atmosphere, Camera, GroundShadow, Light, MeshRenderer, ParticleSystem>();
+    ComponentRegistry::Add<Animation, Atmosphere, Camera, GroundShadow, Light, MeshRenderer, ParticleSystem,
+                           ReflectionProbe>();
     RegisterWidgetComponents();
 }

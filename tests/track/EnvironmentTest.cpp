@@ -7,6 +7,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ReflectionProbe.h"
 #include "engine/render/Texture.h"
 #include "track/environment/Heightfield.h"
 #include "track/environment/RenderOptions.h"
@@ -151,6 +152,8 @@ TEST_F(Weather, AnswersToTheKartsSpeedFromWhereItStarts) {
     EXPECT_TRUE(Near(layer.model->transform().up(), Vector3{0, 1, 1}.Normalized(), 0.01f));
     EXPECT_TRUE(Near(layer.model->transform().position(), kart->Position()));
     EXPECT_TRUE(layer.material->textureOffset.y > 0.0f && layer.material->textureOffset.y <= 1.0f);
+    EXPECT_FALSE(effect->reflectionProbe->transform().parent());
+    EXPECT_TRUE(Near(effect->reflectionProbe->transform().position(), kart->TrackMarker().pos));
 }
 
 TEST_F(Weather, OutlivesItsKartAndWarnsOnlyOfAMissingTemplate) {

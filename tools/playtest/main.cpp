@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "playtest/CircuitsCommand.h"
 #include "playtest/PlayCommand.h"
+#include "playtest/ShowroomCommand.h"
 #include "playtest/SnapshotCommand.h"
 #include "playtest/TemporaryFolder.h"
 #include "playtest/race/RaceCommand.h"
@@ -16,6 +17,7 @@ public:
         AddCommonOptions();
         AddPlay();
         AddCircuits();
+        AddShowroom();
         AddRace();
         AddSnapshot();
     }
@@ -84,11 +86,19 @@ private:
         command.add_flag("--reversed", circuits.reversed, "Drive the other way");
     }
 
+    void AddShowroom() {
+        CLI::App& command = Add(commandLine, "showroom", "Photograph every kart, driver, cosmetic and clip",
+                                [this] { return RunShowroomCommand(options, showroom); });
+        command.add_option("FOLDER", showroom.shotsFolder, "For the contact sheets")->required();
+        command.add_option("--turn", showroom.turn, "Degrees: 0 is from behind, 180 from the front (145)");
+    }
+
     CLI::App& commandLine;
     RaceRequest race;
     std::function<bool()> chosen;
     PlayedGame::Options options;
     CircuitsOptions circuits;
+    ShowroomOptions showroom;
     std::string script;
     std::string snapshotFile;
     bool strict = false;

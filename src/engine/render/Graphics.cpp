@@ -27,6 +27,15 @@ Texture Noise() {
     return noise;
 }
 
+/// Of whatever was drawn on last.
+std::shared_ptr<Texture> ReadTarget(int width, int height) {
+    auto picture = std::make_shared<Texture>(width, height);
+    const std::span<std::uint8_t> rgba = picture->bytes();
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4) rgba[alpha] = 255;
+    return picture;
+}
+
 }  // namespace
 
 Graphics::Graphics(Output output) : drawer(std::make_unique<SceneDrawer>(output)) {
@@ -75,11 +84,12 @@ void Graphics::Finish() {
 
 std::shared_ptr<Texture> Graphics::ReadScreen() {
     const Viewport screen = drawer->TargetScreen();
-    auto picture = std::make_shared<Texture>(screen.width, screen.height);
-    const std::span<std::uint8_t> rgba = picture->bytes();
-    glReadPixels(0, 0, screen.width, screen.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4) rgba[alpha] = 255;
-    return picture;
+    return ReadTarget(screen.width, screen.height);
+}
+
+std::shared_ptr<Texture> Graphics::Photograph(const Camera& camera) {
+    DrawCamera(camera);
+    return ReadTarget(camera.targetTexture->width(), camera.targetTexture->height());
 }
 
 double Graphics::MeasureFloorMs() {

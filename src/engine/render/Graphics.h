@@ -43,6 +43,8 @@ public:
     [[nodiscard]] FrameStats stats() const { return stats_; }
     /// The last frame; in a window, before it is presented. `Texture::EncodePng` makes a screenshot of it.
     [[nodiscard]] std::shared_ptr<Texture> ReadScreen();
+    /// Draws a camera that has a target texture, and reads its picture back.
+    [[nodiscard]] std::shared_ptr<Texture> Photograph(const Camera& camera);
     /// What this machine takes to clear the screen and cover it with one textured quad: the median, in milliseconds.
     /// It overwrites the last frame.
     [[nodiscard]] double MeasureFloorMs();

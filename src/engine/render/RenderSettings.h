@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/math/Color.h"
 
@@ -11,6 +12,10 @@ enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 
 /// The air and the sky of the current scene. Loading a scene puts the defaults back.
 struct RenderSettings {
+    struct Surroundings {
+        Color above, below;  ///< the horizon
+    };
+
     [[nodiscard]] static RenderSettings& Current();
 
     bool fog = false;
@@ -21,6 +26,7 @@ struct RenderSettings {
     /// The renderer shapes it: tinted by the sky from above, warmer and dimmer from below, and dimmed by a night sky.
     Color ambientLight{0.87f, 0.87f, 0.87f};
     std::shared_ptr<const Material> skybox;
+    std::optional<Surroundings> surroundings;  ///< what a `ReflectionProbe` last saw
 
     void Declare(Fields& fields);
 };

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/math/GlobalRandom.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/ReflectionProbe.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "track/RaceTrack.h"
@@ -67,6 +68,8 @@ void WeatherEffect::Declare(Fields& fields) {
     fields.Add("groundEmitter", groundEmitter);
     fields.Add("worldSpaceModel", worldSpaceModel);
     fields.Add("layers", layers);
+    fields.Add("reflectionProbe", reflectionProbe);
+    fields.Add("reflectionUpdateFrequency", reflectionUpdateFrequency);
     fields.Add("speedToEmissionRatio", speedToEmissionRatio);
     fields.Add("speedToGlobalReductionRatio", speedToGlobalReductionRatio);
 }
@@ -76,6 +79,10 @@ void WeatherEffect::Start() {
     if (globalEmitter) globalMaxEmissionRate = globalEmitter->emissionRate;
     if (groundEmitter) groundEmitter->emissionRate = 0.0f;
     if (worldSpaceModel) worldSpaceModel->SetParent(nullptr);
+    if (reflectionProbe) {
+        reflectionProbe->transform().SetParent(nullptr);
+        reflectionProbe->RenderProbe();
+    }
     if (target) lastWorldPos = target->Position();
     for (WeatherLayer& layer : layers) SetUpLayer(layer);
 }
@@ -112,6 +119,15 @@ void WeatherEffect::LateUpdate() {
     UpdateEmissionRates();
     for (WeatherLayer& layer : layers) ScrollLayer(layer);
     if (worldSpaceModel) worldSpaceModel->SetPosition(transform().position());
+    if (reflectionProbe) UpdateReflections(marker.pos);
+}
+
+void WeatherEffect::UpdateReflections(Vector3 trackPosition) {
+    reflectionProbe->transform().SetPosition(trackPosition);
+    timesinceReflectionUpdate += Time::deltaTime();
+    if (timesinceReflectionUpdate <= reflectionUpdateFrequency) return;
+    timesinceReflectionUpdate = 0.0f;
+    reflectionProbe->RenderProbe();
 }
 
 void WeatherEffect::SplashOnRoad(float kartT) const {

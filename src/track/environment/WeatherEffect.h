@@ -5,6 +5,7 @@
 #include "track/TrackFwd.h"
 
 class ParticleSystem;
+class ReflectionProbe;
 struct Material;
 
 /// Rain or snow that rides on the chase camera and answers to the speed of the kart it follows.
@@ -39,6 +40,8 @@ public:
     Handle<ParticleSystem> groundEmitter;         ///< gets one particle a frame on the road ahead
     Handle<Transform> worldSpaceModel;            ///< holds the layers; follows the camera without turning
     std::vector<WeatherLayer> layers;
+    Handle<ReflectionProbe> reflectionProbe;   ///< kept on the track beside the kart
+    float reflectionUpdateFrequency = 1.0f;    ///< seconds from one look around to the next
     float speedToEmissionRatio = 0.5f;         ///< particles a second gained per m/s
     float speedToGlobalReductionRatio = 0.5f;  ///< and lost
 
@@ -54,7 +57,9 @@ private:
     void ScrollLayer(WeatherLayer& layer) const;
     void SplashOnRoad(float kartT) const;
     void UpdateEmissionRates() const;
+    void UpdateReflections(Vector3 trackPosition);
 
+    float timesinceReflectionUpdate = 0.0f;
     float velocityMaxEmissionRate = 0.0f;
     float globalMaxEmissionRate = 0.0f;
     Vector3 lastWorldPos;

@@ -8,20 +8,6 @@
 #include "track/items/TrackItem.h"
 
 namespace Brumblo::RaceTrack {
-namespace {
-
-void CollectInRange(const TrackItemSet& set, float minT, float maxT,
-                    std::span<const TrackItemInfo::CollisionType> types, std::vector<Handle<TrackItem>>& items) {
-    const int end = std::min(Math::CeilToInt(maxT), set.Length());
-    for (int bucket = std::max(Math::FloorToInt(minT), 0); bucket < end; ++bucket) {
-        for (const TrackItemInfo* record : set.trackItems[bucket].GetItems(types)) {
-            const float t = record->SplineTime();
-            if (minT < t && t < maxT && record->trackItem) items.push_back(record->trackItem);
-        }
-    }
-}
-
-}  // namespace
 
 void TrackItemManager::Declare(Fields& fields) {
     fields.Add("trackItems", trackItems);
@@ -70,9 +56,22 @@ void TrackItemManager::MoveRoundItem(const TrackItem& item, int previousSegment,
 std::vector<Handle<TrackItem>> TrackItemManager::GetAllItemsInRange(float minT, float maxT,
                                                                     std::span<const TrackItemInfo::CollisionType> types,
                                                                     bool includeTrackItems) const {
+    candidates.clear();
+    const auto collect = [&](const TrackItemSet& set) {
+        const int end = std::min(Math::CeilToInt(maxT), set.Length());
+        for (int bucket = std::max(Math::FloorToInt(minT), 0); bucket < end; ++bucket) {
+            set.trackItems[bucket].GetItems(types, candidates);
+        }
+    };
+    if (includeTrackItems) collect(trackItems);
+    if (Round) collect(*RoundItems());
+
     std::vector<Handle<TrackItem>> items;
-    if (includeTrackItems) CollectInRange(trackItems, minT, maxT, types, items);
-    if (Round) CollectInRange(*RoundItems(), minT, maxT, types, items);
+    items.reserve(candidates.size());
+    for (const TrackItemInfo* record : candidates) {
+        const float t = record->SplineTime();
+        if (minT < t && t < maxT && record->trackItem) items.push_back(record->trackItem);
+    }
     return items;
 }
 

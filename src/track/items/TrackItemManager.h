@@ -38,6 +38,8 @@ public:
 private:
     /// The track's, then the round's if there is one, each with a bucket for every segment.
     std::vector<TrackItemSet*> SetsFittedTo(int segmentCount);
+
+    mutable std::vector<const TrackItemInfo*> candidates;  ///< kept, so that a range query allocates only its result
 };
 
 }  // namespace Brumblo::RaceTrack

@@ -41,14 +41,13 @@ bool ItemBucket::RemoveItem(const TrackItemInfo& record) {
     return true;
 }
 
-std::vector<TrackItemInfo*> ItemBucket::GetItems(std::span<const TrackItemInfo::CollisionType> types) const {
-    std::vector<TrackItemInfo*> records;
+void ItemBucket::GetItems(std::span<const TrackItemInfo::CollisionType> types,
+                          std::vector<const TrackItemInfo*>& records) const {
     for (const auto& record : trackItems) {
         for (const auto type : types) {
             if (type == record->collision) records.push_back(record.get());
         }
     }
-    return records;
 }
 
 ItemBucket ItemBucket::Clone() const {

@@ -14,8 +14,9 @@ struct ItemBucket {
     void AddItem(std::shared_ptr<TrackItemInfo> record) { trackItems.push_back(std::move(record)); }
     /// By identity; false when it was not here.
     bool RemoveItem(const TrackItemInfo& record);
-    /// A record comes once for each time that its type is listed.
-    [[nodiscard]] std::vector<TrackItemInfo*> GetItems(std::span<const TrackItemInfo::CollisionType> types) const;
+    /// Appends to `records`. A record comes once for each time that its type is listed.
+    void GetItems(std::span<const TrackItemInfo::CollisionType> types,
+                  std::vector<const TrackItemInfo*>& records) const;
     [[nodiscard]] ItemBucket Clone() const;
 };
 

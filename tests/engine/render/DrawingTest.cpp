@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ReflectionProbe.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Scenes.h"
@@ -50,7 +51,8 @@ struct Drawing : testing::Test {
     /// A unit square that faces the camera.
     static Handle<MeshRenderer> AddCard(Vector3 position, Color color) {
         const auto card = TestEngine::Build(R"({"components": {"MeshRenderer":
-            {"shape": "Quad", "material": {"shader": "Unlit"}}}})")->GetComponent<MeshRenderer>();
+            {"shape": "Quad", "material": {"shader": "Unlit"}}}})")
+                              ->GetComponent<MeshRenderer>();
         card->transform().SetPosition(position);
         card->OwnMaterial().baseColor = color;
         return card;
@@ -144,6 +146,28 @@ TEST_F(Drawing, WhatIsSeenThroughBlendsFromBackToFrontAndFogThickensWithDepth) {
     EXPECT_TRUE(Looks(PixelOf({5, 0, 10}), Math::Lerp(BLUE, RED, std::exp(-0.25f)), 0.02f));
     RenderSettings::Current().fogMode = FogMode::Exponential;
     EXPECT_TRUE(Looks(PixelOf({5, 0, 10}), Math::Lerp(BLUE, RED, std::exp(-0.5f)), 0.02f));
+}
+
+TEST_F(Drawing, GlossMirrorsWhatAProbeSawUntilTheProbeGoes) {
+    AddCamera();
+    const auto metal = AddCard({0, -0.5f, 1.5f}, Color::WHITE);
+    metal->transform().SetEulerAngles({90, 0, 0});
+    metal->OwnMaterial().shader = Material::Shader::Lit;
+    metal->OwnMaterial().gloss = metal->OwnMaterial().metallic = 1.0f;
+    const Color underTheSky = PixelOf(metal->transform().position());
+
+    // High above it, a red wall fills the upper half of one side of the probe's view.
+    const auto probe = GameObject::Create("Probe")->AddComponent<ReflectionProbe>();
+    probe->transform().SetPosition({0, 50, 0});
+    AddCard({0, 52, 1}, RED)->transform().SetLocalScale({2, 4, 1});
+    probe->RenderProbe();
+    EXPECT_TRUE(Looks(RenderSettings::Current().surroundings.value().above, RED * 0.25f, 0.02f));
+    EXPECT_TRUE(Looks(RenderSettings::Current().surroundings.value().below, Color::BLACK, 0.02f));
+    const Color mirrored = PixelOf(metal->transform().position());
+    EXPECT_GT(mirrored.r, mirrored.b + 0.1f);
+
+    probe->gameObject().DestroyImmediate();
+    EXPECT_TRUE(Looks(PixelOf(metal->transform().position()), underTheSky, 0.01f));
 }
 
 TEST_F(Drawing, CamerasDrawTheirOwnLayersIntoViewportsAndTextures) {

@@ -43,6 +43,10 @@ Lighting Lighting::Of(const RenderSettings& settings, const Light* sun) {
     lighting.groundLight = Scale(ambient, GROUND_SHARE);
     lighting.skyReflection = Math::Lerp(sky, Vector3::ONE * exposure, 0.5f);
     lighting.groundReflection = MIRRORED_GROUND * exposure;
+    if (settings.surroundings) {
+        lighting.skyReflection = Rgb(settings.surroundings->above);
+        lighting.groundReflection = Rgb(settings.surroundings->below);
+    }
 
     if (sun) {
         lighting.toSun = -sun->transform().forward();
@@ -55,7 +59,8 @@ Lighting Lighting::Of(const RenderSettings& settings, const Light* sun) {
     lighting.fogColor = Rgb(settings.fogColor);
     const float density = settings.fogDensity;
     const bool squared = settings.fogMode == FogMode::ExponentialSquared;
-    lighting.fogFalloff = (squared ? Vector2{0, density * density} : Vector2{density, 0}) * -std::numbers::log2e_v<float>;
+    lighting.fogFalloff =
+        (squared ? Vector2{0, density * density} : Vector2{density, 0}) * -std::numbers::log2e_v<float>;
     return lighting;
 }
 
