@@ -19,7 +19,9 @@ def engine(rpm, throttle, misfires=0.0):
         add_wrapped(bangs, (index + 0.25 + random.normal(0, 0.008)) * turn, strength * decay(0.006, 0.0008))
 
     pipe = 1 + rpm / 16000
-    exhaust = resonant(bangs, ((150 * pipe, 2, 1), (390 * pipe, 4, 0.9), (860 * pipe, 5, 0.5 + 0.7 * throttle), (1900, 4, throttle)))
+    exhaust = resonant(
+        bangs, ((150 * pipe, 2, 1), (390 * pipe, 4, 0.9), (860 * pipe, 5, 0.5 + 0.7 * throttle), (1900, 4, throttle))
+    )
     rasp = band(noise(SECONDS, rpm), 900, 5000) * band(bangs, 10, 900)
     sound = band(driven(levelled(exhaust, 1) + levelled(rasp, 0.22), 1.2 + 1.3 * throttle), 45, 2200 + 3000 * throttle)
     return sound * (LOUDNESS * (0.6 + 0.4 * throttle) / sound.std())

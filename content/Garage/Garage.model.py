@@ -16,7 +16,9 @@ def wall_piece(left, right, bottom, top):
 def walls():
     end, jamb, depth = WIDTH / 2, DOOR_WIDTH / 2, BACK - FRONT
     back = join(
-        wall_piece(-end, -jamb, 0, HEIGHT), wall_piece(jamb, end, 0, HEIGHT), wall_piece(-jamb, jamb, DOOR_HEIGHT, HEIGHT)
+        wall_piece(-end, -jamb, 0, HEIGHT),
+        wall_piece(jamb, end, 0, HEIGHT),
+        wall_piece(-jamb, jamb, DOOR_HEIGHT, HEIGHT),
     )
     side = wall_piece(-end, depth - end, 0, HEIGHT).moved(x=end).turned(y=90).moved(end, 0, BACK)
     return back.moved(z=BACK) + side.mirrored()

@@ -105,9 +105,7 @@ def trophy(colour):
 
 def trophy_shelf():
     cups = ((STEEL, -0.42, 1), (COIN, 0, 1.35), ("#E58A4B", 0.42, 0.9))
-    return join(
-        block(1.35, 0.05, 0.3, WOOD), (trophy(colour).scaled(size).moved(x, 0.05) for colour, x, size in cups)
-    )
+    return join(block(1.35, 0.05, 0.3, WOOD), (trophy(colour).scaled(size).moved(x, 0.05) for colour, x, size in cups))
 
 
 def oil_drum(colour):

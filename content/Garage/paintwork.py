@@ -4,6 +4,7 @@ import numpy as np
 
 from art.colour import COIN, GEM, INK, PANEL, PAPER, RACE_RED, SKY
 from art.texture import coordinates, noise, smoothstep, svg, to_pixels
+from Workshop.drawing import chequers, rect
 
 WIDTH, HEIGHT = 16, 5  # metres, as are the drawings' own units
 BACK, FRONT = 3.6, -6.4
@@ -11,15 +12,6 @@ DOOR_WIDTH, DOOR_HEIGHT = 3.6, 1.95
 TURNTABLE_RADIUS, TURNTABLE_HEIGHT = 1.15, 0.12
 DRIVER_X, DRIVER_Z = 2.05, 0.75  # where Stage.json stands the driver
 LAMPS = (-5.9, -3.3, 3.3, 5.9)
-
-
-def rect(x, y, width, height, colour, extra=""):
-    return f'<rect x="{x}" y="{y}" width="{width}" height="{height}" fill="{colour}" {extra}/>'
-
-
-def chequers(left, top, columns, rows, size, colour):
-    cells = ((i, j) for i in range(columns) for j in range(rows) if (i + j) % 2)
-    return "".join(rect(left + i * size, top + j * size, size, size, colour) for i, j in cells)
 
 
 def words(text, x, y, size, colour, outline=INK):
@@ -66,7 +58,7 @@ def floor(footprints):
 def wall():
     size = (2048, 640)
     bricks = (
-        rect(-WIDTH / 2 + 0.6 * (i - row % 2 / 2), -1.5 - 0.25 * row, 0.575, 0.228, shade, 'rx=".025"')
+        rect(-WIDTH / 2 + 0.6 * (i - row % 2 / 2), -1.5 - 0.25 * row, 0.575, 0.228, shade, 0.025)
         for row in range(15)
         for i in range(28)
         for shade in [("#46B4F2", "#3FAAEC", "#52BCF6")[(i * i + 5 * row * i + row) % 3]]
@@ -97,7 +89,14 @@ def outdoors():
     trees = "".join(
         f'<g transform="translate({x} {y}) scale({s})"><rect x="-5" y="-26" width="10" height="28" fill="#8A5A34"/>'
         '<circle cy="-50" r="32" fill="#2FA857"/><circle cx="-9" cy="-58" r="20" fill="#5CCF6C"/></g>'
-        for x, y, s in ((70, 372, 1.5), (190, 362, 1.1), (330, 356, 0.8), (700, 358, 0.9), (850, 368, 1.4), (960, 362, 1))
+        for x, y, s in (
+            (70, 372, 1.5),
+            (190, 362, 1.1),
+            (330, 356, 0.8),
+            (700, 358, 0.9),
+            (850, 368, 1.4),
+            (960, 362, 1),
+        )
     )
     clouds = "".join(
         f'<g transform="translate({x} {y})" fill="#fff"><rect x="-70" width="140" height="30" rx="15"/>'

@@ -6,6 +6,7 @@ import numpy as np
 
 from art.colour import COIN, GEM, GO, INK, PANEL, PAPER, RACE_RED, SKY, WHITE, darker, lighter, rgba
 from art.texture import blend, emit_texture, svg, to_pixels
+from Workshop.drawing import rect
 from Workshop.Scenery import atlas
 from Workshop.Scenery.adverts import SPONSORS
 
@@ -15,10 +16,6 @@ LIT_WINDOW = "#FFE9A0"
 MOONLIGHT = (0.42, 0.4, 0.62, 1)
 
 dice = random.Random(4)
-
-
-def rect(x, y, width, height, fill, radius=0):
-    return f'<rect x="{x}" y="{y}" width="{width}" height="{height}" rx="{radius}" fill="{fill}"/>'
 
 
 def in_cell(cell, *elements):

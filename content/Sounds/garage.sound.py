@@ -13,7 +13,13 @@ tick = edged(struck(2300, 0.04, ((1, 1, 0.005), (1.7, 0.6, 0.004))), 0.0005)
 ratchet = mix(*((pull * 0.5 + tooth * 0.035, tick) for pull in range(3) for tooth in range(7)))
 spanner = edged(struck(1480, 0.9, ((1, 1, 0.16), (2.7, 0.6, 0.1), (5.1, 0.3, 0.05))))
 air = band(noise(0.9, 1), 2500, 9000) * swell(0.9, 0.1)
-for start, sound in ((2, 0.2 * ratchet), (6.5, 0.16 * spanner), (6.68, 0.08 * spanner), (11, 0.2 * air), (15, 0.14 * ratchet)):
+for start, sound in (
+    (2, 0.2 * ratchet),
+    (6.5, 0.16 * spanner),
+    (6.68, 0.08 * spanner),
+    (11, 0.2 * air),
+    (15, 0.14 * ratchet),
+):
     add_wrapped(room, start, sound)
 
 emit_sound(levelled(reverberated(room, 0.3, 0.8), 0.35), "shop ambient 01", compressed=True)

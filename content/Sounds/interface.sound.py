@@ -56,15 +56,25 @@ emit("gift", run(bell, "C5 E5 G5 C6 E6 G6 C7", 0.055), 0.55, room=0.4)
 
 emit("buy_cosmetic", mix(till, (0.2, 0.6 * run(bell, "E6 G6 C7", 0.06))), room=0.25)
 emit("buy_booster", mix(till, (0.15, 0.8 * blip(260, 1040, 0.35))), room=0.25)
-emit("buy_upgrade", mix(*((0.04 * tooth, 0.7 * rim()) for tooth in range(5)), (0.2, run(bell, "C6 G6", 0.08))), room=0.25)
+emit(
+    "buy_upgrade", mix(*((0.04 * tooth, 0.7 * rim()) for tooth in range(5)), (0.2, run(bell, "C6 G6", 0.08))), room=0.25
+)
 emit("buy_driver", mix(till, (0.2, chord("D4 G4 B4", 0.12)), (0.35, chord("E4 G4 C5", 0.5))), room=0.3)
-emit("buy_kart", mix(till, (0.2, run(brass, "G4 C5 E5", 0.1)), (0.5, chord("C4 E5 G5 C6", 0.7)), (0.5, 0.4 * crash())), room=0.3)
+emit(
+    "buy_kart",
+    mix(till, (0.2, run(brass, "G4 C5 E5", 0.1)), (0.5, chord("C4 E5 G5 C6", 0.7)), (0.5, 0.4 * crash())),
+    room=0.3,
+)
 
 emit("countdown_beep", beep("G4", 0.3), 0.5)
 emit("countdown_go", beep("G5", 0.8), 0.55)
 emit("lap", run(bell, "E6 G6", 0.1), 0.5)
 emit("final_lap", mix(run(brass, "G4 G4 C5 E5", 0.11, 0.09), (0.44, chord("C5 E5 G5", 0.5))), room=0.3)
-emit("finish_race", mix(chord("F4 A4 C5", 0.2), (0.25, chord("G4 B4 D5", 0.2)), (0.5, chord("C4 G4 C5 E5", 0.8))), room=0.35)
+emit(
+    "finish_race",
+    mix(chord("F4 A4 C5", 0.2), (0.25, chord("G4 B4 D5", 0.2)), (0.5, chord("C4 G4 C5 E5", 0.8))),
+    room=0.35,
+)
 emit(
     "win_race",
     mix(
@@ -82,8 +92,18 @@ emit(
 
 emit("clock", mix(rim(), (0.09, rim()), (0.16, run(bell, "A6 A6", 0.07))), 0.5)
 emit("pickup", run(marimba, "C5 E5 G5 C6 E6", 0.04), 0.55)
-emit("boost", mix(4 * wind(300, 3200, 1.1), 2 * band(noise(1.1, 4), 50, 260) * decay(1.1, 0.35), 0.3 * blip(160, 900, 0.9)))
+emit(
+    "boost",
+    mix(4 * wind(300, 3200, 1.1), 2 * band(noise(1.1, 4), 50, 260) * decay(1.1, 0.35), 0.3 * blip(160, 900, 0.9)),
+)
 wobble = 1 + 0.12 * np.sin(phase(9, 0.9))
 emit("spinout", harmonics(glide(1300, 380, 0.9) * wobble, 0.9, lambda n: 1 / n**2, 5) * swell(0.9, 0.1), 0.45)
-emit("oil_drop", mix(blip(420, 110, 0.2), (0.1, 0.6 * blip(180, 520, 0.12)), band(noise(0.3), 400, 2200) * decay(0.3, 0.06)))
-emit("zap", harmonics(glide(1700, 110, 0.45, 0.6), 0.45, lambda n: 1 / n, 10) * np.sin(phase(42, 0.45)) * decay(0.45, 0.2), 0.45)
+emit(
+    "oil_drop",
+    mix(blip(420, 110, 0.2), (0.1, 0.6 * blip(180, 520, 0.12)), band(noise(0.3), 400, 2200) * decay(0.3, 0.06)),
+)
+emit(
+    "zap",
+    harmonics(glide(1700, 110, 0.45, 0.6), 0.45, lambda n: 1 / n, 10) * np.sin(phase(42, 0.45)) * decay(0.45, 0.2),
+    0.45,
+)

@@ -2,13 +2,10 @@
 
 from art.colour import COIN, INK, PANEL, RACE_RED, WHITE, darker, lighter
 from art.texture import emit_texture, svg
+from Workshop.drawing import rect
 from Workshop.Scenery.adverts import SPONSORS
 
 WIDTH, HEIGHT, TOP = 256, 64, 16
-
-
-def rect(x, y, width, height, fill, radius=0):
-    return f'<rect x="{x}" y="{y}" width="{width}" height="{height}" rx="{radius}" fill="{fill}"/>'
 
 
 def rounded(x, y, width, height, colour, radius):

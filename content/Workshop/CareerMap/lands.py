@@ -156,7 +156,12 @@ LANDS = (
         kerb="#FF8420",
         water=("#B9A66B", "#5CCFE0", "#2AA5D0"),
         ponds=6,
-        landmarks=(Prop("lodge", 150, 250, (RED, "#22356B")), Prop("camp", 190, 140, ("#FF8420", BLUE)), STAND, BALLOON),
+        landmarks=(
+            Prop("lodge", 150, 250, (RED, "#22356B")),
+            Prop("camp", 190, 140, ("#FF8420", BLUE)),
+            STAND,
+            BALLOON,
+        ),
         groves=(
             Prop("pine", 58, 250, ("#146B48", "#1B7D4C", "#0F5E48")),
             Prop("pine", 58, 250, ("#146B48", "#1B7D4C")),

@@ -231,7 +231,9 @@ class Painting:
         heights = range(int(south) - 60, int(north) - 40, 30)
 
         def shore_at(y):
-            reach = [side * point.real - abs(point.imag - y) ** 2 / 700 for point in self.road if abs(point.imag - y) < 900]
+            reach = [
+                side * point.real - abs(point.imag - y) ** 2 / 700 for point in self.road if abs(point.imag - y) < 900
+            ]
             headland = max(1100 - min(y - south, north - 200 - y), 0) ** 2 / 520
             return max(max(reach) + 560, 620) + headland
 

@@ -30,7 +30,9 @@ def keys(hertz, seconds):
     """An electric piano."""
     seconds += 0.08
     turned = phase(hertz, seconds)
-    tine = np.sin(turned + 1.5 * decay(seconds, 0.25) * np.sin(turned) + 0.2 * decay(seconds, 0.03) * np.sin(7 * turned))
+    tine = np.sin(
+        turned + 1.5 * decay(seconds, 0.25) * np.sin(turned) + 0.2 * decay(seconds, 0.03) * np.sin(7 * turned)
+    )
     return edged(tine * decay(seconds, 0.9), 0.003, 0.08)
 
 
@@ -39,7 +41,9 @@ def marimba(hertz, _seconds=0):
 
 
 def bell(hertz, _seconds=0, ring=0.25):
-    return edged(struck(hertz, 5 * ring, ((1, 1, ring), (2, 0.3, ring / 2), (3, 0.16, ring / 3), (5.4, 0.07, ring / 6))))
+    return edged(
+        struck(hertz, 5 * ring, ((1, 1, ring), (2, 0.3, ring / 2), (3, 0.16, ring / 3), (5.4, 0.07, ring / 6)))
+    )
 
 
 def kick():
@@ -53,7 +57,9 @@ def snare():
 
 def clap():
     hands = band(noise(0.2, 2), 900, 4200)
-    return edged(mix(*((start, hands * decay(0.2, fade)) for start, fade in ((0, 0.005), (0.011, 0.005), (0.023, 0.04)))))
+    return edged(
+        mix(*((start, hands * decay(0.2, fade)) for start, fade in ((0, 0.005), (0.011, 0.005), (0.023, 0.04))))
+    )
 
 
 def rim():

@@ -1,5 +1,6 @@
 """Brings an output folder up to date with a content folder."""
 
+import importlib
 import json
 from collections.abc import Iterator
 from dataclasses import dataclass, field
@@ -75,7 +76,7 @@ class Oven:
         # Imported late to keep an idle bake quick, and before forking so that the workers need not.
         import multiprocessing
 
-        import numpy  # noqa: F401
+        importlib.import_module("numpy")
 
         with multiprocessing.get_context("fork").Pool(min(jobs, len(sources)), maxtasksperchild=1) as pool:
             for result in pool.imap_unordered(partial(recipes.make, self._content), sources):
