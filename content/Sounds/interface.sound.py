@@ -107,3 +107,25 @@ emit(
     harmonics(glide(1700, 110, 0.45, 0.6), 0.45, lambda n: 1 / n, 10) * np.sin(phase(42, 0.45)) * decay(0.45, 0.2),
     0.45,
 )
+
+
+def applause(seconds, claps):
+    random = np.random.default_rng(5)
+    clap = band(noise(0.05), 700, 3600) * decay(0.05, 0.01)
+    moments = seconds * random.beta(1.5, 2.6, claps)
+    return levelled(mix(*((moment, random.uniform(0.3, 1) * clap) for moment in moments)), 1)
+
+
+victory = mix(
+    *((0.05 * stroke, (0.1 + stroke / 90) * snare()) for stroke in range(24)),
+    (1.2, run(brass, "C5 C5 C5", 0.13, 0.09)),
+    (1.6, chord("C4 E5 G5", 0.45)),
+    (2.15, chord("F4 F5 A5", 0.3)),
+    (2.55, chord("G4 D5 B5", 0.3)),
+    (2.95, chord("C4 G4 E5 G5 C6", 1.4)),
+    (2.95, 0.5 * crash()),
+)
+well_done = mix((1.0, run(brass, "E4 G4 C5", 0.14)), (1.45, chord("F4 A4 D5", 0.3)), (1.85, chord("C4 G4 C5 E5", 1.1)))
+emit("podium_gold", mix(levelled(victory, 1), (1.2, 0.4 * applause(7, 700))), 0.7, room=0.35)
+emit("podium_place", mix(levelled(well_done, 1), (1.0, 0.4 * applause(6, 450))), room=0.35)
+emit("podium_applause", applause(5, 140), 0.3, room=0.35)

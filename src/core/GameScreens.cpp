@@ -3,6 +3,8 @@
 #include "menus/UIModeMenu.h"
 #include "menus/boosters/UIBoosterMiniIcons.h"
 #include "menus/currency/UICurrencyDisplay.h"
+#include "menus/friends/UISocialSidebar.h"
+#include "menus/friends/UIlevelMapPlayerPortraits.h"
 #include "menus/map/UILevelMapController.h"
 #include "menus/shop/ShopMenu.h"
 #include "race/tutorial/Tutorial.h"
@@ -10,6 +12,7 @@
 #include "ui/hud/UIRacingHUD.h"
 #include "ui/overlay/UICommonElements.h"
 #include "ui/screens/UIPreRacePopup.h"
+#include "ui/screens/UITrophyScreen.h"
 #include "ui/screens/UIsingleplayerRaceResults.h"
 
 namespace GameScreens {
@@ -20,6 +23,10 @@ void Init() {
 
 void RefreshMenus() {
     UICurrencyDisplay::ignoreChanges = false;
+    if (const auto ui = UImanager::Instance()) {
+        ui->common->socialSidebar->Reload();
+        ui->modeMenu->singleplayerMenu->levelMap->portraits->RefreshFriendPortraits();
+    }
     RefreshCurrency();
 }
 
@@ -50,7 +57,10 @@ void OpenShopAfterTutorialRace() {
 
 void CloseMenusForRace() {
     const auto ui = UImanager::Instance();
-    if (!ui || !ui->modeMenu->gameObject().activeInHierarchy()) return;
+    if (!ui) return;
+    ui->common->socialSidebar->CloseRankingsInstantly();
+    ui->trophyScreen->Close(false);
+    if (!ui->modeMenu->IsShown()) return;
     ui->modeMenu->preRace->CloseWithoutTransition();
     ui->modeMenu->Close(false);
 }

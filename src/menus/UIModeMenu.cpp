@@ -6,8 +6,10 @@
 #include "engine/base/Log.h"
 #include "engine/widgets/Button.h"
 #include "menus/UISingleplayerMenu.h"
+#include "menus/friends/UISocialSidebar.h"
 #include "menus/map/UILevelMapController.h"
 #include "menus/shop/ShopMenu.h"
+#include "services/ads/AdsManager.h"
 #include "ui/overlay/UICommonElements.h"
 #include "ui/overlay/UIStarsDisplay.h"
 #include "ui/overlay/UITopLeftGroup.h"
@@ -15,7 +17,6 @@
 #include "ui/popups/UIavatarController.h"
 #include "ui/screens/UIPreRacePopup.h"
 #include "ui/screens/UIRaceLoadingScreen.h"
-#include "services/ads/AdsManager.h"
 
 namespace {
 
@@ -72,6 +73,11 @@ void UIModeMenu::LayOut() {
     const bool online = state == State::multiplayer || state == State::multiplayerPostRace;
     dummyBaseCam->SetActive(!online);
     UI().common->ShowNextBtn(!online);
+    if (online || state == State::dualview) {
+        UI().common->socialSidebar->CloseRankingsInstantly();
+    } else if (state == State::singleplayer) {
+        UI().common->socialSidebar->OpenRankings();
+    }
 }
 
 void UIModeMenu::BindButtonSlots() {
@@ -143,10 +149,12 @@ void UIModeMenu::StartRace() {
 void UIModeMenu::ExitMapToMain() {
     UI().OpenMenu(UImanager::State::startMenu);
     Close(true);
+    UI().common->socialSidebar->CloseRankings();
 }
 
 void UIModeMenu::ExitMapToShop() {
     UI().shopMenu->onClose = [this] { OpenInCurrentState(); };
     UI().OpenMenu(UImanager::State::shop);
     Close(true);
+    UI().common->socialSidebar->CloseRankings();
 }

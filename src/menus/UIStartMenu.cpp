@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "menus/UIAndroidQuitPopup.h"
 #include "menus/UISettingsMenu.h"
+#include "menus/friends/UISocialSidebar.h"
 #include "menus/shop/ShopMenu.h"
 #include "menus/shop/stage/ShopPreview.h"
 #include "race/tutorial/Tutorial.h"
@@ -25,6 +26,7 @@ void UIStartMenu::Declare(Fields& fields) {
 }
 
 void UIStartMenu::Open() {
+    UI().common->socialSidebar->CloseRankingsInstantly();
     UI().common->ShowShopBtn(true);
     UI().OnShopButton.Bind(*this, [this] { OnShopBtn(); });
     playButton->SetEnabled(true);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/UImanager.h"
+#include "ui/behaviours/ScaleByScreenRatio.h"
 #include "ui/behaviours/UI2DSpriteSequence.h"
 #include "ui/behaviours/UIBlinkInit.h"
 #include "ui/behaviours/UIGridRepositionOnEnable.h"
@@ -16,16 +17,17 @@
 #include "ui/screens/UIPreRacePopup.h"
 #include "ui/screens/UIRaceExitingScreen.h"
 #include "ui/screens/UIRaceLoadingScreen.h"
-#include "ui/screens/UIStarController.h"
-#include "ui/screens/UIsingleplayerRaceResults.h"
 #include "ui/screens/UIRewardView.h"
+#include "ui/screens/UIStarController.h"
+#include "ui/screens/UITrophyScreen.h"
+#include "ui/screens/UIsingleplayerRaceResults.h"
 
 void RegisterUIComponents() {
     using ComponentRegistry::Add;
     Add<UImanager>();
-    Add<UI2DSpriteSequence, UIBlinkInit, UIGridRepositionOnEnable, UIRacerResult>();
+    Add<ScaleByScreenRatio, UI2DSpriteSequence, UIBlinkInit, UIGridRepositionOnEnable, UIRacerResult>();
     Add<UICommonElements, UIPlayerHelmet, UIStarsDisplay, UITopLeftGroup>();
     Add<UIPopupsContainer, UIavatarController, UIinfoPopup>();
     Add<UIPreRacePopup, UIRaceExitingScreen, UIRaceLoadingScreen, UIStarController, UIsingleplayerRaceResults>();
-    ComponentRegistry::Add<UIRewardView>();
+    Add<UIRewardView, UITrophyScreen>();
 }

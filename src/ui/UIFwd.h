@@ -2,15 +2,23 @@
 
 // Forward declarations of the screens and the parts that they share.
 
+class AskForReview;
+class GameServicesPopup;
 class ShopMenu;
 class UIAndroidQuitPopup;
 class UIavatarController;
+class UIBoosterPopup;
+class UIBoostersController;
+class UIBoosterSkipRoundPopup;
+class UIBoosterWidget;
 class UICommonElements;
 class UICurrencyDisplay;
+class UIGemConvertPopup;
 class UIinfoPopup;
 class UILevelMapController;
 class UILevelMapNode;
 class UILevelMapPan;
+class UIlevelMapPlayerPortraits;
 class UImanager;
 class UImenu;
 class UIModeMenu;
@@ -20,14 +28,15 @@ class UIPreRacePopup;
 class UIRaceExitingScreen;
 class UIRaceLoadingScreen;
 class UIRacingHUD;
+class UIRewardView;
 class UISettingsMenu;
 class UIShopButton;
 class UISingleplayerMenu;
 class UIsingleplayerRaceResults;
+class UIskipRoundButton;
+class UISocialSidebar;
 class UIStarController;
 class UIStarsDisplay;
 class UIStartMenu;
 class UITopLeftGroup;
-class AskForReview;
-class GameServicesPopup;
-class UIRewardView;
+class UITrophyScreen;

@@ -17,6 +17,7 @@
 #include "ui/popups/UIPopupsContainer.h"
 #include "ui/screens/UIRaceExitingScreen.h"
 #include "ui/screens/UIRaceLoadingScreen.h"
+#include "ui/screens/UITrophyScreen.h"
 #include "ui/screens/UIsingleplayerRaceResults.h"
 
 namespace {
@@ -39,6 +40,7 @@ void UImanager::Declare(Fields& fields) {
     fields.Require("modeMenu", modeMenu);
     fields.Require("racingHUD", racingHUD);
     fields.Require("singleplayerRaceResults", singleplayerRaceResults);
+    fields.Require("trophyScreen", trophyScreen);
     fields.Require("RaceLoadingScreen", RaceLoadingScreen);
     fields.Require("LoadingScreen", LoadingScreen);
     fields.Require("settingsMenu", settingsMenu);
@@ -61,6 +63,7 @@ void UImanager::Init() {
     shopMenu->Init();
     racingHUD->Init();
     singleplayerRaceResults->Init();
+    trophyScreen->Init();
     settingsMenu->Init();
     common->Open();
     popups->Init();

@@ -51,6 +51,7 @@ public:
     Handle<UIModeMenu> modeMenu;
     Handle<UIRacingHUD> racingHUD;
     Handle<UIsingleplayerRaceResults> singleplayerRaceResults;
+    Handle<UITrophyScreen> trophyScreen;
     Handle<UIRaceLoadingScreen> RaceLoadingScreen;
     Handle<UIRaceExitingScreen> LoadingScreen;
     Handle<UISettingsMenu> settingsMenu;

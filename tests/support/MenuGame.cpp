@@ -1,12 +1,15 @@
 #include "support/MenuGame.h"
 
 #include "core/rounds/RoundDatabase.h"
+#include "menus/UIModeMenu.h"
 #include "race/RaceManager.h"
+#include "ui/screens/UIRaceExitingScreen.h"
 
 MenuGame::MenuGame() : game({.game = {.dataFolder = dataFolder.path(), .display = Application::Display::None}}) {
     game.WaitForText("PLAY");
     profile().tutorialActive = false;
     for (const auto& round : RoundDatabase::Instance()->AllRounds) round->avatarPopups = Round::RaceAvatarMode::none;
+    round(1)->trophyInfo.showTrophySequence = false;
 }
 
 const std::shared_ptr<Round>& MenuGame::round(int number) {
@@ -32,4 +35,19 @@ void MenuGame::BeginLoading() {
 void MenuGame::StartRacing() {
     BeginLoading();
     game.WaitUntil([] { return RaceManager::Instance().currentState() == "Racing"; }, "the race to start");
+}
+
+void MenuGame::FinishWith(int stars) {
+    Round& first = *round(1);
+    first.mode = Round::Mode::CollectCoins;
+    first.countDownTime = 1.0f;
+    first.starRewards = {100, 200, 400};
+    for (int i = 0; i < 3; ++i) first.starObjectives[i] = i < stars ? 0.0f : 1000.0f;
+    StartRacing();
+    game.WaitForText("COLLECTED");
+    game.Wait(0.6f);
+}
+
+void MenuGame::WaitForTheMap() {
+    game.WaitUntil([] { return ui().modeMenu->IsShown() && !ui().LoadingScreen->IsShown(); }, "the map");
 }

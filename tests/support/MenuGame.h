@@ -25,6 +25,11 @@ protected:
     /// Returns while the loading screen is still up.
     void BeginLoading();
     void StartRacing();
+    /// Races round 1 against the clock for a moment, with objectives that give so many stars, up to its results.
+    void FinishWith(int stars);
+
+    /// After a race has been left.
+    void WaitForTheMap();
 
     TemporaryFolder dataFolder;
     PlayedGame game;

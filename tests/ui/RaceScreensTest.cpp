@@ -88,23 +88,6 @@ TEST_F(LoadingCards, ARaceThatCannotStartEndsOnTheMap) {
 
 class Results : public MenuGame {
 protected:
-    /// Races round 1 against the clock for a moment, with objectives that give so many stars.
-    void FinishWith(int stars) {
-        Round& first = *round(1);
-        first.mode = Mode::CollectCoins;
-        first.countDownTime = 1.0f;
-        first.starRewards = {100, 200, 400};
-        first.trophyInfo.showTrophySequence = false;
-        for (int i = 0; i < 3; ++i) first.starObjectives[i] = i < stars ? 0.0f : 1000.0f;
-        StartRacing();
-        game.WaitForText("COLLECTED");
-        game.Wait(0.6f);
-    }
-
-    void WaitForTheMap() {
-        game.WaitUntil([] { return ui().modeMenu->IsShown() && !ui().LoadingScreen->IsShown(); }, "the map");
-    }
-
     static int CoinsDisplayed() { return ui().common->currencyDisplay->coinsDisplayed(); }
 };
 

@@ -14,6 +14,8 @@ namespace Text {
 
 /// Without the white space at either end.
 [[nodiscard]] std::string_view Trim(std::string_view text);
+/// Counts the characters of UTF-8, not its bytes.
+[[nodiscard]] std::string_view FirstCharacters(std::string_view text, std::size_t count);
 
 /// Keeps empty pieces: there is always one more piece than there are separators.
 [[nodiscard]] std::vector<std::string> Split(std::string_view text, char separator);

@@ -1,6 +1,6 @@
 #include "menus/currency/UICurrencyDisplay.h"
 
-#include "core/profile/PlayerSettings.h"
+#include "core/GameManager.h"
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioController.h"
 #include "engine/base/Log.h"
@@ -10,6 +10,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "menus/currency/UIGemConvertPopup.h"
+#include "ui/UImanager.h"
+#include "ui/popups/UIPopupsContainer.h"
 
 namespace {
 
@@ -40,6 +43,12 @@ void UICurrencyDisplay::Declare(Fields& fields) {
     fields.Require("currencies", currencies);
     fields.Require("coinDoublerSprite", coinDoublerSprite);
     fields.Add("useGems", useGems);
+}
+
+void UICurrencyDisplay::Open() {
+    const bool inMenus = game().state == GameManager::State::Undefined || game().state == GameManager::State::Menu;
+    if (!useGems && inMenus && profile().gems() > 0) UI().popups->gemConvertPopup->Open();
+    UItransition::Open();
 }
 
 void UICurrencyDisplay::Refresh() {

@@ -19,6 +19,8 @@ public:
 
     void Declare(Fields& fields) override;
 
+    /// A counter without gems first offers to convert those that the player holds, unless a race is on.
+    void Open() override;
     void Refresh();
     [[nodiscard]] int coinsDisplayed() const { return Displayed(CurrencyType::coins); }
     [[nodiscard]] int gemsDisplayed() const { return Displayed(CurrencyType::gems); }

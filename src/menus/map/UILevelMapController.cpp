@@ -10,11 +10,13 @@
 #include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
 #include "menus/UIModeMenu.h"
+#include "menus/friends/UISocialSidebar.h"
+#include "menus/friends/UIlevelMapPlayerPortraits.h"
+#include "menus/friends/UIplayerPortrait.h"
 #include "menus/map/LevelMapRoute.h"
 #include "menus/map/UILevelMapPan.h"
 #include "services/analytics/AnalyticsEvent.h"
 #include "ui/overlay/UICommonElements.h"
-#include "ui/overlay/UIPlayerHelmet.h"
 #include "ui/overlay/UIStarsDisplay.h"
 #include "ui/overlay/UITopLeftGroup.h"
 
@@ -59,7 +61,7 @@ void UILevelMapController::Declare(Fields& fields) {
     fields.Require("animatedNodesContainer", animatedNodesContainer);
     fields.Require("backgroundContainer", backgroundContainer);
     fields.Require("highlight", highlight);
-    fields.Require("playerPortrait", playerPortrait);
+    fields.Require("portraits", portraits);
     fields.Require("panningController", panningController);
     fields.Require("modeMenu", modeMenu);
     fields.Handler("OnClick", [this] { OnClick(); });
@@ -68,6 +70,7 @@ void UILevelMapController::Declare(Fields& fields) {
 void UILevelMapController::Init() {
     route->MarkStops(nodesContainer->transform());
     BuildNodes();
+    portraits->Init();
     nodesContainer->SetActive(true);
     backgroundContainer->SetActive(true);
 }
@@ -92,7 +95,7 @@ void UILevelMapController::Open(UISingleplayerMenu::State state) {
     const bool half = state == UISingleplayerMenu::State::halfScreen;
     transform().SetLocalPosition(half ? HALF_SCREEN_POSITION : FULL_SCREEN_POSITION);
     transform().SetLocalScale(Vector3::ONE * (half ? HALF_SCREEN_SCALE : 1.0f));
-    playerPortrait->Refresh(profile().Driver());
+    portraits->localPlayerPortrait->RefreshAsLocalPlayer();
     gameObject().SetActive(true);
 }
 
@@ -150,7 +153,7 @@ void UILevelMapController::Refresh(const Node& currentNode) {
     if (!currentNode) return;
     RefreshNodeRoundData();
     HighlightNode(currentNode);
-    PlayerPortraitMoveTo(playerPortrait->transform(), *currentNode->portraitAnchor);
+    PlayerPortraitMoveTo(portraits->localPlayerPortrait->transform(), *currentNode->portraitAnchor);
 
     const RoundSaveData* record = currentNode->RoundData();
     const Node next = GetNextNode(currentNode);
@@ -179,7 +182,7 @@ void UILevelMapController::PlayerPortraitMoveTo(Transform& portrait, const Trans
 }
 
 void UILevelMapController::GlidePortraitTo(const Node& node) {
-    PlayerPortraitMoveTo(playerPortrait->transform(), *node->portraitAnchor, [this, node] { HighlightNode(node); });
+    PlayerPortraitMoveTo(portraits->localPlayerPortrait->transform(), *node->portraitAnchor, [this, node] { HighlightNode(node); portraits->HideFriendPortraitOnRound(node->round()->roundNumber()); });
 }
 
 void UILevelMapController::UnlockNode(const Node& node) {
@@ -228,12 +231,13 @@ void UILevelMapController::SkipRound() {
     game().ReportGameServices();
     GameSaver::SoftSave();
     UI().common->topLeftGroup->stars->Refresh();
-    const Node node = GetCurrentNode();
-    if (!node) return;
+    if (const Node node = GetCurrentNode()) {
     MoveTo(node);
     node->RevealStars();
     Refresh(node);
     AnalyticsEvent::LevelSkip(std::to_string(node->round()->roundNumber()), {{"mode", "singleplayer"}});
+    }
+    UI().common->socialSidebar->RefreshLocalPlayerScoreOnly();
 }
 
 bool UILevelMapController::SelectHighestAvailableRound() {

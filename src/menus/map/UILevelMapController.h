@@ -49,7 +49,8 @@ public:
 
     std::vector<UILevelMapNode::Skin> nodeSkins;  ///< by `Round::SkinType`
     Handle<GameObject> nodesContainer;            ///< it and everything below it mark the nodes' places, in name order
-    Handle<Transform> animatedNodesContainer;     ///< drawn in front, for nodes while they animate
+    Handle<UIlevelMapPlayerPortraits> portraits;
+    Handle<Transform> animatedNodesContainer;  ///< drawn in front, for nodes while they animate
 
 private:
     void OnEnable() override;
@@ -69,7 +70,6 @@ private:
     std::shared_ptr<const Template> nodePrefab;
     Handle<GameObject> backgroundContainer;
     Handle<Transform> highlight;
-    Handle<UIPlayerHelmet> playerPortrait;
     Handle<UILevelMapPan> panningController;
     Handle<UIModeMenu> modeMenu;
 

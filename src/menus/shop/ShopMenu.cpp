@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Button.h"
 #include "menus/UIModeMenu.h"
+#include "menus/friends/UISocialSidebar.h"
 #include "menus/shop/panels/UIShopBtmBtnHighlight.h"
 #include "menus/shop/panels/UIShopMenuCategoryItem.h"
 #include "menus/shop/panels/UIShopSelectionPanel.h"
@@ -76,6 +77,7 @@ void ShopMenu::Init() {
 
 void ShopMenu::Open() {
     UI().common->ShowShopBtn(false);
+    UI().common->socialSidebar->CloseRankingsInstantly();
     game().TryPlayMusic(MUSIC);
     AudioController::Play(AMBIENCE, AMBIENCE_VOLUME);
     if (shopPreview()) shopPreview()->Open();

@@ -2,7 +2,10 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/widgets/Button.h"
+#include "menus/boosters/UIBoosterPopup.h"
+#include "menus/boosters/UIBoosterSkipRoundPopup.h"
 #include "menus/currency/UICurrencyDisplay.h"
+#include "menus/friends/UISocialSidebar.h"
 #include "menus/shop/UIShopButton.h"
 #include "ui/overlay/UITopLeftGroup.h"
 
@@ -13,6 +16,9 @@ void UICommonElements::Declare(Fields& fields) {
     fields.Require("currencyContainer", currencyContainer);
     fields.Require("currencyDisplay", currencyDisplay);
     fields.Require("topLeftGroup", topLeftGroup);
+    fields.Require("socialSidebar", socialSidebar);
+    fields.Require("boosterPopup", boosterPopup);
+    fields.Require("skipRoundPopup", skipRoundPopup);
 }
 
 void UICommonElements::Init() {
@@ -20,6 +26,9 @@ void UICommonElements::Init() {
     currencyContainer->SetActive(true);
     currencyDisplay->Init();
     topLeftGroup->Init();
+    socialSidebar->Init();
+    boosterPopup->gameObject().SetActive(false);
+    skipRoundPopup->gameObject().SetActive(false);
 }
 
 void UICommonElements::ShowNextBtn(bool state) {

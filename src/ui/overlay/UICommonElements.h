@@ -24,4 +24,7 @@ public:
     Handle<GameObject> currencyContainer;
     Handle<UICurrencyDisplay> currencyDisplay;
     Handle<UITopLeftGroup> topLeftGroup;
+    Handle<UISocialSidebar> socialSidebar;
+    Handle<UIBoosterPopup> boosterPopup;
+    Handle<UIBoosterSkipRoundPopup> skipRoundPopup;
 };

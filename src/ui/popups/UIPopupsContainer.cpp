@@ -5,17 +5,19 @@
 #include "engine/assets/Fields.h"
 #include "menus/UIAndroidQuitPopup.h"
 #include "menus/UISettingsMenu.h"
+#include "menus/currency/UIGemConvertPopup.h"
+#include "services/AskForReview.h"
+#include "services/game_services/GameServicesPopup.h"
 #include "ui/UImanager.h"
 #include "ui/overlay/UICommonElements.h"
 #include "ui/popups/UIavatarController.h"
 #include "ui/popups/UIinfoPopup.h"
-#include "services/AskForReview.h"
-#include "services/game_services/GameServicesPopup.h"
 
 void UIPopupsContainer::Declare(Fields& fields) {
     fields.Require("avatarController", avatarController);
     fields.Require("infoPopup", infoPopup);
     fields.Require("quitPopup", quitPopup);
+    fields.Require("gemConvertPopup", gemConvertPopup);
     fields.Require("pleaseRatePopup", pleaseRatePopup);
     fields.Require("gameServicesPopup", gameServicesPopup);
 }

@@ -14,6 +14,7 @@ public:
     Handle<UIavatarController> avatarController;
     Handle<UIinfoPopup> infoPopup;
     Handle<UIAndroidQuitPopup> quitPopup;
+    Handle<UIGemConvertPopup> gemConvertPopup;
     Handle<AskForReview> pleaseRatePopup;
     Handle<GameServicesPopup> gameServicesPopup;
 };

@@ -8,6 +8,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "menus/currency/UIBuyCurrencyMenu.h"
 #include "menus/currency/UICurrencyDisplay.h"
 #include "race/RaceManager.h"
 #include "ui/UImanager.h"
@@ -111,9 +112,15 @@ void UIavatarController::BuildButton() {
 }
 
 void UIavatarController::RunSpecialAction() {
-    if (activePopup.specialAction == Popup::SpecialActionType::ChampionshipPrize) {
-        Log::Info("Gift champ prize");
-        GiveCosmetic(CosmeticData::CosmeticType::Helmet, CHAMPION_HELMET);
-        GiveCosmetic(CosmeticData::CosmeticType::RacingSuit, CHAMPION_SUIT);
+    const Vector3 fromButton = button.button->transform().position();
+    switch (activePopup.specialAction) {
+        using enum Popup::SpecialActionType;
+        case none: return;
+        case GiftGems: return UIBuyCurrencyMenu::GiftGems(activePopup.amount, fromButton);
+        case GiftCoins: return UIBuyCurrencyMenu::GiftCoins(activePopup.amount, fromButton);
+        case ChampionshipPrize:
+            Log::Info("Gift champ prize");
+            GiveCosmetic(CosmeticData::CosmeticType::Helmet, CHAMPION_HELMET);
+            GiveCosmetic(CosmeticData::CosmeticType::RacingSuit, CHAMPION_SUIT);
     }
 }

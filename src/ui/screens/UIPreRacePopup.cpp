@@ -10,10 +10,11 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "menus/boosters/UIBoostersController.h"
 #include "ui/UImanager.h"
 #include "ui/overlay/UICommonElements.h"
-#include "ui/screens/UIStarController.h"
 #include "ui/screens/UIRewardView.h"
+#include "ui/screens/UIStarController.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void UIPreRacePopup::Objective::Declare(Fields& fields) {
 void UIPreRacePopup::Declare(Fields& fields) {
     fields.Require("headingLabel", headingLabel);
     fields.Require("StarController", StarController);
+    fields.Require("boosters", boosters);
     fields.Require("objectives", objectives);
     fields.Require("backgroundSprite", backgroundSprite);
     fields.Require("AdRewardController", AdRewardController);
@@ -55,6 +57,7 @@ void UIPreRacePopup::Declare(Fields& fields) {
 }
 
 void UIPreRacePopup::Init() {
+    boosters->Init();
     gameObject().SetActive(false);
 }
 
@@ -67,6 +70,7 @@ void UIPreRacePopup::Open() {
         }
         AdRewardController->Open(AD_REWARD_COINS, GameManager::prerace_rewardedAd_UnitId, "prerace_rewarded");
         RefreshObjectives(objectives, *round);
+        boosters->Refresh(*round);
     }
     SlideIn();
 }

@@ -33,6 +33,7 @@ public:
 
     Handle<Label> headingLabel;
     Handle<UIStarController> StarController;
+    Handle<UIBoostersController> boosters;
     Objectives objectives;
 
 private:

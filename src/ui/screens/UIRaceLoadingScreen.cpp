@@ -5,6 +5,7 @@
 #include "core/save/GameSaver.h"
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioController.h"
+#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -13,7 +14,9 @@
 #include "engine/widgets/Sprite.h"
 #include "menus/UIModeMenu.h"
 #include "menus/UIStartMenu.h"
+#include "menus/boosters/UIBoosterPopup.h"
 #include "ui/minimap/MiniMap.h"
+#include "ui/overlay/UICommonElements.h"
 #include "ui/screens/UIsingleplayerRaceResults.h"
 
 namespace {
@@ -87,6 +90,10 @@ Routine UIRaceLoadingScreen::EnterRace(bool multiplayer, Callback OnOpen) {
     const bool entered = !multiplayer && game().StartRace();
     if (!entered) ReturnToMenus();
     if (entered && !multiplayer) Scenes::PostponeLoading(CURTAIN_SECONDS);
+    if (const auto& stray = UI().common->boosterPopup; stray->IsShown()) {
+        Log::Info("booster popup was open when entering a race! Closing it...");
+        stray->gameObject().SetActive(false);
+    }
     co_await WaitForSecondsRealtime{LOADING_SECONDS};
     Close();
 }

@@ -4,7 +4,6 @@
 
 #include "core/GameManager.h"
 #include "core/catalogue/Booster.h"
-#include "core/catalogue/GameData.h"
 #include "core/rounds/Round.h"
 #include "core/save/GameSaver.h"
 #include "core/util/IntExtensionsMethods.h"
@@ -15,8 +14,11 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "menus/UIModeMenu.h"
+#include "menus/boosters/UIskipRoundButton.h"
 #include "menus/currency/UICurrencyDisplay.h"
+#include "menus/friends/UISocialSidebar.h"
 #include "menus/map/UILevelMapController.h"
+#include "menus/podium/TrophySceneManager.h"
 #include "race/RaceManager.h"
 #include "race/tutorial/Tutorial.h"
 #include "services/ads/AdsManager.h"
@@ -37,12 +39,7 @@ constexpr float AWARD_DELAY = 1.0f;
 constexpr float AWARD_POP_SECONDS = 1.0f;
 constexpr float FLYING_COINS_DELAY = 0.2f;
 
-constexpr int SKIP_BOOSTER_INDEX = 2;
 constexpr int SKIP_PERMISSION_INDEX = 0;
-
-Booster& SkipBooster() {
-    return *GameData::boosters().at(SKIP_BOOSTER_INDEX);
-}
 
 }  // namespace
 
@@ -98,9 +95,10 @@ void UIsingleplayerRaceResults::Open() {
     headingLabel->SetText(HeadingText());
     resultsLabel->SetText(Text::ToUpper(ResultText()));
     awardLabel->SetAlpha(0.0f);
-    celebration->SetActive(newStarsAwarded);
+    celebration->SetActive(newStarsAwarded || Tutorial::active());
     AdRewardController->Open(GetRewardedAdReward(starsThisAttempt), GameManager::postrace_rewardedAd_UnitId,
                              "postrace_rewarded");
+    UI().common->socialSidebar->OpenRankings();
     OfferWaysOn();
     if (!profile().tutorialActive) ReportOutcome();
 
@@ -111,6 +109,7 @@ void UIsingleplayerRaceResults::Open() {
 void UIsingleplayerRaceResults::Close(bool playTransition) {
     UI().common->topLeftGroup->Setup("BACK", true, true, true);
     UI().common->currencyDisplay->CancelAnimations();
+    UI().common->socialSidebar->CloseRankingsInstantly();
     UImenu::Close(playTransition);
 }
 
@@ -156,7 +155,7 @@ void UIsingleplayerRaceResults::OfferWaysOn() {
     const auto current = profile().currentRound();
     const bool canSkip = !tutorial && SavedStars() == 0 && current && current->boosters[SKIP_PERMISSION_INDEX];
     skipStageBtn->SetActive(canSkip);
-    if (canSkip) skipStagePriceLabel->SetText(Text::WithThousands(SkipBooster().price));
+    if (canSkip) skipStagePriceLabel->SetText(Text::WithThousands(UIskipRoundButton::SkipBooster()->price));
 }
 
 void UIsingleplayerRaceResults::ReportOutcome() const {
@@ -225,7 +224,12 @@ void UIsingleplayerRaceResults::AfterPostRaceMessage(Callback next) {
 
 void UIsingleplayerRaceResults::Exit() {
     UI().common->currencyDisplay->CancelAnimations();
-    UI().LoadingScreen->Open(false, !PlayerReceivedRewardedAdReward());
+    const bool toPodium = round->trophyInfo.showTrophySequence && newStarsAwarded;
+    if (toPodium) {
+        const int ranking = RoundSaveData::MAX_STARS + 1 - SavedStars();
+        TrophySceneManager::SetupInfo(*round, ranking, RaceManager::Instance().Racers, /*isMultiplayer=*/false);
+    }
+    UI().LoadingScreen->Open(toPodium, !PlayerReceivedRewardedAdReward());
     ResetRewardedAd();
 }
 
@@ -236,7 +240,7 @@ void UIsingleplayerRaceResults::Retry() {
 }
 
 void UIsingleplayerRaceResults::BuySkip() {
-    Booster& skip = SkipBooster();
+    Booster& skip = *UIskipRoundButton::SkipBooster();
     if (SavedStars() > 0 || !profile().TrySpend(skip.price, CurrencyType::coins)) return;
     buttonsEnabled = false;
     skip.quantity += skip.amountPerPurchase;

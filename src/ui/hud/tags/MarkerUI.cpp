@@ -1,5 +1,6 @@
 #include "ui/hud/tags/MarkerUI.h"
 
+#include "core/GameManager.h"
 #include "core/catalogue/DriverData.h"
 #include "core/profile/PlayerInfo.h"
 #include "engine/assets/Fields.h"
@@ -12,10 +13,15 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "race/Racer.h"
+#include "services/friends/SocialFriends.h"
+#include "services/game_services/GameServices.h"
 #include "ui/hud/tags/MarkerManager.h"
 #include "ui/hud/tags/MarkerTarget.h"
 
 namespace {
+
+constexpr int PHOTO_RETRIES = 10;
+constexpr float PHOTO_RETRY_SECONDS = 0.5f;
 
 // Metres.
 constexpr float JUST_INSIDE_VIEW = 0.01f;
@@ -35,16 +41,51 @@ std::optional<Vector3> ExitPoint(const Ray& ray, const Frustum& view) {
     return exit;
 }
 
+/// The player's entry in the friends cache, provided that it has a photo.
+const SocialFriends::PlayerData* FindProfile(const std::string& playerId) {
+    if (playerId.empty() || !SocialFriends::initialized) {
+        Log::Info("GameCenter ID is empty!");
+        return nullptr;
+    }
+    const auto& cache = SocialFriends::playerCache;
+    const auto found = std::ranges::find(cache, playerId, &SocialFriends::PlayerData::playerId);
+    if (found == cache.end()) {
+        Log::Info("No cached player found, {}",
+                  GameServices::IsAuthenticated() ? "requesting..." : "no gamecenter, returning null...");
+        return nullptr;
+    }
+    Log::Info("Cached player found for \"{}\"", playerId);
+    const bool hasPhoto = found->hasProfilePhoto();
+    Log::Info("Cached player {} profile photo!", hasPhoto ? "has" : "does not have");
+    return hasPhoto ? &*found : nullptr;
+}
+
+Routine CreateMarkerWhenProfileInfoAvailable(std::shared_ptr<PlayerInfo> player, int labelIndex,
+                                             Handle<Transform> target, Handle<Transform> parent,
+                                             Handle<Camera> sceneCamera, MarkerUI::Completion OnComplete) {
+    std::shared_ptr<const Texture> photo;
+    for (int retries = 0; const auto* profile = FindProfile(player->gameCenterID); ++retries) {
+        if (!profile->alias.empty()) player->name = profile->alias;
+        photo = profile->profilePhoto();
+        if (photo || retries == PHOTO_RETRIES) break;
+        // The file may still be being written.
+        co_await WaitForSeconds{PHOTO_RETRY_SECONDS};
+    }
+
+    const auto driver = player->RemoteDriver();
+    if (!driver || !parent) co_return;
+    const auto helmet = driver->SelectedHelmet();
+    const auto marker = MarkerUI::Create(target, *parent, Racer::GetSanitizedName(player->name, player->IsLocal),
+                                         helmet ? helmet->iconSprite : nullptr, photo, sceneCamera);
+    if (marker) Invoke(OnComplete, *marker, labelIndex);
+}
+
 }  // namespace
 
 void MarkerUI::CreateMarkerFromGameCenter(std::shared_ptr<PlayerInfo> player, int labelIndex, Handle<Transform> target,
                                           Handle<Transform> parent, Handle<Camera> sceneCamera, Completion OnComplete) {
-    const auto driver = player->RemoteDriver();
-    if (!driver || !parent) return;
-    const auto helmet = driver->SelectedHelmet();
-    const Handle<MarkerUI> marker = Create(target, *parent, Racer::GetSanitizedName(player->name, player->IsLocal),
-                                           helmet ? helmet->iconSprite : nullptr, nullptr, std::move(sceneCamera));
-    if (marker) Invoke(OnComplete, *marker, labelIndex);
+    GameManager::Instance()->StartRoutine(CreateMarkerWhenProfileInfoAvailable(
+        std::move(player), labelIndex, target, parent, sceneCamera, std::move(OnComplete)));
 }
 
 Handle<MarkerUI> MarkerUI::Create(const Handle<Transform>& target, Transform& parent, std::string_view name,

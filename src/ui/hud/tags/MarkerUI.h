@@ -17,8 +17,9 @@ class MarkerUI : public Component {
 public:
     using Completion = std::function<void(MarkerUI& marker, int labelIndex)>;
 
-    /// Makes the tag of an online player. Without a known driver or a `parent`
-    /// there is no tag and no completion. `target` may be empty, for a tag that its owner places.
+    /// Makes the tag of an online player, with their alias and photo if the friends cache has one. That is at once,
+    /// or up to five seconds later while the photo cannot be read. Without a known driver or a `parent` there is no tag
+    /// and no completion. `target` may be empty, for a tag that its owner places.
     static void CreateMarkerFromGameCenter(std::shared_ptr<PlayerInfo> player, int labelIndex, Handle<Transform> target,
                                            Handle<Transform> parent, Handle<Camera> sceneCamera, Completion OnComplete);
     /// Empty when the template is missing. A photo is shown in preference to the helmet.
