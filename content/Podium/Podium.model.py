@@ -16,9 +16,9 @@ WALL_HALF_WIDTH, WALL_HEIGHT, WALL_Z = 2.65, 3.1, 1.3
 
 # (x, height, colour, metal, where the cup stands, its size), first place first
 STEPS = (
-    (0, 0.72, RACE_RED, COIN, 0.43, 1),
-    (-STEP_WIDTH, 0.52, "#2F8CFF", SILVER, -0.45, 0.8),
-    (STEP_WIDTH, 0.38, "#27B34F", BRONZE, 0.45, 0.72),
+    (0, 0.8, RACE_RED, COIN, 0.47, 1),
+    (-STEP_WIDTH, 0.6, "#2F8CFF", SILVER, -0.45, 0.8),
+    (STEP_WIDTH, 0.46, "#27B34F", BRONZE, 0.45, 0.72),
 )
 
 
@@ -116,15 +116,15 @@ def flower_tub():
 steps = join(step(x, height, colour) for x, height, colour, *_ in STEPS)
 cups = join(cup(metal).scaled(size).moved(x + aside, height, -0.45) for x, height, _, metal, aside, size in STEPS)
 medals = join(medal(place, x, height) for place, (x, height, *_) in enumerate(STEPS))
-trimmings = join(cannon().moved(3.25, 0, -0.9), flower_tub().moved(1.05, 0, -1.75), flower_tub().moved(2.05, 0, -1.5))
+trimmings = join(cannon().moved(3.25, 0, -0.9), (flower_tub().scaled(0.7).moved(0.85, 0, z) for z in (-1.7, -2.2)))
 balloons = join(balloon_arch(), balloon_bunch().moved(3.45, 0, 0.5).mirrored())
 
 emit_model(
     Node("stage", stage(), Material("stage", gloss=0.1)),
     Node("steps", occluded(steps, ground=0, reach=0.3, strength=0.3) + trimmings.mirrored(), Material("paint", gloss=0.35)),
     Node("medals", medals, Material("medals", texture=medal_faces(), alpha="mask", unlit=True)),
-    Node("cups", cups, Material("metal", gloss=0.9, metallic=0.6)),
-    Node("balloons", balloons, Material("rubber", gloss=0.8)),
+    Node("cups", cups, Material("metal", gloss=0.9, emissive="#2A2208")),
+    Node("balloons", balloons, Material("rubber", gloss=0.8, emissive="#141414")),
 )
 
 wall = polygon(wall_outline()).mapped(lambda x, y, z: (0.5 + x / (2 * WALL_HALF_WIDTH), 1 - y / WALL_HEIGHT))

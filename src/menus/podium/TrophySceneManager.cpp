@@ -6,6 +6,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioController.h"
 #include "engine/math/GlobalRandom.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "karts/assembly/VehicleFactory.h"
 #include "menus/podium/TrophyCamera.h"
@@ -83,6 +84,7 @@ void TrophySceneManager::Declare(Fields& fields) {
     fields.Require("trophyCamera", trophyCamera);
     fields.Require("ground", ground);
     fields.Require("backWall", backWall);
+    fields.Add("sunBearing", sunBearing);
     fields.Add("soundIdForRanking", soundIdForRanking);
 }
 
@@ -108,6 +110,9 @@ void TrophySceneManager::DressScene() const {
         ground->material = environment->infieldMaterial;
     }
     TrophyInfo.RenderOptions.Apply(&transform());
+    // Wherever the sun stood over the circuit, here it lights the drivers' faces.
+    Transform& sun = gameObject().GetComponentInChildren<Light>()->transform();
+    sun.SetEulerAngles(TrophyInfo.RenderOptions.lightDirection.WithY(sunBearing));
 
     if (!TrophyInfo.PodiumBackgroundMaterial) return;
     for (const auto& panel : backWall->gameObject().GetComponentsInChildren<MeshRenderer>()) {

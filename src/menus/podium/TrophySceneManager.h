@@ -36,5 +36,6 @@ private:
 
     Handle<MeshRenderer> ground;
     Handle<Transform> backWall;
+    float sunBearing = 0.0f;                       ///< the yaw of its light, degrees
     std::array<std::string, 4> soundIdForRanking;  ///< the last serves every worse ranking; empty for silence
 };
