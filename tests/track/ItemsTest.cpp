@@ -104,8 +104,7 @@ TEST_F(Items, AnEnvironmentsLookDoesNotLeakIntoSharedMaterials) {
 }
 
 TEST_F(Items, RowsInContentBecomeRecordsThatAClonedSetOwns) {
-    const auto set = DataNode::Parse(R"({"items": [{"templateName": "Coin", "trackSpacePosition": [-2, 0, 1.7],
-                                                    "count": 3, "step": [2, 0, 0.2]}]})",
+    const auto set = DataNode::Parse(R"({"items": [{"templateName": "Coin", "rows": [[-2, 1.7, 3, 2, 0.2]]}]})",
                                      "round.json")
                          .As<ItemSet>();
     ASSERT_EQ(set.Length(), 3);

@@ -6,9 +6,15 @@
 #include "playtest/ShowroomCommand.h"
 #include "playtest/SnapshotCommand.h"
 #include "playtest/TemporaryFolder.h"
+#include "playtest/career/CareerCommand.h"
 #include "playtest/race/RaceCommand.h"
 
 namespace {
+
+void AddSkillOption(CLI::App& command, Skill& skill) {
+    command.add_option_function<std::string>(
+        "--skill", [&skill](const std::string& name) { skill = SkillNamed(name); }, "expert, casual or idle");
+}
 
 /// The commands, each with its own arguments. The one that was named is run once everything has been parsed.
 class Commands {
@@ -19,6 +25,7 @@ public:
         AddCircuits();
         AddShowroom();
         AddRace();
+        AddCareer();
         AddSnapshot();
     }
 
@@ -37,6 +44,7 @@ private:
         commandLine.require_subcommand(1)->fallthrough();
         AddGameOptions(commandLine, options.game);
         commandLine.add_option("--seed", options.game.engine.systemTickCount, "The same seed replays the same game");
+        commandLine.add_option("--content", options.game.engine.contentFolders, "Files that replace the game's own")->check(CLI::ExistingDirectory)->allow_extra_args(false);
         commandLine.add_option("--fps", options.framesPerSecond, "Frames a second (60)")->check(CLI::Range(10, 1000));
         commandLine.add_flag("--realtime", options.realtime, "Keep pace with the wall clock");
         commandLine.add_flag("--shots-only", options.drawShotsOnly, "Draw only the frames that are saved");
@@ -55,8 +63,7 @@ private:
         CLI::App& command =
             Add(commandLine, "race", "Race one round", [this] { return RunRaceCommand(options, race); });
         command.add_option("ROUND", race.round, "Its number in the career")->required();
-        command.add_option_function<std::string>(
-            "--skill", [this](const std::string& name) { race.skill = SkillNamed(name); }, "expert, casual or idle");
+        AddSkillOption(command, race.skill);
         command.add_option("--opponents", race.opponents, "How many; the player starts last")->check(CLI::Range(0, 11));
         command.add_option("--kart", race.kart, "The key of a kart of any generation");
         command.add_option("--shots", race.shotsFolder, "A folder for pictures of the grid, the race and the finish");
@@ -67,6 +74,12 @@ private:
         command.add_option("--laps", race.laps, "How many")->check(CLI::PositiveNumber);
         command.add_option("--difficulty", race.difficulty, "Of every bot, in percent");
         command.add_flag("--wait-for-bots", race.waitForBots, "Go on until they have all finished");
+    }
+
+    void AddCareer() {
+        CLI::App& command = Add(commandLine, "career", "Play the career from a new install", [this] { return RunCareerCommand(options, career); });
+        AddSkillOption(command, career.skill);
+        command.add_option("--to", career.lastRound, "Stop after this round")->check(CLI::PositiveNumber);
     }
 
     void AddSnapshot() {
@@ -95,6 +108,7 @@ private:
 
     CLI::App& commandLine;
     RaceRequest race;
+    CareerRequest career;
     std::function<bool()> chosen;
     PlayedGame::Options options;
     CircuitsOptions circuits;

@@ -15,7 +15,7 @@ constexpr float EARLIEST_T = 0.01f;  ///< range queries would never find an item
 void TrackItemInfo::Declare(Fields& fields) {
     fields.Require("templateName", templateName);
     fields.Add("collision", collision);
-    fields.Require("trackSpacePosition", trackSpacePosition);
+    fields.Add("trackSpacePosition", trackSpacePosition);
 }
 
 std::shared_ptr<const Template> TrackItemInfo::GetItemTemplate(std::string_view name) {

@@ -11,24 +11,40 @@ namespace {
 constexpr float LATEST_T = 200.0f;  ///< no circuit has as many nodes
 constexpr int LONGEST_ROW = 1000;
 
-/// A record as content writes it.
+/// Items in a line on the road: [x, t] for one, or [x, t, count, step in x, step in t].
 struct ItemRow {
-    TrackItemInfo first;
+    Vector3 first, step;
     int count = 1;
-    Vector3 step;
 
-    [[nodiscard]] Vector3 PositionOf(int index) const {
-        return first.trackSpacePosition + step * static_cast<float>(index);
+    [[nodiscard]] Vector3 PositionOf(int index) const { return first + step * static_cast<float>(index); }
+};
+
+void Read(const DataNode& node, ItemRow& row) {
+    const std::vector<DataNode> parts = node.Elements();
+    if (parts.size() != 2 && parts.size() != 5) node.Fail("must be [x, t] or [x, t, count, step in x, step in t]");
+    row.first = {parts[0].As<float>(), 0.0f, parts[1].As<float>()};
+    if (parts.size() == 5) {
+        row.count = parts[2].As<int>();
+        row.step = {parts[3].As<float>(), 0.0f, parts[4].As<float>()};
     }
+    if (row.count < 1 || row.count > LONGEST_ROW) node.Fail("needs a count from 1 to 1000");
+    for (const float t : {row.first.z, row.PositionOf(row.count - 1).z}) {
+        if (t < 0.0f || t >= LATEST_T) node.Fail("reaches beyond the lap; t runs from 0 to the number of nodes");
+    }
+}
+
+/// A record as content writes it: at its own position, or repeated along rows.
+struct ItemEntry {
+    TrackItemInfo record;
+    std::vector<ItemRow> rows;
 
     void Declare(Fields& fields) {
-        first.Declare(fields);
-        fields.Add("count", count);
-        fields.Add("step", step);
-        if (count < 1 || count > LONGEST_ROW) fields.Fail("needs a count from 1 to 1000");
-        for (const float t : {PositionOf(0).z, PositionOf(count - 1).z}) {
-            if (t < 0.0f || t >= LATEST_T) fields.Fail("reaches beyond the lap; t runs from 0 to the number of nodes");
-        }
+        record.Declare(fields);
+        fields.Add("rows", rows);
+        if (!rows.empty()) return;
+        fields.Require("trackSpacePosition", record.trackSpacePosition);
+        if (record.SplineTime() < 0.0f || record.SplineTime() >= LATEST_T) fields.Fail("lies beyond the lap");
+        rows.push_back({.first = record.trackSpacePosition});
     }
 };
 
@@ -57,13 +73,15 @@ ItemBucket ItemBucket::Clone() const {
 }
 
 void TrackItemSet::Declare(Fields& fields) {
-    std::vector<ItemRow> rows;
-    fields.Add("items", rows);
-    for (const ItemRow& row : rows) {
-        for (int index = 0; index < row.count; ++index) {
-            auto record = row.first.Clone();
-            record->trackSpacePosition = row.PositionOf(index);
-            AddItem(std::move(record));
+    std::vector<ItemEntry> entries;
+    fields.Add("items", entries);
+    for (const ItemEntry& entry : entries) {
+        for (const ItemRow& row : entry.rows) {
+            for (int index = 0; index < row.count; ++index) {
+                auto record = entry.record.Clone();
+                record->trackSpacePosition = row.PositionOf(index);
+                AddItem(std::move(record));
+            }
         }
     }
 }

@@ -43,7 +43,7 @@ struct TrackItemSet {
     /// With records of its own, and no environment name.
     [[nodiscard]] TrackItemSet Clone() const;
 
-    /// In content, "items" lists the records. One with a "count" and a "step" in track space stands for a row.
+    /// In content, "items" lists the records. One with "rows" stands for many; see docs/content.md.
     void Declare(Fields& fields);
 };
 

@@ -30,6 +30,7 @@ bool RunRaceCommand(const PlayedGame::Options& options, const RaceRequest& reque
                                   {"position", result.position},
                                   {"stars", result.stars},
                                   {"coinsCollected", result.coins},
+                                  {"coinTimes", AllRounded(result.coinTimes)},
                                   {"raceTime", Rounded(result.raceTime)},
                                   {"lapTimes", AllRounded(result.lapTimes)},
                                   {"redrops", result.player.redrops},

@@ -33,6 +33,9 @@ RaceWatcher::RaceWatcher() {
 }
 
 void RaceWatcher::Look() {
+    const Racer& player = *RaceManager::Instance().LocalPlayer;
+    coinTimes_.resize(player.NumCoinsCollected, player.TotalRaceTime);
+
     const double now = Time::time();
     for (Watched& kart : karts) {
         if (kart.racer->State != Racer::RaceState::Racing || !TouchesWall(*kart.racer->RaceLogic())) continue;

@@ -23,6 +23,8 @@ public:
 
     [[nodiscard]] Mishaps player() const { return Total(true); }
     [[nodiscard]] Mishaps bots() const { return Total(false); }
+    /// The player's race time at each coin picked up.
+    [[nodiscard]] const std::vector<float>& coinTimes() const { return coinTimes_; }
     /// Of every kart's pose: equal only for races that ran exactly alike.
     [[nodiscard]] std::uint64_t StateHash() const;
 
@@ -37,4 +39,5 @@ private:
     [[nodiscard]] Mishaps Total(bool ofPlayer) const;
 
     std::vector<Watched> karts;  ///< in grid order
+    std::vector<float> coinTimes_;
 };

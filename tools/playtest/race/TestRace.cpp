@@ -168,6 +168,7 @@ RaceResult RunTestRace(PlayedGame& game, const RaceRequest& request, FrameMeter&
         watcher.Look();
     };
     RaceResult result = PlayersResult(DriveToFinish(game, request.skill, runFrame));
+    result.coinTimes = watcher.coinTimes();
     result.stateHash = watcher.StateHash();
     photographer.ShootFinish();
 

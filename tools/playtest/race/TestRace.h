@@ -35,6 +35,7 @@ struct RaceResult {
     int coins = 0;  ///< picked up
     float raceTime = 0.0f;
     std::vector<float> lapTimes;
+    std::vector<float> coinTimes;  ///< the race time at which each was picked up
     std::vector<float> botRaceTimes;  ///< of those that finished, quickest first
     RaceWatcher::Mishaps player, bots;
     std::uint64_t stateHash = 0;

@@ -1,0 +1,130 @@
+"""Finds a round's laps, items, objectives and opponents' pace by having the test drivers race it."""
+
+import math
+from dataclasses import replace
+
+from .content import CareerError
+from .layouts import lay_out
+from .model import Mode, Round
+from .stopwatch import Stopwatch
+
+SHORTEST_RACE = 49  # seconds without upgrades, which leaves 45 with all of them
+NO_HURRY = 280  # seconds on the clock of a draft
+IDLE_MARGIN = 0.88  # of the time that a kart takes with nobody steering, which must earn nothing
+
+COIN_SHARES = (0.4, 0.7, 0.9)  # of the coins on the circuit, for each star
+SPARE_COINS = 2  # that the expert may miss
+MOST_LANES = 4
+DIAL_GAP = 0.08  # of the countdown between two objectives, or their stars overlap on the dial
+
+PLACES = {4: [3, 2, 1], 5: [3, 2, 1], 6: [4, 2, 1], 7: [4, 2, 1], 8: [5, 3, 1], 9: [5, 3, 1], 10: [6, 3, 1], 11: [6, 3, 1], 12: [7, 3, 1]}
+TRAFFIC = 0.012  # more slack for a win, since no two races through a pack go alike
+RACE_SLACK_SHARE = 0.3  # of the one-star slack; all of it would string the field out
+PACE_TOLERANCE = 0.02
+MOST_TRIALS = 8
+
+
+def tune(round_: Round, stopwatch: Stopwatch) -> str:
+    """Fills in the round, and returns a line about what was measured."""
+    empty = replace(round_, mode=Mode.PRACTICE, opponents=0, grid_place=1, laps=2)
+    lap_seconds = stopwatch.expert(empty)["lapTimes"][-1]
+    if round_.mode is Mode.COINS:
+        return _tune_coin_hunt(round_, stopwatch, lap_seconds)
+
+    round_.rows = lay_out(round_, lap_seconds)
+    round_.laps = max(round(round_.seconds / lap_seconds), 2)
+    round_.countdown = NO_HURRY if round_.mode is Mode.CLOCK else 0
+    solo = replace(round_, opponents=0, grid_place=1)
+    while (expert := stopwatch.expert(solo))["raceTime"] < SHORTEST_RACE:
+        round_.laps = solo.laps = solo.laps + 1
+
+    if round_.mode is Mode.RACE:
+        return _tune_field(round_, stopwatch)
+    return _tune_times(round_, stopwatch, expert["raceTime"])
+
+
+def _to_half_seconds(seconds: float) -> float:
+    return math.ceil(seconds * 2) / 2
+
+
+def _tune_times(round_: Round, stopwatch: Stopwatch, expert: float) -> str:
+    casual, idle = stopwatch.casual(round_)["raceTime"], stopwatch.idle(round_)["raceTime"]
+    three = _to_half_seconds(expert * round_.slack.three_stars)
+    two = _to_half_seconds(max(casual * round_.slack.two_stars, three * 1.03))
+    one = math.ceil(min(max(casual * round_.slack.one_star, two * 1.06), idle * IDLE_MARGIN))
+    round_.objectives = [one, two, three]
+    if round_.mode is Mode.CLOCK:
+        round_.countdown = math.ceil(max(one + 1, (three + 1) / (1 - 2 * DIAL_GAP)))
+        gap, most_left = round_.countdown * DIAL_GAP, round_.countdown - three
+        round_.objectives = [1, _to_half_seconds(min(max(round_.countdown - two, 1 + gap), most_left - gap)), most_left]
+    if not three < two < one or one < casual:
+        raise CareerError(f"no objectives fit expert {expert}, casual {casual} and idle {idle}")
+    return f"{round_.laps} laps, expert {expert:.1f} s, casual {casual:.1f} s, idle {idle:.1f} s"
+
+
+def _tune_coin_hunt(round_: Round, stopwatch: Stopwatch, lap_seconds: float) -> str:
+    """The round ends with the third star's coin, so lanes are added until fetching that takes long enough."""
+    round_.countdown, round_.objectives = NO_HURRY, [1000] * 3
+    for lanes in range(max(math.ceil(SHORTEST_RACE / lap_seconds), 2), MOST_LANES + 1):
+        round_.rows, round_.laps = lay_out(round_, lap_seconds, lanes), lanes + 2
+        total = sum(row.count for row in round_.rows)
+        expert = stopwatch.expert(round_)["coinTimes"]
+        early = sum(seconds < SHORTEST_RACE for seconds in expert)
+        three = max(min(round(total * COIN_SHARES[2]), len(expert) - SPARE_COINS), early + 1)
+        if three + SPARE_COINS <= len(expert):
+            break
+    else:
+        raise CareerError(f"{round_.circuit.name} is too short for a coin round")
+
+    round_.countdown = math.ceil(expert[three + SPARE_COINS - 1] * round_.slack.three_stars**2)
+    casual = len(stopwatch.casual(round_)["coinTimes"])
+    one = min(round(total * COIN_SHARES[0]), round(casual / round_.slack.one_star))
+    round_.objectives = [one, round(three * COIN_SHARES[1] / COIN_SHARES[2]), three]
+    return f"{total} coins, expert {three} in {expert[three - 1]:.1f} s, casual {casual} in {round_.countdown} s"
+
+
+def _drive_of(difficulty: float) -> float:
+    """A bot's share of its full drive, as the game has it. Lap times go about inversely with it."""
+    return 0.6 + 0.004 * difficulty
+
+
+def _difficulty_for(drive: float) -> float:
+    return min(max(round((drive - 0.6) / 0.004), 1), 100)
+
+
+def _tune_field(round_: Round, stopwatch: Stopwatch) -> str:
+    """The fastest field that the expert still beats, and in which the casual driver still earns a star."""
+    round_.objectives = PLACES[round_.opponents + 1]
+    round_.difficulty = 50
+    too_fast, verdicts = 101, {}
+    for _ in range(MOST_TRIALS):
+        excess, verdict = _try_field(round_, stopwatch)
+        if excess <= 1 or round_.difficulty == 1:
+            verdicts[round_.difficulty] = verdict
+        else:
+            too_fast = round_.difficulty
+        wanted = _difficulty_for(_drive_of(round_.difficulty) / (excess + PACE_TOLERANCE / 2))
+        round_.difficulty = max(min(wanted, too_fast - 1), 1)
+        if verdicts and (1 - PACE_TOLERANCE <= excess <= 1 or round_.difficulty <= max(verdicts)):
+            break
+    if not verdicts:
+        raise CareerError("no field is slow enough")
+    round_.difficulty = max(verdicts)
+    return verdicts[round_.difficulty]
+
+
+def _try_field(round_: Round, stopwatch: Stopwatch) -> tuple[float, str]:
+    """By what factor the bots are too fast, and a line about the races."""
+    expert = stopwatch.expert(round_)
+    winner, *_, last = expert["botRaceTimes"]
+    excess = expert["raceTime"] * (round_.slack.three_stars + TRAFFIC) / winner
+    if excess > 1 and round_.difficulty > 1:
+        return excess, ""
+
+    casual = stopwatch.casual(round_)
+    to_beat = casual["botRaceTimes"][round_.objectives[0] - 1]
+    excess = max(excess, casual["raceTime"] * (1 + (round_.slack.one_star - 1) * RACE_SLACK_SHARE) / to_beat)
+    return excess, (
+        f"{round_.laps} laps, expert {expert['raceTime']:.1f} s, casual {casual['raceTime']:.1f} s, "
+        f"{round_.opponents} bots at {round_.difficulty}: {winner:.1f} to {last:.1f} s"
+    )
