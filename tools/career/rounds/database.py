@@ -27,7 +27,9 @@ def record(round_: Round) -> dict:
         "overallRoundNumber": round_.number,
         "name": round_.name,
         "description": round_.description,
-        "category": {Mode.PRACTICE: "Tutorial", Mode.ONLINE: "Multiplayer"}.get(round_.mode) if not round_.karts else "",
+        "category": {Mode.PRACTICE: "Tutorial", Mode.ONLINE: "Multiplayer"}.get(round_.mode)
+        if not round_.karts
+        else "",
         "mode": round_.mode.value,
         "generation": round_.generation,
         **_venue(round_),

@@ -112,7 +112,9 @@ def _dress(round_: Round, plan: dict, career: list[Round]) -> None:
 
 def _set_terms(round_: Round, plan: dict, group: dict) -> None:
     dice, is_cup = Dice("terms", round_.number), "cup" in round_.story
-    round_.slack = Slack(*(_along(plan["slack"][star], round_.number) for star in ("oneStar", "twoStars", "threeStars")))
+    round_.slack = Slack(
+        *(_along(plan["slack"][star], round_.number) for star in ("oneStar", "twoStars", "threeStars"))
+    )
     round_.seconds = plan["seconds"]["cup" if is_cup else "race" if round_.mode is Mode.RACE else "solo"]
     round_.seconds /= round_.slack.three_stars  # the laps are counted at the expert's pace
     round_.rewards = [coins * (2 if is_cup else 1) for coins in group["starRewards"]]

@@ -17,7 +17,17 @@ SPARE_COINS = 2  # that the expert may miss
 MOST_LANES = 4
 DIAL_GAP = 0.08  # of the countdown between two objectives, or their stars overlap on the dial
 
-PLACES = {4: [3, 2, 1], 5: [3, 2, 1], 6: [4, 2, 1], 7: [4, 2, 1], 8: [5, 3, 1], 9: [5, 3, 1], 10: [6, 3, 1], 11: [6, 3, 1], 12: [7, 3, 1]}
+PLACES = {
+    4: [3, 2, 1],
+    5: [3, 2, 1],
+    6: [4, 2, 1],
+    7: [4, 2, 1],
+    8: [5, 3, 1],
+    9: [5, 3, 1],
+    10: [6, 3, 1],
+    11: [6, 3, 1],
+    12: [7, 3, 1],
+}
 TRAFFIC = 0.012  # more slack for a win, since no two races through a pack go alike
 RACE_SLACK_SHARE = 0.3  # of the one-star slack; all of it would string the field out
 PACE_TOLERANCE = 0.02
