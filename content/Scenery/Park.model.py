@@ -3,7 +3,7 @@
 import numpy as np
 
 from art.colour import COIN, GEM, GO, INK, PAPER, RACE_RED, SKY, WHITE
-from art.model import cone, cylinder, join, lathe, sphere, torus
+from art.model import Clip, Node, cone, cylinder, emit_model, join, lathe, sphere, torus
 from Workshop.Scenery.parts import (
     ROOT_DEPTH,
     banded,
@@ -18,8 +18,11 @@ from Workshop.Scenery.parts import (
     post,
     puff,
     rod,
+    skyward,
     wooded,
 )
+
+WHEEL_HUB = 18  # metres up
 
 
 def flowers(colours):
@@ -41,24 +44,37 @@ def windmill():
         [(0, 17), (2.2, 15.8), (3.1, 13.6), (2.6, 13.6), (3.9, 2.5), (4.2, -ROOT_DEPTH)],
         (RACE_RED,) * 3 + (PAPER, "#B9A98F"),
     )
+    return tower, pane(1.6, 3, "#5B3A24").moved(4.15, 1.1)
+
+
+def sails() -> Node:
     sail = beam(0.3, 0.3, 9.5, "#7A5233").moved(z=4.7) + beam(2, 0.12, 7, WHITE).moved(1.1, 0, 5.8)
-    sails = (sail.ringed(4) + sphere(0.7, 6, 3).coloured(RACE_RED)).turned(y=28).turned(z=-90).moved(3.9, 13.4)
-    return tower, sails, pane(1.6, 3, "#5B3A24").moved(4.15, 1.1)
+    return Node("sails", (sail.ringed(4) + sphere(0.7, 6, 3).coloured(RACE_RED)).turned(z=-90), position=(3.9, 13.4, 0))
 
 
-def big_wheel():
-    radius, hub = 15, 18
+def big_wheel_frame():
+    return (rod((x, WHEEL_HUB, 0), (x * 2.5, -2, z), 0.45, PAPER, 5) for x in (-2.6, 2.6) for z in (-8, 8))
+
+
+def emit_big_wheel_rotor():
+    """Skinned, so that the wheel and all its hanging cars are one draw."""
+    radius = 15
     spokes = rod((0, 0, 0), (radius, 0, 0), 0.14, WHITE, 3).ringed(12)
-    wheel = join(torus(radius, 0.36, 24, 3).coloured(RACE_RED), torus(radius * 0.6, 0.22, 12, 3).coloured(COIN), spokes)
-    cars = (
-        banded(
-            [(0, 0), (1.4, -0.8), (1.2, -1.6), (1.3, -2.6), (0, -2.8)], (colour, "#BFE6FF", colour, colour), 6
-        ).moved(0.9, hub + radius * np.sin(angle), radius * np.cos(angle))
-        for angle, colour in zip(np.linspace(0, 2 * np.pi, 12, endpoint=False), (SKY, COIN, GO, GEM) * 3)
+    rims = torus(radius, 0.36, 24, 3).coloured(RACE_RED) + torus(radius * 0.6, 0.22, 12, 3).coloured(COIN)
+    parts = [join(rims, spokes, cylinder(1.3, 6, 8).coloured(COIN)).turned(z=90).bound("hub")]
+    hooks = []
+    for index, colour in enumerate((SKY, COIN, GO, GEM) * 3):
+        angle = index * np.pi / 6
+        hook = Node(f"hook{index}", position=(0.9, radius * np.sin(angle), radius * np.cos(angle)))
+        car = banded([(0, 0), (1.4, -0.8), (1.2, -1.6), (1.3, -2.6), (0, -2.8)], (colour, "#BFE6FF", colour, colour), 6)
+        hooks.append(hook)
+        parts.append(car.moved(*hook.position).bound(hook.name))
+    emit_model(
+        Node("hub", position=(0, WHEEL_HUB, 0), children=hooks),
+        Node("wheel", skyward(join(parts).moved(y=WHEEL_HUB))),
+        clips=[Clip.spinning("hub", seconds=36, axis=(1, 0, 0), against=[hook.name for hook in hooks])],
+        name="BigWheelRotor",
     )
-    legs = (rod((x, hub, 0), (x * 2.5, -2, z), 0.45, PAPER, 5) for x in (-1.2, 1.2) for z in (-8, 8))
-    axle = cylinder(1.3, 3.2, 8).coloured(COIN)
-    return (wheel + axle).turned(z=90).moved(y=hub), cars, legs
 
 
 def barn():
@@ -108,9 +124,11 @@ emit("HayBales", *hay_bales())
 emit("Cottage", house(7, 3.6, 8, PAPER, "#E0583A"), block(1, 3, 1, "#B9573F", 4.6).moved(-2, 0, 1.6))
 emit("Barn", *barn())
 emit("Windmill", *windmill())
+emit_model(sails(), clips=[Clip.spinning("sails", seconds=9, axis=(1, 0, 0))], name="WindmillRotor")
 emit("DuckPond", *duck_pond())
 emit("GiantDaisy", *daisy())
-emit("BigWheel", *big_wheel())
+emit("BigWheel", big_wheel_frame())
+emit_big_wheel_rotor()
 slopes = [(236, -5, -5), (256, 8, 12), (290, 12, 28), (335, 16, 34), (390, 22, 52), (460, -5, -5)]
 meadows = hills(slopes, [(0, "#58B843"), (20, "#64C046"), (50, "#8FCF55")], seed=1)
 emit("ParkHills", wooded(meadows, 210, ("#2F9444", "#3FA848"), seed=1, height=11))

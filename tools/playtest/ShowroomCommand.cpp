@@ -26,7 +26,7 @@ struct Cell {
     float width, height;
     float middle;  ///< above the exhibit's origin
 };
-constexpr Cell KART{2.1f, 1.75f, 0.3f}, FIGURE{1.0f, 1.85f, 0.85f}, GESTURE{1.2f, 1.7f, 0.8f};
+constexpr Cell KART{2.1f, 1.75f, 0.3f}, FIGURE{1.0f, 1.75f, 0.72f}, GESTURE{1.2f, 1.6f, 0.65f};
 
 constexpr Color BACKDROP{0.45f, 0.52f, 0.62f};
 constexpr Vector3 SUN{40.0f, 30.0f, 0.0f};

@@ -25,6 +25,13 @@ def asphalt(dark, light, drift=None, dashed=False, paint=WHITE):
     return road[..., :3]
 
 
+def wet_asphalt():
+    """Puddles that hold the colour of the sky, edged with darker, soaked road."""
+    water = noise(ALONG, ACROSS, (4, 12), 11, 2)
+    soaked = blend(asphalt("#434A64", "#56607E"), "#343B56", 0.55 * smoothstep(0.56, 0.68, water))
+    return blend(soaked, "#86A6DC", 0.62 * smoothstep(0.68, 0.73, water))[..., :3]
+
+
 def rubber():
     """Dark where the tyres run, and clear elsewhere; the road shows the middle half of it."""
     _, v = coordinates(64, 512)
@@ -69,7 +76,7 @@ emit_texture(asphalt("#766E78", "#8C838C", drift="#E8BC7C", dashed=True, paint=C
 emit_texture(asphalt("#62709A", "#7888B0", drift="#E8F1FE"), "FrostyAsphalt")
 emit_texture(asphalt("#5C6278", "#6F768C", dashed=True), "CityAsphalt")
 emit_texture(asphalt("#64626F", "#7A7785", drift="#B0803F"), "LeafyAsphalt")
-emit_texture(asphalt("#434A62", "#56607C"), "WetAsphalt")
+emit_texture(wet_asphalt(), "WetAsphalt")
 emit_texture(rubber(), "Rubber")
 emit_texture(kerb(RACE_RED, WHITE), "RedKerb")
 emit_texture(kerb("#2F7BFF", WHITE), "BlueKerb")

@@ -54,10 +54,13 @@ def propeller() -> Mesh:
     quarters = zip((RACE_RED, COIN, SKY, GO), range(45, 405, 90))
     cap = join(dome.where(lambda x, y, z: (x > 0) & (z > 0)).coloured(c).turned(y=turn) for c, turn in quarters)
     peak = sphere(0.13, 10, 4).scaled(1, 0.12, 1).turned(x=8).moved(0, -0.012, 0.17).coloured(RACE_RED)
-    blade = sphere(0.09, 8, 4).scaled(1, 0.12, 0.4).turned(x=25).moved(0.095, 0.18)
-    blades = blade.coloured(COIN) + blade.turned(y=180).coloured(SKY)
     mast = (cylinder(0.01, 0.1, 5).moved(y=0.13) + sphere(0.024, 6).moved(y=0.185)).coloured(RACE_RED)
-    return _perched(join(cap, peak, blades.turned(y=20), mast), 0.185, tilt=0)
+    return join(cap, peak, mast).moved(y=0.185)
+
+
+def propeller_blades() -> Mesh:
+    blade = sphere(0.09, 8, 4).scaled(1, 0.12, 0.4).turned(x=25).moved(0.095, 0.365)
+    return (blade.coloured(COIN) + blade.turned(y=180).coloured(SKY)).turned(y=20)
 
 
 def bunny() -> Mesh:
@@ -90,7 +93,7 @@ def cowboy() -> Mesh:
 
 def mohawk() -> Mesh:
     spike = cone(0.062, 0.2, 6).scaled(0.6, 1, 1).graded("#FF2E8B", COIN).moved(y=RADIUS - 0.02)
-    return join(spike.turned(x=angle) for angle in range(42, -100, -20))
+    return join(spike.turned(x=angle) for angle in range(42, -60, -20))
 
 
 def horns() -> Mesh:
@@ -156,3 +159,4 @@ HATS = {
     "wizard": wizard,
     "crown": crown,
 }
+ROTORS = {"propeller": propeller_blades}  # what spins on a hat, about the helmet's upright axis

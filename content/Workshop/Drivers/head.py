@@ -22,8 +22,8 @@ def helmet(*accessories: Mesh) -> Mesh:
 
 
 def spoiler() -> Mesh:
-    """A ducktail that grows out of the back of the crown."""
-    return pod((-0.24, 0, 0.2, 0.085, 0.014), (-0.16, 0, 0.175, 0.1, 0.032), (-0.06, 0, 0.175, 0.09, 0.04), sides=8)
+    """A ducktail that grows out of the back, low enough for any hat's brim to pass over it."""
+    return pod((-0.27, 0, 0.095, 0.1, 0.012), (-0.21, 0, 0.075, 0.12, 0.028), (-0.12, 0, 0.06, 0.12, 0.04), sides=8)
 
 
 def direction(longitude, latitude) -> np.ndarray:

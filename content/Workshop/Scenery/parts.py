@@ -15,9 +15,12 @@ WALL_LINE = 12.0  # metres from the centre line to the barriers, on every circui
 
 
 def emit(name: str, *meshes) -> None:
-    mesh = join(*meshes)
-    # Normals that lean towards the sky keep the shaded side of things colourful.
-    emit_model(Node(name, replace(mesh, normals=unit(mesh.normals + (0, SKYWARD, 0)))), name=name)
+    emit_model(Node(name, skyward(join(*meshes))), name=name)
+
+
+def skyward(mesh: Mesh) -> Mesh:
+    """Normals that lean towards the sky keep the shaded side of things colourful."""
+    return replace(mesh, normals=unit(mesh.normals + (0, SKYWARD, 0)))
 
 
 def halo(radius: float, colour) -> Mesh:
@@ -127,9 +130,9 @@ def pane(width: float, height: float, colour) -> Mesh:
 
 def two_sided(face: Mesh) -> Mesh:
     """Thin enough for the sun to shine through: the back is lit as the front is."""
-    skyward = replace(face, normals=face.normals * np.where(face.normals[:, 1:2] < -0.1, -1, 1))
-    back = skyward.flipped()
-    return skyward + replace(back, normals=np.where(skyward.normals[:, 1:2] > 0.1, skyward.normals, back.normals))
+    front = replace(face, normals=face.normals * np.where(face.normals[:, 1:2] < -0.1, -1, 1))
+    back = front.flipped()
+    return front + replace(back, normals=np.where(front.normals[:, 1:2] > 0.1, front.normals, back.normals))
 
 
 def roof(span: float, rise: float, length: float, colour, thickness: float = 0.3) -> Mesh:

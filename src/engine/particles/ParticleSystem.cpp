@@ -53,6 +53,7 @@ void ParticleSystem::Declare(Fields& fields) {
     fields.Add("endTint", endTint);
     fields.Add("facing", facing);
     fields.Add("stretch", stretch);
+    fields.Add("nearFade", nearFade);
 }
 
 void ParticleSystem::Play() {
@@ -90,6 +91,7 @@ Renderer::Geometry ParticleSystem::GeometryFor(const Camera& camera) {
     constexpr float INSTANT = 0.01f;
     const double now = Time::time();
     const Matrix4 toWorld = SpaceToWorld();
+    const Vector3 eye = camera.transform().position();
     ParticleQuads quads(mesh, camera);
     for (const Particle& particle : particles) {
         if (!particle.IsAlive(now)) continue;
@@ -97,7 +99,10 @@ Renderer::Geometry ParticleSystem::GeometryFor(const Camera& camera) {
         const Vector3 place = PositionAt(particle, age);
         Color color = particle.color * Math::Lerp(Color::WHITE, endTint, life);
         color.a *= FactorAt(alphaOverLifetime, life);
-        const ParticleQuads::Look look{toWorld.MultiplyPoint(place), particle.size * FactorAt(sizeOverLifetime, life),
+        const Vector3 inWorld = toWorld.MultiplyPoint(place);
+        if (nearFade > 0.0f) color.a *= Math::InverseLerp(nearFade / 2.0f, nearFade, Distance(inWorld, eye));
+        if (color.a <= 0.0f) continue;
+        const ParticleQuads::Look look{inWorld, particle.size * FactorAt(sizeOverLifetime, life),
                                        particle.angle + particle.spin * age, color};
         if (facing == Facing::Camera) {
             quads.AddBillboard(look);

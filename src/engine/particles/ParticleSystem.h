@@ -58,6 +58,7 @@ public:
 
     Facing facing = Facing::Camera;
     float stretch = 0.02f;  ///< seconds of its flight, as the camera sees it, that a streak covers
+    float nearFade = 0.0f;  ///< metres from the camera within which they fade, and are gone at half of it
 
     void Play();
     /// No more are emitted; those in the air live on.
@@ -98,7 +99,7 @@ private:
     RandomStream random;
     bool playing = false;
     bool burstIsDue = false;  ///< in the late step, by when whoever made the system has placed it
-    float owed = 0.0f;  ///< the fraction of a particle that earlier frames left over
+    float owed = 0.0f;        ///< the fraction of a particle that earlier frames left over
     std::optional<Vector3> lastPosition;
     Vector3 emitterVelocity;
     Mesh mesh;

@@ -16,8 +16,8 @@ struct TrackCrossSection {
     enum class Anchor { Centre, LeftWall, RightWall, LeftKerb, RightKerb };
 
     struct Vert {
-        Vector2
-            pos;  ///< metres right and up; in a mesh, the x of a `Centre` vertex is a fraction of the way to the kerb
+        /// Metres right and up; in a mesh, the x of a `Centre` vertex is a fraction of the way to the kerb.
+        Vector2 pos;
         float texV = 0.0f;
         float texV1 = 0.0f;  ///< in place of `texV` where the vertex ends a material group
         Anchor anchor = Anchor::Centre;

@@ -43,6 +43,17 @@ class Clip:
                 clip.key(node, t * seconds, pose)
         return clip
 
+    @staticmethod
+    def spinning(node: str, seconds: float, axis, against=()) -> Clip:
+        """The loop "spin": one turn about the x, y or z axis. Its children in `against` stay upright."""
+        clip = Clip("spin", loops=True)
+        for t in np.linspace(0, 1, 25):
+            angles = np.multiply(axis, 360 * t)
+            clip.key(node, t * seconds, Pose(rotation=angles))
+            for child in against:
+                clip.key(child, t * seconds, Pose(rotation=-angles))
+        return clip
+
     def without_still_tracks(self) -> Clip:
         """Leaves whatever this clip never moves to the clips beneath it."""
         clip = Clip(self.name, self.loops)
