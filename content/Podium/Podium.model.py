@@ -8,7 +8,7 @@ from art.model import quad, rounded_box, sphere, spline, star, tube
 from art.texture import svg
 from Workshop.drawing import disc, panel, ring, words
 
-SILVER, BRONZE = "#D5DEF0", "#E58A4B"
+SILVER, BRONZE = "#A9B8E0", "#C9702F"
 BRIGHTS = (RACE_RED, COIN, SKY, GO, GEM)
 STAGE_RADIUS, STAGE_HEIGHT = 3.9, 0.25
 STEP_WIDTH, STEP_DEPTH = 1.3, 1.3

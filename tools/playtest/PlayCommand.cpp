@@ -75,9 +75,7 @@ void Locate(PlayedGame& game, Line line) {
 }
 
 void Resize(PlayedGame& game, Line line) {
-    Screen::width = std::max(Math::ToInt(line.Number(0)), 1);
-    Screen::height = std::max(Math::ToInt(line.Number(1)), 1);
-    game.Step();
+    game.Resize(Math::ToInt(line.Number(0)), Math::ToInt(line.Number(1)));
 }
 
 void Drive(PlayedGame& game, Line line) {

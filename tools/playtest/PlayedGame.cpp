@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/input/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
@@ -52,14 +53,19 @@ void PlayedGame::WaitForText(std::string_view text, float seconds) {
     WaitUntil([text] { return Shows(text); }, fmt::format("the text \"{}\"", text), seconds);
 }
 
-std::optional<Vector2> PlayedGame::FindButton(std::string_view name) {
+std::vector<Handle<TouchArea>> PlayedGame::ButtonsWithinReach(std::string_view name) {
     const Handle<Canvas> canvas = Canvas::Instance();
-    if (!canvas) return std::nullopt;
-    for (const Handle<TouchArea>& area : canvas->VisibleAreas(name)) {
-        const Vector2 centre = Canvas::WorldToScreen(area->WorldCentre());
-        if (canvas->AreaAt(centre) == area) return centre;
-    }
-    return std::nullopt;
+    if (!canvas) return {};
+    auto areas = canvas->VisibleAreas(name);
+    std::erase_if(areas,
+                  [&](const auto& area) { return canvas->AreaAt(Canvas::WorldToScreen(area->WorldCentre())) != area; });
+    return areas;
+}
+
+std::optional<Vector2> PlayedGame::FindButton(std::string_view name) {
+    const auto buttons = ButtonsWithinReach(name);
+    if (buttons.empty()) return std::nullopt;
+    return Canvas::WorldToScreen(buttons.front()->WorldCentre());
 }
 
 Vector2 PlayedGame::WaitForButton(std::string_view name, float seconds) {
@@ -104,6 +110,12 @@ void PlayedGame::VisitBackground(float seconds) {
     application.SetInBackground(true);
     application.SetInBackground(false);
     application.RunFrame(seconds);
+}
+
+void PlayedGame::Resize(int width, int height) {
+    Screen::width = std::max(width, 1);
+    Screen::height = std::max(height, 1);
+    Step();
 }
 
 std::vector<std::string> PlayedGame::VisibleTexts() {

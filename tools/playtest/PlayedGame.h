@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "engine/base/Handle.h"
 #include "engine/input/Input.h"
 #include "platform/device/FramePacer.h"
+
+class TouchArea;
 
 /// Something that was asked of the game did not happen.
 struct PlaytestFailure : std::runtime_error {
@@ -38,6 +41,8 @@ public:
     void WaitUntil(const std::function<bool()>& condition, std::string_view what, float seconds = PATIENCE);
     void WaitForText(std::string_view text, float seconds = PATIENCE);
 
+    /// The visible buttons that a touch at their centres would hit, front to back: those of that name, or all.
+    [[nodiscard]] static std::vector<Handle<TouchArea>> ButtonsWithinReach(std::string_view name = {});
     /// Where a touch would reach a visible button with that handler or object name, in pixels.
     [[nodiscard]] static std::optional<Vector2> FindButton(std::string_view name);
     /// The same, once the button is there and at rest.
@@ -48,6 +53,7 @@ public:
     void Press(Key key);
     /// Minimises the game for so long, then restores it.
     void VisitBackground(float seconds);
+    void Resize(int width, int height);
 
     [[nodiscard]] static std::vector<std::string> VisibleTexts();
     [[nodiscard]] static bool Shows(std::string_view text);

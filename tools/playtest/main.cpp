@@ -7,6 +7,7 @@
 #include "playtest/SnapshotCommand.h"
 #include "playtest/TemporaryFolder.h"
 #include "playtest/career/CareerCommand.h"
+#include "playtest/monkey/MonkeyCommand.h"
 #include "playtest/race/RaceCommand.h"
 
 namespace {
@@ -26,6 +27,7 @@ public:
         AddShowroom();
         AddRace();
         AddCareer();
+        AddMonkey();
         AddSnapshot();
     }
 
@@ -82,6 +84,14 @@ private:
         command.add_option("--to", career.lastRound, "Stop after this round")->check(CLI::PositiveNumber);
     }
 
+    void AddMonkey() {
+        CLI::App& command =
+            Add(commandLine, "monkey", "Play at random", [this] { return RunMonkeyCommand(options, monkey); });
+        command.add_option("--minutes", monkey.minutes, "Of game time")->required()->check(CLI::PositiveNumber);
+        command.add_option("--coins", monkey.coins, "To start with");
+        command.add_flag("--strict", monkey.strict, "Fail on a logged warning");
+    }
+
     void AddSnapshot() {
         CLI::App& snapshot = *commandLine.add_subcommand("snapshot", "Convert a cloud snapshot")->require_subcommand(1);
         Add(snapshot, "read", "Print FILE as a JSON object of texts", [this] { return ReadSnapshot(snapshotFile); });
@@ -112,6 +122,7 @@ private:
     std::function<bool()> chosen;
     PlayedGame::Options options;
     CircuitsOptions circuits;
+    MonkeyOptions monkey;
     ShowroomOptions showroom;
     std::string script;
     std::string snapshotFile;

@@ -9,9 +9,11 @@
 void TrophyCamera::Declare(Fields& fields) {
     fields.Require("camera", camera);
     fields.Require("animation", animation);
+    fields.Add("framedForAspect", framedForAspect);
 }
 
 void TrophyCamera::OnCreate() {
+    fieldOfView = camera->fieldOfView;
     if (const auto ui = UImanager::Instance()) ui->ApplyOverlayCamTo(camera);
     animation->onEvent.Subscribe(this, [this](const std::string& event) {
         if (event == "OnIntroFinished" && manager) manager->OnIntroFinished();
@@ -20,4 +22,10 @@ void TrophyCamera::OnCreate() {
 
 void TrophyCamera::Start() {
     animation->Play(online ? "OnlineIntro" : "Intro");
+}
+
+void TrophyCamera::LateUpdate() {
+    const float widening = std::max(framedForAspect / camera->aspect(), 1.0f);
+    camera->fieldOfView =
+        2.0f * std::atan(std::tan(0.5f * fieldOfView * Math::DEG_TO_RAD) * widening) * Math::RAD_TO_DEG;
 }

@@ -20,7 +20,10 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
+    void LateUpdate() override;
 
     Handle<Animation> animation;
+    float framedForAspect = 1.0f;  ///< a narrower screen sees as far to the sides as this one does
+    float fieldOfView = 0.0f;      ///< as framed, degrees
     bool online = false;
 };
