@@ -16,6 +16,7 @@
 #include "engine/base/MainThread.h"
 #include "platform/analytics/AnalyticsLog.h"
 #include "platform/game_services/GameServicesClient.h"
+#include "platform/multiplayer/MultiplayerClient.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ struct Application::Platform {
           analytics(options.dataFolder + "/analytics.jsonl"),
           services({options.dataFolder, options.services, options.servicesAuthority, options.playerName}) {
         System::dataFolder = options.dataFolder;
+        MultiplayerClient::Instance().server = options.server;
     }
 
     OpenPreferences preferences;  ///< first, since it creates and locks the folder

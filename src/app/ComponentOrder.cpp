@@ -10,6 +10,7 @@
 #include "ui/UIComponents.h"
 #include "ui/hud/HudComponents.h"
 #include "services/ServicesComponents.h"
+#include "online/OnlineComponents.h"
 
 void RegisterGameComponents() {
     RegisterCoreComponents();
@@ -20,15 +21,18 @@ void RegisterGameComponents() {
     RegisterUIComponents();
     RegisterMenusComponents();
     RegisterShopComponents();
+    RegisterOnlineComponents();
     RegisterServicesComponents();
     ComponentRegistry::SetOrder(
         // Before all others:
         {
             "GameManager",
+            "MultiplayerDispatcher",
             "RaceManager",
             // A kart learns where it is, then what its driver wants; its model and the powerups may overrule that.
             "VehicleRaceLogic",
             "VehicleController",
+            "VehicleNetworkSync",
             "VehicleDynamicsPlayer",
             "VehicleDynamicsBot",
             "TrackCollider",

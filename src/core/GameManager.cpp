@@ -20,6 +20,8 @@
 #include "services/analytics/FirebaseManager.h"
 #include "services/friends/SocialFriends.h"
 #include "services/game_services/GameServices.h"
+#include "online/RoomPlayers.h"
+#include "platform/multiplayer/MultiplayerClient.h"
 
 namespace {
 
@@ -202,6 +204,26 @@ bool GameManager::StartRace() {
     race.SetupPlayers(vehicles, round->playerStartingPosition - 1, kart, driver, kart, DriversData::allAIDrivers);
     LoadRaceScene(*round);
     AnalyticsEvent::LevelStart(std::to_string(round->roundNumber()), {{"mode", "singleplayer"}});
+    return true;
+}
+
+bool GameManager::StartRaceMultiplayer() {
+    const auto round = playerSettings.currentRound();
+    if (!round) return false;
+
+    RaceManager& race = RaceManager::Instance();
+    race.CreateMultiplayerRaceController();
+    state = State::MultiplayerRace;
+    GameScreens::CloseMenusForRace();
+
+    auto players = RoomPlayers();
+    // If the room has gone by now, the player learns so alone on the grid.
+    if (players.empty()) players = {std::make_shared<PlayerInfo>(playerSettings.GetHashTable(), /*isLocal=*/true, 0)};
+    race.SetupPlayersMultiplayer(players);
+    AnalyticsEvent::LevelStart(std::to_string(round->roundNumber()), {{"mode", "multiplayer"}});
+    // What the others say is meant for karts that do not exist yet.
+    MultiplayerClient::Instance().isMessageQueueRunning = false;
+    LoadRaceScene(*round);
     return true;
 }
 

@@ -33,6 +33,8 @@ public:
     /// Enters a single-player race of the profile's current round. False when there is no round, driver or kart to
     /// race with; the menus may have been closed by then.
     bool StartRace();
+    /// Enters an online race of the profile's current round with everybody in the room. False without a round.
+    bool StartRaceMultiplayer();
     /// Leaves for the podium or the menus, and notes which menu is to open there.
     void ExitRace(bool showTrophySequence, bool showInterstitial);
 

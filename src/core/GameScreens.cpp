@@ -14,6 +14,7 @@
 #include "ui/screens/UIPreRacePopup.h"
 #include "ui/screens/UITrophyScreen.h"
 #include "ui/screens/UIsingleplayerRaceResults.h"
+#include "online/results/UImultiplayerRaceResults.h"
 
 namespace GameScreens {
 
@@ -69,7 +70,7 @@ void CloseRaceScreens(bool multiplayer) {
     const auto ui = UImanager::Instance();
     if (!ui) return;
     if (ui->racingHUD) ui->racingHUD->Close(false);
-    if (!multiplayer) ui->singleplayerRaceResults->Close(false);
+    multiplayer ? ui->multiplayerRaceResults->Close(false) : ui->singleplayerRaceResults->Close(false);
 }
 
 void OpenRaceHud() {

@@ -163,11 +163,13 @@ void VehicleRaceLogic::RecordProgress(float previousTime) {
 
 void VehicleRaceLogic::OnLapCompleted() {
     lastTrackItemRefreshTime = -1.0f;
-    if (!racerInfo->IsRemote()) racerInfo->OnLapCompleted();
+    if (racerInfo->IsRemote()) return;
+    racerInfo->OnLapCompleted();
+    onLapCompleted.Raise();
 }
 
 void VehicleRaceLogic::ReceiveLapCompleted() {
-    racerInfo->OnLapCompleted();
+    if (racerInfo->State != Racer::RaceState::Finished) racerInfo->OnLapCompleted();
 }
 
 void VehicleRaceLogic::OnRaceBegin(float startingBoost) {

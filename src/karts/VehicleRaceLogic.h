@@ -38,7 +38,7 @@ public:
 
     void OnRaceBegin(float startingBoost);
     void OnRaceCompleted(int numStars);
-    /// Counts a lap that the kart's owner has reported over the network.
+    /// Counts a lap that the kart's owner has reported over the network, unless it has finished.
     void ReceiveLapCompleted();
 
     /// Sets the kart down at rest, facing along the track, a few metres either side of the centre line.
@@ -57,6 +57,7 @@ public:
     bool IsDemo = false;                     ///< its laps do not count
 
     Event<float> onReDropped;  ///< with the spline time
+    Event<> onLapCompleted;  ///< as seen here, so never for a remote kart
 
 private:
     void Start() override;

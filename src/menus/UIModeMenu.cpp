@@ -17,6 +17,7 @@
 #include "ui/popups/UIavatarController.h"
 #include "ui/screens/UIPreRacePopup.h"
 #include "ui/screens/UIRaceLoadingScreen.h"
+#include "online/UIMultiplayerMenu.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ constexpr float NEXT_BUTTON_PITCH = 1.4f;
 void UIModeMenu::Declare(Fields& fields) {
     UImenu::Declare(fields);
     fields.Require("singleplayerMenu", singleplayerMenu);
+    fields.Require("multiplayerMenu", multiplayerMenu);
     fields.Require("preRace", preRace);
     fields.Require("dummyBaseCam", dummyBaseCam);
     fields.Handler("OnFindRaceBtn", [this] { OnFindRaceBtn(); });
@@ -37,6 +39,7 @@ void UIModeMenu::Declare(Fields& fields) {
 
 void UIModeMenu::Init() {
     singleplayerMenu->Init();
+    multiplayerMenu->Init();
     preRace->Init();
     UImenu::Init();
 }
@@ -70,10 +73,12 @@ void UIModeMenu::LayOut() {
             preRace->Open();
             break;
     }
-    const bool online = state == State::multiplayer || state == State::multiplayerPostRace;
-    dummyBaseCam->SetActive(!online);
-    UI().common->ShowNextBtn(!online);
-    if (online || state == State::dualview) {
+    using OnlineView = UIMultiplayerMenu::State;
+    const OnlineView offlineView = state == State::dualview ? OnlineView::halfScreen : OnlineView::minimised;
+    multiplayerMenu->Open(IsOnline() ? OnlineView::fullscreen : offlineView);
+    dummyBaseCam->SetActive(!IsOnline());
+    UI().common->ShowNextBtn(!IsOnline());
+    if (IsOnline() || state == State::dualview) {
         UI().common->socialSidebar->CloseRankingsInstantly();
     } else if (state == State::singleplayer) {
         UI().common->socialSidebar->OpenRankings();
@@ -108,6 +113,7 @@ void UIModeMenu::OnBackButton() {
     if (!UI().OnNextButton.IsBound()) return;
     UI().ClearButtonSlots();
     Log::Info("UIModeMenu.OnBackButton()");
+    if (IsOnline()) multiplayerMenu->Close();
     switch (state) {
         case State::dualview: return ExitMapToMain();
         case State::singleplayer:
@@ -125,6 +131,7 @@ void UIModeMenu::OnBackButton() {
 void UIModeMenu::OnShopButton() {
     if (!UI().OnNextButton.IsBound()) return;
     UI().ClearButtonSlots();
+    if (IsOnline()) multiplayerMenu->Close();
     ExitMapToShop();
 }
 

@@ -38,9 +38,11 @@ public:
 
     State state = State::dualview;  ///< kept while the menu is closed
     Handle<UISingleplayerMenu> singleplayerMenu;
+    Handle<UIMultiplayerMenu> multiplayerMenu;
     Handle<UIPreRacePopup> preRace;
 
 private:
+    [[nodiscard]] bool IsOnline() const { return state == State::multiplayer || state == State::multiplayerPostRace; }
     void LayOut();
     void BindButtonSlots();
     [[nodiscard]] bool Advance();

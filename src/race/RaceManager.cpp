@@ -16,6 +16,7 @@
 #include "ui/UImanager.h"
 #include "ui/hud/UIRacingHUD.h"
 #include "ui/screens/UIsingleplayerRaceResults.h"
+#include "online/race/RaceControllerMultiplayer.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ void RaceManager::OnCreate() {
                           call(&Self::OnPausedStartingGridStateUpdate), resume};
     BeginRacing = {"BeginRacing", call(&Self::OnBeginRacingStateEnter), goOnTo(Racing), {}};
     Racing = {"Racing", OnRacingStateEnter, call(&Self::OnRacingStateUpdate), {}};
-    PausedRace = {"PausedRace", call(&Self::OnPausedStateEnter), {}, resume};
+    PausedRace = {"PausedRace", call(&Self::OnPausedStateEnter), call(&Self::OnPausedRaceStateUpdate), resume};
     PostRaceParade = {
         "PostRaceParade", call(&Self::OnPostRaceParadeStateEnter), call(&Self::OnPostRaceParadeStateUpdate), {}};
     Finished = {"Finished", call(&Self::OnFinishedStateEnter), call(&Self::OnFinishedStateUpdate), {}};
@@ -111,6 +112,10 @@ void RaceManager::OnSceneLoaded() {
 
 Handle<RaceControllerSinglePlayer> RaceManager::CreateSinglePlayerRaceController() {
     return CreateRaceController<RaceControllerSinglePlayer>(false);
+}
+
+Handle<RaceControllerMultiplayer> RaceManager::CreateMultiplayerRaceController() {
+    return CreateRaceController<RaceControllerMultiplayer>(true);
 }
 
 void RaceManager::DestroyRaceController() {
@@ -178,6 +183,11 @@ void RaceManager::OnPausedStateEnter() {
 
 void RaceManager::OnPausedStartingGridStateUpdate() {
     if (IsMultiplayer) UpdateRaceCountdown(true);
+}
+
+// Online the race goes on behind the pause panel: the others need a master's positions, and the kart may finish.
+void RaceManager::OnPausedRaceStateUpdate() {
+    if (IsMultiplayer) OnRacingStateUpdate();
 }
 
 void RaceManager::OnBeginRacingStateEnter() {
@@ -262,12 +272,7 @@ void RaceManager::OnPostRaceParadeStateUpdate() {
 }
 
 void RaceManager::RefreshMultiplayerResults() const {
-    OnStandingsChanged.Raise(Racers, AreAllHumansFinished());
-}
-
-bool RaceManager::AreAllHumansFinished() const {
-    return std::ranges::all_of(
-        Racers, [](const auto& racer) { return !racer->IsHuman() || racer->State == Racer::RaceState::Finished; });
+    if (const auto ui = UImanager::Instance()) ui->RefreshMultiplayerResults(Racers);
 }
 
 void RaceManager::SetAllRacerStates(Racer::RaceState state) {

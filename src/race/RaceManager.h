@@ -13,6 +13,7 @@
 #include "race/RaceFwd.h"
 #include "race/Racer.h"
 
+class RaceControllerMultiplayer;
 class RaceControllerSinglePlayer;
 
 /// The race director: one for the whole run. It turns a list of racers and a round into a running race, and back.
@@ -27,8 +28,6 @@ public:
 
     /// Once a race, when every kart has been built.
     static inline Event<> OnRaceSetupCompleted;
-    /// From the local finish of an online race on, whenever a position changes or somebody else finishes.
-    static inline Event<const RacerList&, bool /*allHumansFinished*/> OnStandingsChanged;
 
     /// Found or made on first use.
     [[nodiscard]] static RaceManager& Instance();
@@ -42,6 +41,7 @@ public:
     // Entering a race.
 
     Handle<RaceControllerSinglePlayer> CreateSinglePlayerRaceController();
+    Handle<RaceControllerMultiplayer> CreateMultiplayerRaceController();
     /// Replaces the controller by a new one of that type.
     template <class Controller>
     Handle<Controller> CreateRaceController(bool multiplayer) {
@@ -81,7 +81,6 @@ public:
     /// A racer finishes once; further calls do nothing.
     void OnRacerFinishedRace(Racer& racer);
     [[nodiscard]] bool HasCrossedFinishLine(int currentLap) const;
-    [[nodiscard]] bool AreAllHumansFinished() const;
     void SetAllRacerStates(Racer::RaceState state);
     /// Seconds left in a round that is run against the clock, never below 0.
     [[nodiscard]] float GetCountdownTimeRemaining(const Racer& racer) const;
@@ -120,6 +119,7 @@ private:
     void OnStartingGridStateEnter();
     void OnPausedStartingGridStateUpdate();
     void OnPausedStateEnter();
+    void OnPausedRaceStateUpdate();
     void OnBeginRacingStateEnter();
     void OnRacingStateUpdate();
     void OnPostRaceParadeStateEnter();

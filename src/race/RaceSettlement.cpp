@@ -52,12 +52,12 @@ Outcome SettleSinglePlayer(PlayerSettings& profile, const Round& round, const Ra
 
 void SettleMultiplayer(PlayerSettings& profile, int position) {
     Pay(profile, GetMultiplayerAward(position));
-    GameSaver::SoftSave();
 
     const bool won = position == 1;
     AudioController::Play(won ? "win_race" : "finish_race");
     if (won) ++profile.multiplayerWinsCount;
     profile.SetHattrickCounter(won ? profile.hattrickCounter() + 1 : 0);
+    GameSaver::SoftSave();
 }
 
 int GetMultiplayerAward(int position) {

@@ -18,7 +18,7 @@ void CountStart(PlayerSettings& profile, bool multiplayer);
 /// Counts a win, records new stars and pays for them. Saving is left to the results screen.
 Outcome SettleSinglePlayer(PlayerSettings& profile, const Round& round, const Racer& player);
 
-/// Pays by the finishing position and saves; then counts the win, or ends the run of wins.
+/// Pays by the finishing position, counts the win or ends the run of wins, and saves.
 void SettleMultiplayer(PlayerSettings& profile, int position);
 
 /// Coins for a finishing position in an online race.

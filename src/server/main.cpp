@@ -3,11 +3,27 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 
+#include "server/rooms/RoomServer.h"
 #include "server/services/ServicesServer.h"
 
 namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
+
+void AddRoomOptions(CLI::App& commandLine, RoomServer::Options& options) {
+    CLI::App& group = *commandLine.add_option_group("Races");
+    const auto add = [&group](const char* name, auto& value, const char* help, int least, int most) {
+        group.add_option(name, value, help)->check(CLI::Range(least, most))->capture_default_str();
+    };
+    constexpr int MOST_PEERS = Wire::Socket::MOST_PEERS;
+    add("--port", options.port, "The UDP port; 0 picks a free one", 0, 65535);
+    add("--max-players", options.mostClients, "Connections in all", 1, MOST_PEERS);
+    add("--max-per-address", options.mostClientsPerAddress, "Connections from one address", 1, MOST_PEERS);
+    add("--max-rooms", options.limits.rooms, "", 1, MOST_PEERS);
+    add("--max-packet", options.largestPacket, "Bytes", 512, RoomServer::LARGEST_PACKET_SETTING);
+    add("--message-rate", options.messagesPerSecond, "A second, from one player", 20, 100'000);
+    add("--max-buffered-calls", options.limits.bufferedCalls, "Kept for latecomers, of one player", 1, 1000);
+}
 
 CLI::Option* AddServicesOptions(CLI::App& commandLine, ServicesServer::Options& options) {
     CLI::App& group = *commandLine.add_option_group("Game services");
@@ -29,17 +45,22 @@ CLI::Option* AddServicesOptions(CLI::App& commandLine, ServicesServer::Options& 
 int main(int argc, char** argv) try {
     CLI::App commandLine("Hosts Brumblo's online races and its game services.", "brumblo-server");
     ServicesServer::Options servicesOptions;
-    commandLine.add_option("--listen", servicesOptions.address, "The address to listen on")->capture_default_str();
+    RoomServer::Options roomOptions;
+    commandLine.add_option("--listen", roomOptions.address, "The address to listen on")->capture_default_str();
+    AddRoomOptions(commandLine, roomOptions);
     const CLI::Option* servicesPort = AddServicesOptions(commandLine, servicesOptions);
     commandLine.set_config("--settings", "", "A file of option=value lines");
     CLI11_PARSE(commandLine, argc, argv);
 
     for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { stopRequested = 1; });
+    RoomServer rooms(roomOptions);
+    fmt::print("Races at {}\n", rooms.address());
+    servicesOptions.address = roomOptions.address;
     std::optional<ServicesServer> services;
     if (*servicesPort) fmt::print("Game services at {}\n", services.emplace(servicesOptions).url());
     std::fflush(stdout);
 
-    while (!stopRequested) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    while (!stopRequested) rooms.Serve();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "brumblo-server: {}\n", error.what());

@@ -19,6 +19,8 @@
 #include "ui/screens/UIRaceLoadingScreen.h"
 #include "ui/screens/UITrophyScreen.h"
 #include "ui/screens/UIsingleplayerRaceResults.h"
+#include "online/results/UImultiplayerRaceResults.h"
+#include "online/results/UImultiplayerPodium.h"
 
 namespace {
 
@@ -41,6 +43,8 @@ void UImanager::Declare(Fields& fields) {
     fields.Require("racingHUD", racingHUD);
     fields.Require("singleplayerRaceResults", singleplayerRaceResults);
     fields.Require("trophyScreen", trophyScreen);
+    fields.Require("multiplayerRaceResults", multiplayerRaceResults);
+    fields.Require("multiplayerPodium", multiplayerPodium);
     fields.Require("RaceLoadingScreen", RaceLoadingScreen);
     fields.Require("LoadingScreen", LoadingScreen);
     fields.Require("settingsMenu", settingsMenu);
@@ -64,6 +68,8 @@ void UImanager::Init() {
     racingHUD->Init();
     singleplayerRaceResults->Init();
     trophyScreen->Init();
+    multiplayerRaceResults->Init();
+    multiplayerPodium->Init();
     settingsMenu->Init();
     common->Open();
     popups->Init();
@@ -78,7 +84,9 @@ void UImanager::OpenMenu(State nextState) {
         case State::shop: shopMenu->Open(); break;
         case State::modeMenu: modeMenu->Open(UIModeMenu::State::dualview); break;
         case State::singleplayerResults: singleplayerRaceResults->Open(); break;
-        default: break;
+        case State::multiplayerResults: multiplayerRaceResults->Open(); break;
+        case State::multiplayerPodium: multiplayerPodium->Open(); break;
+        case State::racingHUD: break;
     }
 }
 
@@ -97,6 +105,11 @@ void UImanager::OnPostRace() {
         racingHUD->Close(false);
     });
     if (game().state == GameManager::State::SingleplayerRace) singleplayerRaceResults->Open();
+    if (game().state == GameManager::State::MultiplayerRace) multiplayerRaceResults->Open();
+}
+
+void UImanager::RefreshMultiplayerResults(const RacerList& racers) const {
+    multiplayerRaceResults->RefreshResults(racers);
 }
 
 void UImanager::OnPlayerCrossedFinishline() const {

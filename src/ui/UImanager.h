@@ -2,6 +2,8 @@
 
 #include "ui/ButtonSlot.h"
 #include "ui/UIsingletonAccess.h"
+#include "online/OnlineFwd.h"
+#include "race/RaceFwd.h"
 
 class Camera;
 
@@ -40,6 +42,7 @@ public:
     void OnPostRace();
     void OnPlayerCrossedFinishline() const;
     void OnLostConnection() const;
+    void RefreshMultiplayerResults(const RacerList& racers) const;
 
     State state = State::none;  ///< the menu last opened
     ButtonSlot OnBackButton, OnNextButton, OnShopButton;
@@ -52,6 +55,8 @@ public:
     Handle<UIRacingHUD> racingHUD;
     Handle<UIsingleplayerRaceResults> singleplayerRaceResults;
     Handle<UITrophyScreen> trophyScreen;
+    Handle<UImultiplayerRaceResults> multiplayerRaceResults;
+    Handle<UImultiplayerPodium> multiplayerPodium;
     Handle<UIRaceLoadingScreen> RaceLoadingScreen;
     Handle<UIRaceExitingScreen> LoadingScreen;
     Handle<UISettingsMenu> settingsMenu;

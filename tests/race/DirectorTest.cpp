@@ -199,7 +199,6 @@ TEST_F(Director, OnlineTheRaceStartsAndEndsBehindThePausePanel) {
 
     const int coins = profile().coins();
     CrossLine(player(), 3);
-    race().Unpause();
     game.Step();
     EXPECT_EQ(race().currentState(), "PostRaceParade");
     EXPECT_EQ(profile().coins(), coins + 60);

@@ -72,8 +72,9 @@ TEST_F(Services, TwoPlayersShareABoardButNotTheirSnapshots) {
         const Json report{{"board", "x'; DROP TABLE scores; --"}, {"score", score}};
         ASSERT_EQ(remote.Send({"report-score", account, report.dump()}).status, Status::Ok);
     }
-    EXPECT_EQ(Json::parse(remote.Send({"scores", ada, R"({"board": "x'; DROP TABLE scores; --"})"}).body),
-              Json::parse(R"({"rows": [{"rank": 1, "name": "Bob", "score": 9}, {"rank": 2, "name": "Ada", "score": 7}]})"));
+    EXPECT_EQ(
+        Json::parse(remote.Send({"scores", ada, R"({"board": "x'; DROP TABLE scores; --"})"}).body),
+        Json::parse(R"({"rows": [{"rank": 1, "name": "Bob", "score": 9}, {"rank": 2, "name": "Ada", "score": 7}]})"));
 
     for (const Json& commit : {Snapshot("AAAA", 5), Snapshot("BBBB", 5), Snapshot("CCCC", 4)}) {
         ASSERT_EQ(remote.Send({"commit-snapshot", ada, commit.dump()}).status, Status::Ok);
@@ -86,17 +87,20 @@ TEST_F(Services, BadRequestsAreRefused) {
     ServicesStore store(Options().store);
     ASSERT_EQ(store.Send({"sign-in", ada}).status, Status::Ok);
     const Account impostor{"ADA", bob.token};
-    struct Case { ServicesEndpoint::Request request; Status status; };
-    for (const auto& [request, status] : {
-             Case{{"sign-in", impostor}, Status::Unauthorized},
-             {{"read-snapshot", impostor, R"({"name": "slot"})"}, Status::Unauthorized},
-             {{"achievements", bob}, Status::Unauthorized},
-             {{"sign-in", {"../x", bob.token}}, Status::Unauthorized},
-             {{"format-disk", ada}, Status::NotFound},
-             {{"scores", ada, std::string(100'000, '[')}, Status::BadRequest},
-             {{"report-score", ada, R"({"board": "b", "score": -1})"}, Status::BadRequest},
-             {{"commit-snapshot", ada, Snapshot("not base64").dump()}, Status::BadRequest},
-             {{"commit-snapshot", ada, Snapshot(std::string(600'000, 'A')).dump()}, Status::TooLarge}})
+    struct Case {
+        ServicesEndpoint::Request request;
+        Status status;
+    };
+    for (const auto& [request, status] :
+         {Case{{"sign-in", impostor}, Status::Unauthorized},
+          {{"read-snapshot", impostor, R"({"name": "slot"})"}, Status::Unauthorized},
+          {{"achievements", bob}, Status::Unauthorized},
+          {{"sign-in", {"../x", bob.token}}, Status::Unauthorized},
+          {{"format-disk", ada}, Status::NotFound},
+          {{"scores", ada, std::string(100'000, '[')}, Status::BadRequest},
+          {{"report-score", ada, R"({"board": "b", "score": -1})"}, Status::BadRequest},
+          {{"commit-snapshot", ada, Snapshot("not base64").dump()}, Status::BadRequest},
+          {{"commit-snapshot", ada, Snapshot(std::string(600'000, 'A')).dump()}, Status::TooLarge}})
         EXPECT_EQ(store.Send(request).status, status) << request.operation << " " << request.body.substr(0, 40);
 }
 
@@ -165,8 +169,9 @@ TEST_F(Services, TokensLeaveTheMachineOnlyUnderATrustedCertificate) {
     options.address = "127.0.0.1";
     options.certificateFile = folder.path() + "/certificate.pem";
     options.keyFile = folder.path() + "/key.pem";
-    const std::string makeCertificate = "openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext subjectAltName=IP:127.0.0.1 -out " +
-                                        options.certificateFile + " -keyout " + options.keyFile;
+    const std::string makeCertificate =
+        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext subjectAltName=IP:127.0.0.1 -out " +
+        options.certificateFile + " -keyout " + options.keyFile;
     ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
     const ServicesServer server(options);
     EXPECT_EQ(RemoteServices(server.url(), {}).Send({"sign-in", ada}).status, Status::Unreachable);
@@ -176,10 +181,12 @@ TEST_F(Services, TokensLeaveTheMachineOnlyUnderATrustedCertificate) {
 TEST_F(Services, AServerKilledAmidCommitsLeavesAWholeSnapshot) {
     constexpr std::size_t SIZE = 400'000;
     for (int round = 0; round < 5; ++round) {
-        ChildProgram server("brumblo-server", {"--services-port", "0", "--database", folder.path() + "/db"});
+        ChildProgram server("brumblo-server",
+                            {"--port", "0", "--services-port", "0", "--database", folder.path() + "/db"});
         RemoteServices remote(server.ReadAfter("Game services at "), {});
         const auto commit = [&](char letter) {
-            return remote.Send({"commit-snapshot", ada, Snapshot(std::string(SIZE, letter)).dump()}).status == Status::Ok;
+            return remote.Send({"commit-snapshot", ada, Snapshot(std::string(SIZE, letter)).dump()}).status ==
+                   Status::Ok;
         };
         ASSERT_EQ(remote.Send({"sign-in", ada}).status, Status::Ok);
         ASSERT_TRUE(commit('A'));

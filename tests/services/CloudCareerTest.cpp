@@ -46,7 +46,7 @@ struct CloudCareer : testing::Test {
 
     static constexpr const char* NOWHERE = "http://127.0.0.1:1";
     TemporaryFolder home, away, host;
-    ChildProgram server{"brumblo-server", {"--services-port", "0", "--database", host.path() + "/db"}};
+    ChildProgram server{"brumblo-server", {"--port", "0", "--services-port", "0", "--database", host.path() + "/db"}};
     const std::string url = server.ReadAfter("Game services at ");
 };
 

@@ -1,9 +1,11 @@
 #include "core/profile/PlayerInfo.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "core/catalogue/GameData.h"
 #include "engine/base/Text.h"
+#include "engine/widgets/text/Utf8.h"
 
 namespace {
 
@@ -14,6 +16,9 @@ constexpr const char* KART_COSMETICS = "KC";
 constexpr const char* DRIVER_COSMETICS = "DC";
 constexpr const char* RACE_NUMBER = "RN";
 constexpr const char* SERVICES_ID = "GC";
+
+constexpr std::size_t LONGEST_NAME = 24;  ///< characters
+constexpr int HIGHEST_RACE_NUMBER = 99;
 
 std::string PartOfKey(std::string_view key, size_t index) {
     const auto parts = Text::Split(key, ':');
@@ -59,14 +64,14 @@ PlayerProperties PlayerInfo::GetHashTable() const {
 
 void PlayerInfo::SetFromHashTable(const PlayerProperties& properties) {
     for (const auto& [key, value] : properties) {
-        if (key == NAME) name = TextOf(value);
+        if (key == NAME) name = PlainText(TextOf(value), LONGEST_NAME);
         if (key == KART) selectedKartKey = TextOf(value);
         if (key == DRIVER) selectedDriverKey = TextOf(value);
         if (key == KART_COSMETICS) kartCosmetics = TextOf(value);
         if (key == DRIVER_COSMETICS) driverCosmetics = TextOf(value);
         if (key == SERVICES_ID) gameCenterID = TextOf(value);
         if (key == RACE_NUMBER && std::holds_alternative<std::int32_t>(value))
-            driverRaceNumber = std::get<std::int32_t>(value);
+            driverRaceNumber = std::clamp(std::get<std::int32_t>(value), 0, HIGHEST_RACE_NUMBER);
     }
 }
 

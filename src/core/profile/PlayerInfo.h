@@ -20,7 +20,8 @@ public:
 
     /// What a player publishes to the room. The cosmetics are those on this device's catalogue records.
     [[nodiscard]] PlayerProperties GetHashTable() const;
-    /// Unknown keys are ignored, and fields without an entry keep their values.
+    /// Unknown keys are ignored, and fields without an entry keep their values. The name and the number are made fit
+    /// to show.
     void SetFromHashTable(const PlayerProperties& properties);
 
     /// The catalogue's own records, looked up by key at each call.

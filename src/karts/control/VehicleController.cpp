@@ -10,6 +10,7 @@
 #include "karts/control/PlayerInputParadeBot.h"
 #include "karts/dynamics/VehicleBase.h"
 #include "race/RaceManager.h"
+#include "karts/control/VehicleNetworkSync.h"
 
 namespace {
 
@@ -32,10 +33,14 @@ bool MayDrive(const Racer& racer) {
 
 }  // namespace
 
-Handle<VehicleController> VehicleController::CreateInputHandler(GameObject& kart, Mode mode, int /*networkID*/) {
+Handle<VehicleController> VehicleController::CreateInputHandler(GameObject& kart, Mode mode, int networkID) {
     const Handle<VehicleController> hub = GameObjectExtensions::EnsureComponent<VehicleController>(kart);
     hub->handler = MakeHandler(kart, mode);
     hub->Initialise();
+    if (mode == Mode::Master || mode == Mode::Slave) {
+        if (const auto old = kart.GetComponent<VehicleNetworkSync>()) old->DestroyImmediate();
+        kart.AddComponent<VehicleNetworkSync>(mode, networkID, hub->handler);
+    }
     return hub;
 }
 

@@ -60,6 +60,14 @@ bool UIMultiplayerLobbyDriver::PlayRandomEmote() {
     return PlayEmote(GlobalRandom::Range(0, static_cast<int>(ANIM_NAMES.size())));
 }
 
+bool UIMultiplayerLobbyDriver::PlayRandomEmote(EmoteGroup emoteGroup, std::string& chosenName) {
+    const std::array groups{&centreAnims, &leftAnims, &rightAnims, &upAnims, &downAnims};
+    const std::vector<std::string>& clips = *groups.at(static_cast<std::size_t>(emoteGroup));
+    if (clips.empty()) return false;
+    chosenName = clips[GlobalRandom::Range(0, static_cast<int>(clips.size()))];
+    return PlayEmote(chosenName);
+}
+
 void UIMultiplayerLobbyDriver::RandomizeStanceTime() {
     stanceTime = GlobalRandom::Range(emoteRepeatMin, emoteRepeatMax);
 }

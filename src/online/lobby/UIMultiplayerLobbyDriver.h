@@ -4,6 +4,7 @@
 
 #include "core/util/FastStateMachine.h"
 #include "engine/scene/Component.h"
+#include "online/emotes/EmoteGroup.h"
 
 class Animation;
 
@@ -19,6 +20,8 @@ public:
     bool PlayEmote(std::string_view animName);
     bool PlayEmote(int index);
     bool PlayRandomEmote();
+    /// One of the group's clips, whose name it gives.
+    bool PlayRandomEmote(EmoteGroup emoteGroup, std::string& chosenName);
     void RandomizeStanceTime();
 
     bool playRandomEmotes = true;
@@ -30,6 +33,8 @@ public:
                                         "wave left",  "wave right",  "wave centre allround", "cheer",
                                         "taunt left", "taunt right", "taunt centre",         "agressive stance",
                                         "dance"};
+    std::vector<std::string> centreAnims{"cheer"}, leftAnims{"looking around"}, rightAnims{"shaking head"},
+        upAnims{"cheer"}, downAnims{"bored tapping foot"};
 
 private:
     void OnCreate() override;

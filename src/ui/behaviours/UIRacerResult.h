@@ -13,8 +13,10 @@ public:
     /// The identity of the racer that it shows.
     [[nodiscard]] int GetHashCode() const { return hashCode; }
 
+    Handle<Label> award;
+
 private:
-    Handle<Label> racePosition, racerName, award;
+    Handle<Label> racePosition, racerName;
     Handle<Sprite> awardIcon;
     int hashCode = 0;
 };

@@ -87,7 +87,7 @@ Routine UIRaceLoadingScreen::EnterRace(bool multiplayer, Callback OnOpen) {
     if (UI().startMenu->IsShown()) UI().startMenu->Close(false);
     AudioController::StopMusic(MUSIC_FADE_SECONDS);
 
-    const bool entered = !multiplayer && game().StartRace();
+    const bool entered = multiplayer ? game().StartRaceMultiplayer() : game().StartRace();
     if (!entered) ReturnToMenus();
     if (entered && !multiplayer) Scenes::PostponeLoading(CURTAIN_SECONDS);
     if (const auto& stray = UI().common->boosterPopup; stray->IsShown()) {

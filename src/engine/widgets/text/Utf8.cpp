@@ -1,9 +1,38 @@
 #include "engine/widgets/text/Utf8.h"
 
+#include <algorithm>
 #include <bit>
 
+namespace {
+
+constexpr char32_t REPLACEMENT = 0xFFFD;
+
+bool Prints(char32_t character) {
+    // The controls, the marks of width and direction, the surrogates, and what is no character.
+    constexpr std::pair<char32_t, char32_t> UNPRINTABLE[] = {
+        {0, 0x1F},        {0x7F, 0x9F},     {0x200B, 0x200F},      {0x2028, 0x202E},
+        {0x2060, 0x206F}, {0xD800, 0xDFFF}, {REPLACEMENT, 0xFFFF}, {0x110000, 0x1FFFFF}};
+    return std::ranges::none_of(UNPRINTABLE, [=](auto range) { return character >= range.first && character <= range.second; });
+}
+
+void AppendUtf8(std::string& text, char32_t character) {
+    constexpr unsigned LEADS[] = {0x00, 0xC0, 0xE0, 0xF0};
+    int following = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
+    text += static_cast<char>(LEADS[following] | character >> 6 * following);
+    while (following-- > 0) text += static_cast<char>(0x80u | (character >> 6 * following & 0x3Fu));
+}
+
+}  // namespace
+
+std::string PlainText(std::string_view text, std::size_t mostCharacters) {
+    std::u32string characters = DecodeUtf8(text);
+    std::erase_if(characters, [](char32_t character) { return !Prints(character); });
+    std::string plain;
+    for (const char32_t character : characters.substr(0, mostCharacters)) AppendUtf8(plain, character);
+    return plain;
+}
+
 std::u32string DecodeUtf8(std::string_view text) {
-    constexpr char32_t REPLACEMENT = 0xFFFD;
     constexpr int LONGEST_SEQUENCE = 4;
     const auto byteAt = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
 

@@ -1,9 +1,15 @@
 #pragma once
 
 #include "ui/hud/sets/UIHUDwidgetConventional.h"
+#include "online/OnlineFwd.h"
 
 /// An online race: as a race for places, whose objectives never grey.
 class UIHUDwidgetMultiplayer : public UIHUDwidgetConventional {
+public:
+    void Declare(Fields& fields) override;
+
+    Handle<UIMultiplayerHUDMessage> bannerMessage;
+
 private:
     [[nodiscard]] bool IsWithinReach(int) const override { return true; }
 };

@@ -1,0 +1,79 @@
+#include "online/race/Standings.h"
+
+#include <algorithm>
+#include <bitset>
+
+#include "engine/math/Math.h"
+#include "race/Racer.h"
+
+namespace Standings {
+namespace {
+
+constexpr double FRESH_SECONDS = 3.0;
+
+bool IsFresh(const Racer& racer, double now) {
+    return racer.progressMap.size() >= 2 && racer.progressMap.back().time > now - FRESH_SECONDS;
+}
+
+void Resample(Racer& racer, double time, int numberOfLaps) {
+    Racer::RaceProgressKeyValue lower = racer.progressMap.front(), upper = racer.progressMap.back();
+    for (const auto& sample : racer.progressMap) {
+        if (sample.time > lower.time && sample.time < time) {
+            lower = sample;
+        } else if (sample.time >= time && sample.time < upper.time) {
+            upper = sample;
+        }
+    }
+    if (lower.lap == upper.lap) {
+        const double span = upper.time - lower.time;
+        const float share = span > 0.0 ? static_cast<float>((time - lower.time) / span) : 1.0f;
+        racer.SetEncodedRaceProgress(lower.lap, Math::Lerp(lower.lapProgress, upper.lapProgress, share));
+    } else if (upper.lap <= numberOfLaps) {
+        racer.SetEncodedRaceProgress(lower.lap, lower.lapProgress);
+    }
+}
+
+bool IsRanking(const Wire::Bytes& message) {
+    const std::size_t count = message.size() / 2;
+    if (count > Wire::MOST_PLAYERS) return false;
+    std::bitset<Wire::LAST_ACTOR + 1> ids, positions;
+    for (std::size_t pair = 0; pair < count; ++pair) {
+        const std::size_t position = message[2 * pair + 1];
+        if (position < 1 || position > count) return false;
+        ids.set(message[2 * pair]);
+        positions.set(position);
+    }
+    return ids.count() == count && positions.count() == count;
+}
+
+}  // namespace
+
+void ResampleProgress(const RacerList& racers, double now, int numberOfLaps) {
+    double reportedByAll = std::numeric_limits<double>::max();
+    for (const auto& racer : racers) {
+        if (IsFresh(*racer, now)) reportedByAll = std::min(reportedByAll, racer->progressMap.back().time);
+    }
+    for (const auto& racer : racers) {
+        if (IsFresh(*racer, now)) Resample(*racer, reportedByAll, numberOfLaps);
+    }
+}
+
+Wire::Bytes Encode(const RacerList& racers) {
+    Wire::Bytes message;
+    for (std::uint8_t position = 1; const auto& racer : racers) {
+        message.push_back(static_cast<std::uint8_t>(racer->NetworkID));
+        message.push_back(position++);
+    }
+    return message;
+}
+
+bool Apply(const Wire::Bytes& message, const RacerList& racers) {
+    if (!IsRanking(message)) return false;
+    for (std::size_t i = 0; i + 1 < message.size(); i += 2) {
+        const auto racer = std::ranges::find(racers, message[i], &Racer::NetworkID);
+        if (racer != racers.end()) (*racer)->SetRacePosition(message[i + 1]);
+    }
+    return true;
+}
+
+}  // namespace Standings

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "race/RaceFwd.h"
+#include "ui/UImenu.h"
+
+class Template;
+class UIRacerResult;
+
+/// The results of an online race. They open when the local player finishes, and fill in as the others do.
+class UImultiplayerRaceResults : public UImenu {
+public:
+    /// In race order, except that the local player stays at the place that they were paid for, even if the master's
+    /// times have since shown a photo finish to have gone the other way.
+    [[nodiscard]] static RacerList InResultOrder(RacerList racers);
+
+    void Declare(Fields& fields) override;
+
+    void Open() override;
+    void Close(bool playTransition) override;
+    void OnBackKey() override { OnContinueBtn(); }
+
+    void RefreshResults(const RacerList& racers);
+    void OnContinueBtn();
+
+private:
+    void ClearResults();
+    [[nodiscard]] UIRacerResult& RowOf(const Racer& racer);
+    /// `line` counts from 0.
+    void DisplayResult(const Racer& racer, int line);
+    Routine WinAnimSequence(int awardCoins, Handle<Label> awardLabel);
+    Routine AwardCoinsCountUpAnim(int awardCoins, Handle<Label> awardLabel);
+    void Exit();
+
+    std::shared_ptr<const Template> resultTemplate;  ///< a row
+    Handle<Transform> resultList;                    ///< the rows' parent, where the first one stands
+    float resultVerticalSpacing = 160.0f;
+    Color textColorPlayer{1.0f, 0.92f, 0.016f};
+    Color textColorOpponent;
+    Color textColorRunning{0.5f, 0.5f, 0.5f};
+
+    std::vector<Handle<UIRacerResult>> displayedResults;
+    bool hasPerformedWinningSequence = false;
+    bool buttonsEnabled = true;
+};

@@ -1,0 +1,101 @@
+#include "server/rooms/RoomServer.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr int LONGEST_WAIT_MS = 10;
+/// So that a flood cannot keep the server from its other duties.
+constexpr int MOST_EVENTS_A_TURN = 4096;
+constexpr std::size_t LONGEST_BACKLOG = 8192;  ///< packets
+
+// Seconds.
+constexpr double BURST = 5.0;  ///< how far ahead of its rate a client may get
+constexpr double INSPECTION_INTERVAL = 1.0;
+constexpr double LONGEST_WITHOUT_ROOM = 60.0;
+
+Wire::Socket Listen(const RoomServer::Options& options) {
+    const auto address = Wire::Socket::Address::Resolve(options.address, options.port);
+    if (!address) throw std::runtime_error("there is no IPv4 address " + options.address + " to listen on");
+    // The socket lets a few more through than are admitted, so that they are refused at once and on the record.
+    return {*address, options.mostClients, 2 * options.mostClientsPerAddress};
+}
+
+}  // namespace
+
+RoomServer::RoomServer(const Options& options)
+    : options(options),
+      socket(Listen(options)),
+      directory(options.limits, [this](Peer peer, const Wire::Packet& packet) { socket.Send(peer, packet); }) {}
+
+RoomServer::~RoomServer() {
+    for (const auto& [peer, visitor] : visitors) socket.Drop(peer);
+}
+
+void RoomServer::Serve() {
+    for (int events = 0; events < MOST_EVENTS_A_TURN; ++events) {
+        const std::optional<Wire::Socket::Event> event = socket.Poll();
+        if (!event) {
+            socket.Wait(LONGEST_WAIT_MS);
+            break;
+        }
+        switch (event->kind) {
+            using enum Wire::Socket::Event::Kind;
+            case Connected: Admit(event->peer, event->protocol); break;
+            case Disconnected: Forget(event->peer); break;
+            case Received:
+                if (const auto offence = Receive(event->peer, event->bytes)) Drop(event->peer, *offence);
+                break;
+        }
+    }
+    if (Now() >= nextInspection) DropLaggards();
+}
+
+void RoomServer::Admit(Peer peer, std::uint32_t protocol) {
+    const Wire::Socket::Address address = socket.AddressOf(peer);
+    const auto neighbours = std::ranges::count(visitors, address.host, [](auto& v) { return v.second.address.host; });
+    if (protocol != Wire::PROTOCOL) return Drop(peer, "speaks another protocol");
+    if (neighbours >= options.mostClientsPerAddress) return Drop(peer, "is one too many from its address");
+
+    visitors[peer] = {address, Now()};
+    Log::Info("Client {} connected from {}", peer, address.ToString());
+}
+
+RoomDirectory::Offence RoomServer::Receive(Peer peer, const Wire::Bytes& packet) {
+    const double now = Now();
+    double& paidOffAt = visitors.at(peer).paidOffAt;
+    paidOffAt = std::max(paidOffAt, now) + 1.0 / options.messagesPerSecond;
+    if (paidOffAt > now + BURST) return "sent too many messages";
+    if (std::ssize(packet) > options.largestPacket) return "sent too large a packet";
+
+    std::optional<Wire::Request> request = Wire::DecodeRequest(packet);
+    if (!request) return "sent a malformed packet";
+    return directory.Handle(peer, std::move(*request), now);
+}
+
+void RoomServer::Forget(Peer peer) {
+    directory.Remove(peer);
+    visitors.erase(peer);
+}
+
+void RoomServer::Drop(Peer peer, std::string_view offence) {
+    Log::Info("Refused client {} at {}: it {}", peer, socket.AddressOf(peer).ToString(), offence);
+    socket.Drop(peer);
+    Forget(peer);
+}
+
+void RoomServer::DropLaggards() {
+    const double now = Now();
+    nextInspection = now + INSPECTION_INTERVAL;
+    for (auto next = visitors.begin(); next != visitors.end();) {
+        const auto [peer, visitor] = *next++;
+        if (socket.BacklogOf(peer) > LONGEST_BACKLOG) {
+            Drop(peer, "lets packets pile up");
+        } else if (!directory.IsInRoom(peer) && now - visitor.connectedAt > LONGEST_WITHOUT_ROOM) {
+            Drop(peer, "never joined a room");
+        }
+    }
+}
