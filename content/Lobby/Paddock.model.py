@@ -182,5 +182,5 @@ emit_model(
     painted("lights", lights),
     painted("tarmac", ground, backdrops.tarmac([piece.bounds() for piece in standing[1:]])),
     painted("sky", quad(SKY_WIDTH, SKY_HEIGHT).moved(0, SKY_HEIGHT / 2 - 0.8, 12), backdrops.sky()),
-    clips=[Clip.sampled("turn", TURN_SECONDS, turning, loops=True)],
+    clips=[Clip.sampled("turn", TURN_SECONDS, turning, rate=1, loops=True)],
 )

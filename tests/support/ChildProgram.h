@@ -23,6 +23,8 @@ public:
     /// Sends the signal, unless it is 0, and waits. Gives the exit code, or -1 if a signal ended the program.
     int Stop(int signal = SIGTERM);
 
+    [[nodiscard]] pid_t id() const { return process; }
+
 private:
     pid_t process = 0;
     std::FILE* output = nullptr;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "online/OnlineFwd.h"
 #include "online/emotes/EmoteGroup.h"

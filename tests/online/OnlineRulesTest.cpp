@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "engine/widgets/text/Utf8.h"
+#include "online/emotes/UIMultiplayerLobbyEmoteInput.h"
+#include "online/race/Standings.h"
+#include "online/results/UImultiplayerRaceResults.h"
+#include "race/Racer.h"
+
+namespace {
+
+using History = std::deque<Racer::RaceProgressKeyValue>;
+
+std::shared_ptr<Racer> RacerWith(History history) {
+    const auto racer = std::make_shared<Racer>();
+    racer->progressMap = std::move(history);
+    racer->EncodedRaceProgress = -1.0f;
+    return racer;
+}
+
+TEST(Standings, EverybodyIsMeasuredAtTheLatestMomentThatAllHaveReported) {
+    struct Case {
+        const char* what;
+        History history;
+        float progress;  ///< -1 for unchanged
+    };
+    const Case cases[] = {
+        {"the last to report", {{9.9, 1, 18.0f}, {10.0, 1, 20.0f}}, 1.1f},
+        {"between two samples", {{9.8, 1, 0.0f}, {9.9, 1, 30.0f}, {10.1, 1, 50.0f}, {10.2, 1, 90.0f}}, 1.2f},
+        {"across the line", {{9.9, 1, 40.0f}, {10.1, 2, 0.1f}}, 1.2f},
+        {"across the finish", {{9.9, 2, 40.0f}, {10.1, 3, 0.1f}}, -1.0f},
+        {"samples of one moment", {{10.0, 1, 20.0f}, {10.0, 1, 20.0f}}, 1.1f},
+        {"one sample", {{9.0, 1, 20.0f}}, -1.0f},
+        {"silent", {{6.0, 1, 10.0f}, {7.0, 1, 20.0f}}, -1.0f},
+    };
+    RacerList racers;
+    for (const Case& c : cases) racers.push_back(RacerWith(c.history));
+    Standings::ResampleProgress(racers, 10.3, 2);
+    for (int i = 0; const Case& c : cases) EXPECT_NEAR(racers[i++]->EncodedRaceProgress, c.progress, 1e-5f) << c.what;
+}
+
+TEST(OnlineResults, ThePlayerStaysAtThePlaceThatWasPaid) {
+    const RacerList racers{RacerWith({}), RacerWith({}), RacerWith({})};
+    for (int i = 0; const auto& racer : racers) {
+        racer->controlType = Racer::ControlType::Remote;
+        racer->State = Racer::RaceState::Finished;
+        racer->RaceFinishTime = 50.0 + i++;
+    }
+    racers[0]->controlType = Racer::ControlType::HumanSender;
+    racers[0]->racePosition = 2;
+    EXPECT_EQ(UImultiplayerRaceResults::InResultOrder(racers), (RacerList{racers[1], racers[0], racers[2]}));
+}
+
+TEST(LobbyEmotes, ASwipeChoosesByItsDirection) {
+    using enum EmoteGroup;
+    using Case = std::pair<Vector2, std::optional<EmoteGroup>>;
+    for (const auto& [swipe, group] : {Case{{60, 60}, Centre}, Case{{150, 20}, Right}, Case{{-150, 0}, Left},
+                                       Case{{0, 100}, Up}, Case{{40, -150}, Down}, Case{{120, 120}, std::nullopt}}) {
+        EXPECT_EQ(UIMultiplayerLobbyEmoteInput::GroupOf(swipe), group) << swipe.x << ", " << swipe.y;
+    }
+}
+
+TEST(PlainText, KeepsWholePrintableCharactersOnly) {
+    EXPECT_EQ(PlainText("Zoë € 🏁!", 7), "Zoë € 🏁");
+    // A line break, a stray byte, a change of direction, a surrogate, an overlong NUL and a character cut short.
+    EXPECT_EQ(PlainText("a\nb\xFF" "c\xE2\x80\xAE" "d\xED\xA0\x80" "e\xC0\x80" "f\xE2\x82", 24), "abcdef");
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <map>
+#include <random>
+
+#include "platform/multiplayer/ValueReader.h"
+#include "support/ChildProgram.h"
+#include "support/ScriptedPeer.h"
+
+namespace {
+
+using namespace Wire;
+
+TEST(WireFormat, ValuesArriveAsTheTypesThatWereSent) {
+    const Values values{-7, 2.0f, 3.0, std::string("Zoë"), Bytes{1, 255}, Vector2(1.0f, -2.5f)};
+    const auto call = std::get<SendCall>(DecodeRequest(Encode(SendCall{900, "Go", Receivers::All, values}).bytes).value());
+    EXPECT_EQ(call.arguments, values);
+    EXPECT_EQ(call.name, "Go");
+
+    EXPECT_TRUE((Read<int, float>({1, 2.0f})));
+    for (const Values& wrong : {Values{1}, {1, 2}, {1, 2.0}, {1, 2.0f, 3}, {1, NAN}, {1, INFINITY}}) {
+        EXPECT_FALSE((Read<int, float>(wrong)));
+    }
+}
+
+TEST(WireFormat, AnythingButOneWholeMessageIsRefused) {
+    const Bytes whole = Encode(SendState{11, 4.5, {1, 2.0f}}).bytes;
+    for (std::size_t length = 0; length < whole.size(); ++length) EXPECT_FALSE(DecodeRequest({whole.data(), length}));
+
+    const std::map<std::string, Bytes> cases{
+        {"trailing bytes", {0x91, 0x03, 0x00}},
+        {"an unknown kind", {0x91, 0x7F}},
+        {"four billion items", {0xDD, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {"endless nesting", Bytes(1000, 0x91)},
+        {"a time that is no number", Encode(AskTime{NAN}).bytes},
+        {"unknown receivers", Encode(SendCall{1, "Go", static_cast<Receivers>(9)}).bytes},
+        {"a long text", Encode(JoinRandomRoom{std::string(LONGEST_TEXT + 1, 'x')}).bytes},
+    };
+    for (const auto& [what, bytes] : cases) EXPECT_FALSE(DecodeRequest(bytes)) << what;
+}
+
+TEST(SharedClock, TrustsTheQuickestAnswer) {
+    SharedClock clock;
+    clock.AddReading(10.0, 110.5, 10.6);  // held up on the way there
+    clock.AddReading(11.0, 111.05, 11.1);
+    clock.AddReading(12.0, 112.05, 12.4);  // and on the way back
+    EXPECT_NEAR(clock.offset(), 100.0, 1e-9);
+}
+
+/// The rooms without a network.
+class Rooms : public testing::Test {
+protected:
+    RoomDirectory::Offence Send(int client, Request request) { return directory.Handle(client, std::move(request), 50.0); }
+
+    template <class Message>
+    std::vector<Message> Take(int client) {
+        std::vector<Message> found;
+        for (const Notice& notice : std::exchange(inboxes[client], {})) {
+            if (const auto* message = std::get_if<Message>(&notice)) found.push_back(*message);
+        }
+        return found;
+    }
+    /// Gives the new actor number.
+    int Join(int client, std::string version = "1") {
+        Send(client, CreateRoom{std::move(version)});
+        return std::get<Joined>(inboxes[client].at(0)).actor;
+    }
+
+    std::map<int, std::vector<Notice>> inboxes;
+    RoomDirectory directory{{.rooms = 4, .bufferedCalls = 2}, [this](int client, const Packet& packet) {
+                                inboxes[client].push_back(DecodeNotice(packet.bytes).value());
+                            }};
+};
+
+TEST_F(Rooms, TakeFourPlayersOfOneVersionUntilTheMasterClosesThem) {
+    Send(1, JoinRandomRoom{"1"});
+    EXPECT_EQ(Take<NoRoomFound>(1).size(), 1u);
+    for (int client = 1; client <= 4; ++client) EXPECT_EQ(Join(client), client);
+    EXPECT_EQ(Join(5), 1);
+    EXPECT_EQ(Join(6, "2"), 1);
+
+    EXPECT_EQ(Join(7), 2);
+    Send(7, CloseRoom{});
+    EXPECT_EQ(Join(8), 3);
+    Send(5, CloseRoom{});
+    EXPECT_EQ(Join(9), 1);
+
+    Send(10, CreateRoom{"3"});
+    EXPECT_EQ(Take<JoinRefused>(10).size(), 1u);
+}
+
+TEST_F(Rooms, NeverReuseAnActorNumber) {
+    Join(1);
+    for (int actor = 2; actor <= LAST_ACTOR; ++actor) {
+        EXPECT_EQ(Join(actor), actor);
+        directory.Remove(actor);
+    }
+    EXPECT_EQ(Join(300), 1);
+}
+
+TEST_F(Rooms, PassCallsToTheirReceiversAlone) {
+    for (const int client : {1, 2, 3}) Join(client);
+    Join(4, "another");
+    using enum Receivers;
+    for (const auto& [to, expected] : std::map<Receivers, std::string>{
+             {All, "13"}, {AllViaServer, "123"}, {AllBufferedViaServer, "123"}, {Others, "13"}, {MasterClient, "1"}}) {
+        Send(2, SendCall{1, "Go", to});
+        std::string reached;
+        for (int client = 1; client <= 4; ++client) {
+            for (const Call& call : Take<Call>(client)) reached += call.sender == 2 && !call.fromMaster ? std::to_string(client) : "?";
+        }
+        EXPECT_EQ(reached, expected);
+    }
+}
+
+TEST_F(Rooms, TheMastersLastWordOutlivesItAndItsRoleIsHandedOn) {
+    for (const int client : {1, 2, 3}) Join(client);
+    for (int time = 0; time < 100; ++time) EXPECT_FALSE(Send(1, SendCall{1, "At", Receivers::AllBufferedViaServer, {time}}));
+    Send(3, SendCall{1, "Rumour", Receivers::AllBufferedViaServer});
+    directory.Remove(3);
+    directory.Remove(1);
+    EXPECT_EQ(Take<PlayerLeft>(2).back().master, 2);
+
+    Join(4);
+    const auto buffered = Take<Call>(4);
+    ASSERT_EQ(buffered.size(), 1u);
+    EXPECT_EQ(buffered[0].arguments, Values{99});
+    EXPECT_TRUE(buffered[0].fromMaster);
+}
+
+TEST_F(Rooms, StatesCannotBeDatedAheadOrFarBack) {
+    for (const int client : {1, 2}) Join(client);
+    for (const auto& [claimed, relayed] : {std::pair{49.9, 49.9}, {60.0, 50.0}, {0.0, 48.0}}) {
+        Send(1, SendState{11, claimed});
+        EXPECT_EQ(Take<State>(2).at(0).sentTime, relayed);
+    }
+}
+
+TEST_F(Rooms, KnowAnOffence) {
+    EXPECT_TRUE(Send(1, SendCall{}));
+    EXPECT_TRUE(Send(1, CreateRoom{"1", {}, 5}));
+    Join(1);
+    EXPECT_TRUE(Send(1, JoinRandomRoom{"1"}));
+    EXPECT_FALSE(Send(1, SendCall{1, "A", Receivers::AllBufferedViaServer}));
+    EXPECT_FALSE(Send(1, SendCall{1, "B", Receivers::AllBufferedViaServer}));
+    EXPECT_TRUE(Send(1, SendCall{1, "C", Receivers::AllBufferedViaServer}));
+}
+
+Socket::Address AddressOf(const RunningServer& server) {
+    const auto endpoint = ServerConnection::Endpoint::Parse(server.address());
+    return *Socket::Address::Resolve(endpoint->host, endpoint->port);
+}
+
+/// Connects, sends the bytes, and returns when the server has hung up.
+void SendUntilDropped(const RunningServer& server, std::uint32_t protocol, const Bytes& bytes) {
+    Socket socket;
+    const Socket::Peer peer = socket.Connect(AddressOf(server), protocol);
+    while (true) {
+        socket.Wait(10);
+        const auto event = socket.Poll();
+        if (event && event->kind == Socket::Event::Kind::Connected) socket.Send(peer, {bytes});
+        if (event && event->kind == Socket::Event::Kind::Disconnected) return;
+    }
+}
+
+void SendNoise(const RunningServer& server) {
+    const auto [host, port] = AddressOf(server);
+    const sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {host}};
+    const int udp = socket(AF_INET, SOCK_DGRAM, 0);
+    std::minstd_rand random(1);
+    for (int i = 0; i < 500; ++i) {
+        Bytes noise(random() % (i % 10 == 0 ? 9000 : 60));
+        std::ranges::generate(noise, std::ref(random));
+        sendto(udp, noise.data(), noise.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    }
+    close(udp);
+}
+
+TEST(RoomServer, DropsOffendersAndDisturbsNobodyElse) {
+    const RunningServer server({.messagesPerSecond = 20.0});
+    ScriptedPeer speaker(server.address()), listener(server.address());
+    speaker.Join("quiet");
+    listener.Join("quiet");
+
+    SendNoise(server);
+    SendUntilDropped(server, PROTOCOL + 1, Encode(AskTime{}).bytes);
+    SendUntilDropped(server, PROTOCOL, {0xC1});
+    ScriptedPeer bulky(server.address()), chatty(server.address());
+    bulky.Join("loud");
+    bulky.Call(1, "Big", Values(4, std::string(LONGEST_TEXT, 'x')));
+    bulky.AwaitEnd();
+    chatty.Join("loud");
+    for (int i = 0; i < 2000; ++i) chatty.Call(1, "Again");
+    chatty.AwaitEnd();
+
+    speaker.Call(1, "StillHere");
+    EXPECT_EQ(std::get<Call>(listener.AwaitAny()).name, "StillHere");
+}
+
+TEST(RoomServer, BoundsTheConnectionsFromOneAddress) {
+    const RunningServer server({.mostClientsPerAddress = 2});
+    ScriptedPeer first(server.address());
+    first.Join("1");
+    std::optional<ScriptedPeer> second(server.address());
+    second->Join("1");
+    ScriptedPeer(server.address()).AwaitEnd();
+
+    second.reset();
+    first.Await<PlayerLeft>();
+    EXPECT_EQ(ScriptedPeer(server.address()).Join("1").actor, 3);
+}
+
+TEST(RoomServer, TheProgramSaysWhereItListensAndStopsCleanly) {
+    ChildProgram server("brumblo-server", {"--port", "0"});
+    const std::string address = server.ReadAfter("Races at ");
+    EXPECT_TRUE(address.starts_with("127.0.0.1:"));
+    ScriptedPeer peer(address);
+    peer.Join("1");
+    EXPECT_EQ(ChildProgram("brumblo-server", {"--port", address.substr(address.find(':') + 1)}).Stop(0), 1);
+    EXPECT_EQ(server.Stop(), 0);
+    peer.AwaitEnd();
+}
+
+}  // namespace
