@@ -29,7 +29,7 @@ from art.model import (
 
 PLINTH_HEIGHT = 0.26
 COLOURS = (RACE_RED, SKY, COIN, GO)
-GLOBE_CENTRE, GLOBE_RADIUS = (0, 2.35, 5.6), 1.65
+GLOBE_CENTRE, GLOBE_RADIUS = (0, 2.2, 5.6), 1.5
 TURN_SECONDS = 48
 random = np.random.default_rng(7)
 
@@ -177,7 +177,7 @@ world = [
 emit_model(
     Node("props", join((occluded(piece, ground=0) for piece in standing), trimmings, stands), props),
     Node("plinths", join(plinth(colour).moved(x) for x, colour in plinths), lacquer),
-    Node("axis", position=GLOBE_CENTRE, rotation=(-12, 0, 12), children=world),
+    Node("axis", position=GLOBE_CENTRE, rotation=(-24, 0, 10), children=world),
     painted("plinth tops", join(plinth_top(colour).moved(x) for x, colour in plinths), backdrops.plinth_top()),
     painted("lights", lights),
     painted("tarmac", ground, backdrops.tarmac([piece.bounds() for piece in standing[1:]])),

@@ -14,6 +14,7 @@ OnlinePlayer::OnlinePlayer(const std::string& serverAddress, const std::string& 
             .realtime = true}) {
     WaitForText("PLAY");
     profile().tutorialActive = false;
+    profile().hasProvidedRating = true;
     for (const auto& round : RoundDatabase::Instance()->RoundsOf(KartClassType::Multiplayer)) round->numberOfLaps = 1;
     game.Tap("OnPlayBtn");
     WaitForText("FIND RACE");

@@ -8,9 +8,9 @@
 #include "engine/math/GlobalRandom.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "karts/assembly/VehicleFactory.h"
 #include "menus/podium/TrophyCamera.h"
 #include "online/lobby/UIMultiplayerLobbyDriver.h"
+#include "online/lobby/UIMultiplayerLobbyScene.h"
 #include "race/Racer.h"
 #include "track/environment/Environment.h"
 #include "ui/UImanager.h"
@@ -47,14 +47,12 @@ const T& ForRanking(const std::array<T, SIZE>& table, int ranking) {
 }
 
 void SpawnDriver(const DriverData& driver, Transform& pos, int ranking) {
-    const Handle<GameObject> model = VehicleFactory::CreateDriverFromPrefab(&driver, &pos, false);
+    const Handle<GameObject> model = UIMultiplayerLobbyScene::SpawnDriver(driver, pos);
     if (!model) return;
-    model->SetLayerRecursively(pos.gameObject().layer);
-    model->transform().SetLocalPosition({});
-    model->transform().SetLocalRotation({});
 
     const Celebration& celebration = ForRanking(CELEBRATIONS, ranking);
-    const auto performer = model->AddComponent<UIMultiplayerLobbyDriver>();
+    const auto performer = model->GetComponent<UIMultiplayerLobbyDriver>();
+    performer->playRandomEmotes = true;
     performer->emoteOnSpawn = ranking != THIRD_PLACE;
     performer->emoteRepeatMin = celebration.shortestRest;
     performer->emoteRepeatMax = celebration.longestRest;
