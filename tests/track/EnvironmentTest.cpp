@@ -127,7 +127,7 @@ TEST_F(Sky, ApplyingALookReplacesTheLastOne) {
 TEST_F(Sky, LampsGlowOnlyUnderTheNightLooks) {
     for (const std::string& path : Assets::List<RenderOptions>("Looks")) {
         if (path.starts_with("Looks/Shared")) continue;
-        const auto lamp = Instantiate("TrackItems/Scenery/Floodlight");
+        const auto lamp = Instantiate("TrackItems/Scenery/Trackside/Floodlight");
         Assets::Load<RenderOptions>(path)->Apply();
         engine.RunFrames(1);
         const auto glow = lamp->transform().Find("Glow")->gameObject().GetComponent<MeshRenderer>();

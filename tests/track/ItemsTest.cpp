@@ -125,7 +125,7 @@ TEST_F(Items, SignsShowTheRoundsPictureOrTheirOwn) {
                                                                 {"Sign", "", nullptr, 0},
                                                                 {"Gantry", "none", nullptr, 1}}) {
         const LogCapture log;
-        const auto sign = Instantiate(std::string("TrackItems/Scenery/") + signTemplate)->GetComponent<TrackSign>();
+        const auto sign = Instantiate(std::string("TrackItems/Scenery/Trackside/") + signTemplate)->GetComponent<TrackSign>();
         const auto ownPicture = sign->signBase->material->baseMap;
         sign->SetSignOverride(name);
 

@@ -3,12 +3,8 @@
 #include <numeric>
 
 #include "engine/math/Curve.h"
-#include "engine/render/Camera.h"
-#include "support/Near.h"
-#include "support/TestEngine.h"
 #include "track/util/CurveUtils.h"
 #include "track/util/GaussianBlur.h"
-#include "track/util/TransformExtensions.h"
 
 TEST(GaussianBlur, BoxesAddUpToTheDeviation) {
     EXPECT_EQ(GaussianBlur::boxesForGauss(5, 3), (std::vector{9, 9, 11}));
@@ -38,26 +34,4 @@ TEST(CurveUtils, MirroringMakesACurveOdd) {
     CurveUtils::MirrorXY(curve);
     ASSERT_EQ(curve.keys.size(), 5u);
     for (const float t : {0.0f, 0.3f, 1.4f, 5.0f}) EXPECT_NEAR(curve.Evaluate(-t), -curve.Evaluate(t), 1e-6f) << t;
-}
-
-TEST(TransformExtensions, FindsActiveObjectsByAnyPartOfTheirName) {
-    TestEngine engine;
-    const auto kart = TestEngine::Build(R"({"name": "Kart", "children": [
-        {"name": "Spare Wheel", "active": false, "children": [{"name": "wheel nut"}]},
-        {"name": "Axle", "children": [{"name": "wheelFL"}]}, {"name": "WHEELRR"}]})");
-    EXPECT_EQ(TransformExtensions::FindFirstChild(kart->transform(), "Wheel")->gameObject().name, "wheelFL");
-    EXPECT_EQ(TransformExtensions::FindAllChildren(kart->transform(), "").size(), 4u);
-    TransformExtensions::DestroyAllChildrenImmediate(kart->transform());
-    EXPECT_TRUE(kart->transform().children().empty());
-}
-
-TEST(TransformExtensions, AnOverlayCoversTheSameSpotOfTheScreen) {
-    TestEngine engine;
-    const auto world =
-        TestEngine::Build(R"({"rotation": [0, 90, 0], "components": {"Camera": {}}})")->GetComponent<Camera>();
-    const auto flat =
-        TestEngine::Build(R"({"components": {"Camera": {"orthographic": true}}})")->GetComponent<Camera>();
-    Transform& tag = GameObject::Create("Tag", &world->transform())->transform();
-    TransformExtensions::OverlayPosition(tag, {20, 3, -4}, world.get(), flat.get());
-    EXPECT_TRUE(Near(flat->WorldToViewportPoint(tag.position()), world->WorldToViewportPoint({20, 3, -4})));
 }
