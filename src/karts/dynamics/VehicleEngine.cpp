@@ -3,9 +3,10 @@
 #include "engine/assets/Fields.h"
 #include "engine/particles/ParticleSystem.h"
 #include "karts/control/VehicleController.h"
-#include "race/RaceManager.h"
-#include "karts/sound/EngineSoundSystem.h"
+#include "karts/dynamics/VehicleBase.h"
 #include "karts/effects/ParticleEffectFactory.h"
+#include "karts/sound/EngineSoundSystem.h"
+#include "race/RaceManager.h"
 
 namespace {
 
@@ -43,7 +44,10 @@ void VehicleEngine::SetWheelRotationRate(float wheelRotationRate) {
 }
 
 void VehicleEngine::CreateParticleEmitter(std::string_view name) {
-    particles = ParticleEffectFactory::CreateParticleSystem(transform(), name, "Exhaust_Emitter", true);
+    // An online kart's engine is an object of its own, beside the model that has the exhaust.
+    const auto kart = gameObject().GetComponentInParent<VehicleBase>();
+    particles = ParticleEffectFactory::CreateParticleSystem(kart ? kart->transform() : transform(), name,
+                                                            "Exhaust_Emitter", true);
 }
 
 void VehicleEngine::Update() {

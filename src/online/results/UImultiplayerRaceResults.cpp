@@ -8,14 +8,15 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Label.h"
 #include "menus/currency/UICurrencyDisplay.h"
+#include "menus/podium/TrophySceneManager.h"
 #include "online/race/RaceControllerMultiplayer.h"
 #include "race/RaceManager.h"
 #include "services/analytics/AnalyticsEvent.h"
 #include "track/util/TransformExtensions.h"
 #include "ui/behaviours/UIRacerResult.h"
 #include "ui/overlay/UICommonElements.h"
+#include "ui/overlay/UITopLeftGroup.h"
 #include "ui/screens/UIRaceExitingScreen.h"
-#include "menus/podium/TrophySceneManager.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ void UImultiplayerRaceResults::Declare(Fields& fields) {
 
 void UImultiplayerRaceResults::Open() {
     UI().common->ShowShopBtn(false);
+    UI().common->topLeftGroup->Setup("PAUSE", false, false, false);
     buttonsEnabled = true;
     hasPerformedWinningSequence = false;
     ClearResults();
@@ -127,6 +129,7 @@ void UImultiplayerRaceResults::OnContinueBtn() {
 
 void UImultiplayerRaceResults::Exit() {
     const RaceManager& race = RaceManager::Instance();
-    TrophySceneManager::SetupInfo(*race.currentRoundInfo, race.LocalPlayer->racePosition, InResultOrder(race.Racers), /*isMultiplayer=*/true);
+    TrophySceneManager::SetupInfo(*race.currentRoundInfo, race.LocalPlayer->racePosition, InResultOrder(race.Racers),
+                                  /*isMultiplayer=*/true);
     UI().LoadingScreen->Open(/*showTrophySequence=*/true, /*showInterstitial=*/true);
 }
