@@ -10,6 +10,8 @@
 #include "core/util/GameObjectExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "karts/VehicleRaceLogic.h"
 #include "karts/assembly/VehicleFactory.h"
 #include "karts/assembly/VehicleFactoryDataAdapter.h"
@@ -18,8 +20,8 @@
 #include "karts/dynamics/VehicleDynamicsBot.h"
 #include "karts/dynamics/VehicleDynamicsPlayer.h"
 #include "karts/dynamics/VehicleEngine.h"
-#include "karts/sound/EngineSoundSystem.h"
 #include "karts/effects/PlayerVehicleEffects.h"
+#include "karts/sound/EngineSoundSystem.h"
 #include "race/RaceManager.h"
 #include "race/cameras/ChaseCam.h"
 #include "race/cameras/RearViewCamera.h"
@@ -39,6 +41,8 @@ constexpr int BOT_SEEDS_PER_ROUND = 30;
 constexpr float LOWEST_DIFFICULTY = 1.0f;
 /// The maker whose helmets come with a mirror.
 constexpr std::string_view MIRRORED_HELMET = "quisk";
+/// Pixels across. Liveries are drawn for the showroom, and an opponent never comes near enough to show so many.
+constexpr int LARGE_TEXTURE = 512;
 
 struct EngineMix {
     float doppler, volume;
@@ -54,6 +58,13 @@ void MixEngine(EngineSoundSystem& sound, EngineMix mix) {
     sound.priority = mix.priority;
 }
 
+void HalveLiveries(GameObject& kart) {
+    for (const Handle<Renderer>& renderer : kart.GetComponentsInChildren<Renderer>(true)) {
+        const std::shared_ptr<const Texture> livery = renderer->material ? renderer->material->baseMap : nullptr;
+        if (livery && livery->width() >= LARGE_TEXTURE) renderer->OwnMaterial().baseMap = livery->AtHalfSize();
+    }
+}
+
 /// Other people's karts sound simpler and are cheaper to draw.
 void MakeOpponent(GameObject& kart, EngineMix mix, int botIndex) {
     if (const auto sound = kart.GetComponentInChildren<EngineSoundSystem>()) {
@@ -62,6 +73,7 @@ void MakeOpponent(GameObject& kart, EngineMix mix, int botIndex) {
         MixEngine(*sound, mix);
     }
     ShadowSettings::SetShadows(kart, /*castShadows=*/true, /*receiveShadows=*/false);
+    HalveLiveries(kart);
 }
 
 void ApplyBooster(const Booster& booster, GameObject& kart) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioController.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipReader.h"
 #include "support/Recording.h"
 #include "support/TestEngine.h"
 
@@ -85,12 +87,23 @@ TEST_F(Sound, MusicLoopsPausesAndFadesOut) {
     EXPECT_LT(Listen(0.2f).Loudness(), 0.001f);
 }
 
+TEST_F(Sound, ALongClipIsStreamedWithoutAGapAndStartsOver) {
+    const auto clip = Assets::Load<AudioClip>("Sounds/shop ambient 01");
+    const auto voice = Audio::Current().Start({.clip = clip, .loop = true, .time = clip->length - 2.0f});
+    for (int tenth = 0; tenth < 80; ++tenth) {
+        engine.RunSeconds(0.1f);
+        ASSERT_GT(Recording().Loudness(), 0.001f) << tenth;
+    }
+    voice->ended = true;
+    EXPECT_LT(Listen(0.2f).Loudness(), 0.001f);
+}
+
 TEST_F(Sound, NoLoopClicksAtItsSeam) {
     std::vector<std::string> loops = Assets::List<AudioClip>("EngineSound");
     loops.insert(loops.end(), {"Sounds/craziness loop 4", "Sounds/craziness loop 8", "Sounds/shop ambient 01"});
     for (const std::string& path : loops) {
         const auto clip = Assets::Load<AudioClip>(path);
-        const AudioClip::Samples& samples = *clip->Decoded(true);
+        const ClipReader::Samples samples = ClipReader(*clip).ReadAll();
         const int seam = std::abs(samples.front() - samples[samples.size() - clip->channels]);
         int ordinaryStepsAsLarge = 0;
         for (std::size_t i = clip->channels; i < samples.size(); i += clip->channels) {

@@ -28,7 +28,7 @@ bool PlayedGame::drawsEveryFrame() const {
 }
 
 void PlayedGame::Step(bool draw) {
-    application.SetDrawing(draw);
+    application.SetDrawing(draw || (options.glimpseEvery > 0 && Time::frameCount() % options.glimpseEvery == 0));
     const int rate = options.framesPerSecond;
     if (!options.realtime) application.AwaitServices();
     application.RunFrame(options.realtime ? pacer.WaitForNextFrame(rate) : 1.0 / rate);

@@ -29,6 +29,7 @@ public:
         int framesPerSecond = 60;
         bool realtime = false;       ///< keeps pace with the wall clock, as a game with others must
         bool drawShotsOnly = false;  ///< far quicker, for when only the pictures are wanted
+        int glimpseEvery = 0;        ///< with `drawShotsOnly`, one frame in so many is drawn all the same
     };
 
     explicit PlayedGame(const Options& options);

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "playtest/CircuitsCommand.h"
+#include "playtest/MeasureCommand.h"
 #include "playtest/PlayCommand.h"
 #include "playtest/ShowroomCommand.h"
 #include "playtest/SnapshotCommand.h"
@@ -29,6 +30,7 @@ public:
         AddCareer();
         AddMonkey();
         AddSnapshot();
+        AddMeasure();
     }
 
     [[nodiscard]] bool RunChosen() {
@@ -46,7 +48,9 @@ private:
         commandLine.require_subcommand(1)->fallthrough();
         AddGameOptions(commandLine, options.game);
         commandLine.add_option("--seed", options.game.engine.systemTickCount, "The same seed replays the same game");
-        commandLine.add_option("--content", options.game.engine.contentFolders, "Files that replace the game's own")->check(CLI::ExistingDirectory)->allow_extra_args(false);
+        commandLine.add_option("--content", options.game.engine.contentFolders, "Files that replace the game's own")
+            ->check(CLI::ExistingDirectory)
+            ->allow_extra_args(false);
         commandLine.add_option("--fps", options.framesPerSecond, "Frames a second (60)")->check(CLI::Range(10, 1000));
         commandLine.add_flag("--realtime", options.realtime, "Keep pace with the wall clock");
         commandLine.add_flag("--shots-only", options.drawShotsOnly, "Draw only the frames that are saved");
@@ -79,7 +83,8 @@ private:
     }
 
     void AddCareer() {
-        CLI::App& command = Add(commandLine, "career", "Play the career from a new install", [this] { return RunCareerCommand(options, career); });
+        CLI::App& command = Add(commandLine, "career", "Play the career from a new install",
+                                [this] { return RunCareerCommand(options, career); });
         AddSkillOption(command, career.skill);
         command.add_option("--to", career.lastRound, "Stop after this round")->check(CLI::PositiveNumber);
     }
@@ -97,6 +102,15 @@ private:
         Add(snapshot, "read", "Print FILE as a JSON object of texts", [this] { return ReadSnapshot(snapshotFile); });
         Add(snapshot, "write", "Make FILE from one on standard input", [this] { return WriteSnapshot(snapshotFile); });
         for (CLI::App* command : snapshot.get_subcommands({})) command->add_option("FILE", snapshotFile)->required();
+    }
+
+    void AddMeasure() {
+        CLI::App& measure = *commandLine.add_subcommand("measure", "For tools/benchmark")->require_subcommand(1);
+        Add(measure, "start", "Report once the start menu takes input", [this] { return MeasureStart(options); });
+        Add(measure, "save", "Time a soft save of a finished career", [this] { return MeasureSoftSave(options); });
+        Add(measure, "memory", "Watch memory over many races", [this] { return MeasureMemory(options, races); })
+            .add_option("--races", races, "How many (100)")
+            ->check(CLI::PositiveNumber);
     }
 
     void AddCircuits() {
@@ -126,6 +140,7 @@ private:
     ShowroomOptions showroom;
     std::string script;
     std::string snapshotFile;
+    int races = 100;
     bool strict = false;
 };
 

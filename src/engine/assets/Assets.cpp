@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <typeindex>
 
 #include "engine/base/Log.h"
@@ -12,11 +11,11 @@
 namespace fs = std::filesystem;
 
 std::string AssetFile::ReadBytes() const {
-    const std::ifstream stream(location, std::ios::binary);
+    std::ifstream stream(location, std::ios::binary | std::ios::ate);
     if (!stream) Fail("cannot be read");
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
+    std::string bytes(static_cast<std::size_t>(stream.tellg()), '\0');
+    if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes))) Fail("cannot be read");
+    return bytes;
 }
 
 DataNode AssetFile::ReadJson() const {

@@ -15,11 +15,16 @@ namespace {
 
 constexpr float LOWEST_PITCH = 0.05f;
 constexpr float HIGHEST_PITCH = 8.0f;
+constexpr float LONGEST_HELD_WHOLE = 8.0f;  // seconds
+
+bool IsStreamed(const Voice& voice) {
+    return voice.clip->length > LONGEST_HELD_WHOLE;
+}
 
 void Tune(ALuint source, const Voice& voice) {
     alSourcef(source, AL_GAIN, Math::Clamp01(voice.gain));
     alSourcef(source, AL_PITCH, Math::Clamp(voice.pitch, LOWEST_PITCH, HIGHEST_PITCH));
-    alSourcei(source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
+    alSourcei(source, AL_LOOPING, voice.loop && !IsStreamed(voice) ? AL_TRUE : AL_FALSE);
     // The device's space is right-handed.
     alSource3f(source, AL_POSITION, voice.direction.x, voice.direction.y, -voice.direction.z);
 }
@@ -68,7 +73,10 @@ SoundOutput::SoundOutput(ALCdevice* device, ALCcontext* context, bool loopback)
 }
 
 SoundOutput::~SoundOutput() {
-    for (const Channel& channel : channels) alDeleteSources(1, &channel.source);
+    for (Channel& channel : channels) {
+        Release(channel);
+        alDeleteSources(1, &channel.source);
+    }
     for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context);
@@ -86,6 +94,7 @@ void SoundOutput::Play(std::span<const std::shared_ptr<Voice>> voices, float mas
             Release(channel);
         } else {
             Tune(channel.source, *channel.voice);
+            if (channel.stream) channel.stream->Feed();
         }
     }
     for (const auto& voice : voices) {
@@ -107,32 +116,25 @@ void SoundOutput::Suspend() {
 void SoundOutput::Release(Channel& channel) {
     alSourceStop(channel.source);
     alSourcei(channel.source, AL_BUFFER, 0);
+    channel.stream.reset();
     channel.voice.reset();
 }
 
 void SoundOutput::Assign(const std::shared_ptr<Voice>& voice) {
-    const ALuint buffer = BufferOf(voice->clip);
-    if (buffer == 0) {
-        voice->time = 0.0f;
-        return;
-    }
     Channel& channel = *std::ranges::find(channels, nullptr, [](const Channel& any) { return any.voice.get(); });
     channel.voice = voice;
-    alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcef(channel.source, AL_SEC_OFFSET, voice->time);
     Tune(channel.source, *voice);
+    if (IsStreamed(*voice)) return channel.stream.emplace(channel.source, *voice).Feed();
+    alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(BufferOf(voice->clip)));
+    alSourcef(channel.source, AL_SEC_OFFSET, voice->time);
     alSourcePlay(channel.source);
 }
 
 ALuint SoundOutput::BufferOf(const std::shared_ptr<const AudioClip>& clip) {
     if (const auto entry = buffers.find(clip); entry != buffers.end()) return entry->second;
-    const AudioClip::Samples* samples = clip->Decoded(loopback);
-    if (!samples) return 0;
-
     ALuint& buffer = buffers[clip];
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples->data(),
-                 static_cast<ALsizei>(std::span(*samples).size_bytes()), clip->sampleRate);
+    FillBuffer(buffer, *clip, ClipReader(*clip).ReadAll());
     return buffer;
 }
 

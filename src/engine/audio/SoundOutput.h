@@ -5,9 +5,11 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "engine/audio/SoundStream.h"
 #include "engine/audio/Voice.h"
 
 /// The sound device, with its few channels.
@@ -31,11 +33,12 @@ private:
     struct Channel {
         ALuint source = 0;
         std::shared_ptr<Voice> voice;
+        std::optional<SoundStream> stream;  ///< for a long clip
     };
 
     using ClipKey = std::weak_ptr<const AudioClip>;
 
-    void Release(Channel& channel);
+    static void Release(Channel& channel);
     void Assign(const std::shared_ptr<Voice>& voice);
     [[nodiscard]] ALuint BufferOf(const std::shared_ptr<const AudioClip>& clip);
     void Record(float realSeconds);

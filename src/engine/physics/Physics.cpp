@@ -13,6 +13,15 @@ Physics* current = nullptr;
 
 using Contact = std::pair<const PhysicsBody*, const PhysicsBody*>;
 
+/// Bullet sets aside megabytes for thousands of contacts. A race has a few dozen, and a full pool falls back on the
+/// heap.
+btDefaultCollisionConstructionInfo SmallPools() {
+    constexpr int CONTACTS = 256;
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = pools.m_defaultMaxCollisionAlgorithmPoolSize = CONTACTS;
+    return pools;
+}
+
 bool IsTouching(const btPersistentManifold& manifold) {
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
         const btManifoldPoint& point = manifold.getContactPoint(i);
@@ -24,7 +33,7 @@ bool IsTouching(const btPersistentManifold& manifold) {
 }  // namespace
 
 struct Physics::Simulation {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

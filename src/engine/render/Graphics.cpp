@@ -5,6 +5,7 @@
 
 #include "engine/math/RandomStream.h"
 #include "engine/render/Camera.h"
+#include "engine/render/gl/GpuTexture.h"
 #include "engine/render/passes/SceneDrawer.h"
 
 namespace {
@@ -60,6 +61,10 @@ int Graphics::qualityLevel() {
     return quality;
 }
 
+void Graphics::Prefetch(const Texture& texture) {
+    if (current) GpuTexture::Expect(texture);
+}
+
 void Graphics::DrawFrame() {
     drawer->device.stats = {};
     drawer->Prepare();
@@ -76,6 +81,7 @@ void Graphics::DrawFrame() {
 void Graphics::DrawCamera(const Camera& camera) {
     drawer->Prepare();
     drawer->Draw(camera);
+    if (camera.targetTexture) GpuTexture::Of(*camera.targetTexture).ReleaseDepth();
 }
 
 void Graphics::Finish() {

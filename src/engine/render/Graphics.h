@@ -33,6 +33,10 @@ public:
     static void SetQualityLevel(int level);
     [[nodiscard]] static int qualityLevel();
 
+    /// Has a picture decoded in the background, so that the frame which first shows it need not wait. It does nothing
+    /// with rendering off.
+    static void Prefetch(const Texture& texture);
+
     /// Draws every camera. The work may still be under way when this returns.
     void DrawFrame();
     void DrawCamera(const Camera& camera);

@@ -46,6 +46,7 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class DrawList;
     friend class StaticBatches;
 
     static inline std::uint64_t made = 0;
@@ -54,6 +55,7 @@ private:
     std::unique_ptr<Event<const Camera&>> willRender;
     std::size_t listIndex = 0;
     std::uint64_t serial = ++made;  ///< unlike its address, never used again
-    std::uint64_t batchedAs = 0;  ///< a digest of the state in which it joined the static batches; 0 outside them
+    std::uint64_t batchedAs = 0;    ///< a digest of the state in which it joined the static batches; 0 outside them
     int changesInBatch = 0;
+    bool hasBeenDrawn = false;
 };

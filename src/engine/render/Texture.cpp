@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Guarded.h"
 #include "engine/base/Log.h"
 #include "engine/render/ColorBytes.h"
 
@@ -19,15 +20,26 @@ const stbi_uc* BytesOf(const std::string& file) {
     return reinterpret_cast<const stbi_uc*>(file.data());
 }
 
-/// Files run from the top row down. A picture that turns out to be damaged stays transparent.
-void DecodeInto(std::vector<std::uint8_t>& pixels, const std::string& file) {
+bool IsSoundSize(int width, int height) {
+    return std::min(width, height) >= 1 && std::max(width, height) <= LARGEST_SIDE;
+}
+
+/// Files run from the top row down. A picture that turns out to be damaged has no pixels.
+std::vector<std::uint8_t> Decoded(const std::string& file) {
     int width = 0, height = 0;
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
         stbi_load_from_memory(BytesOf(file), static_cast<int>(file.size()), &width, &height, nullptr, RGBA),
         stbi_image_free);
+    std::vector<std::uint8_t> pixels;
+    if (!decoded) {
+        Log::Error("A picture is damaged and cannot be shown");
+        return pixels;
+    }
     const std::size_t row = static_cast<std::size_t>(width) * RGBA;
-    if (!decoded || row * height != pixels.size()) return Log::Error("A picture is damaged and cannot be shown");
-    for (int y = 0; y < height; ++y) std::memcpy(&pixels[y * row], decoded.get() + (height - 1 - y) * row, row);
+    pixels.reserve(row * height);
+    for (int y = height; y > 0; --y)
+        pixels.insert(pixels.end(), decoded.get() + (y - 1) * row, decoded.get() + y * row);
+    return pixels;
 }
 
 }  // namespace
@@ -36,18 +48,25 @@ Texture::Texture(int width, int height, Format format)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), format_(format) {}
 
 std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
-    auto texture = Decode(file.ReadBytes());
-    if (!texture) file.Fail(fmt::format("is not a PNG or JPEG picture of at most {} pixels a side", LARGEST_SIDE));
+    int width = 0, height = 0;
+    if (!stbi_info(file.location.c_str(), &width, &height, nullptr) || !IsSoundSize(width, height))
+        file.Fail(fmt::format("is not a PNG or JPEG picture of at most {} pixels a side", LARGEST_SIDE));
+    auto texture = std::make_shared<Texture>(width, height);
+    texture->readFile = [file] {
+        std::string contents;
+        Guarded("Reading a picture", [&] { contents = file.ReadBytes(); });
+        return contents;
+    };
     return texture;
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string fileContents) {
     int width = 0, height = 0;
     const int size = static_cast<int>(fileContents.size());
-    if (!stbi_info_from_memory(BytesOf(fileContents), size, &width, &height, nullptr)) return nullptr;
-    if (std::min(width, height) < 1 || std::max(width, height) > LARGEST_SIDE) return nullptr;
+    if (!stbi_info_from_memory(BytesOf(fileContents), size, &width, &height, nullptr) || !IsSoundSize(width, height))
+        return nullptr;
     auto texture = std::make_shared<Texture>(width, height);
-    texture->encoded = std::move(fileContents);
+    texture->readFile = [contents = std::move(fileContents)] { return contents; };
     return texture;
 }
 
@@ -105,18 +124,20 @@ std::span<const std::uint8_t> Texture::bytes() const {
 
 std::span<std::uint8_t> Texture::bytes() {
     std::vector<std::uint8_t>& own = Pixels();
-    encoded.clear();
+    readFile = nullptr;
     return own;
 }
 
-std::vector<std::uint8_t>& Texture::Pixels() const {
-    if (pixels.empty()) {
-        pixels.resize(BytesPerPixel() * width_ * height_);
-        if (!encoded.empty()) DecodeInto(pixels, encoded);
-    }
-    return pixels;
+std::shared_ptr<const Texture> Texture::AtHalfSize() const {
+    if (auto existing = halfSize.lock()) return existing;
+    const auto copy = std::make_shared<Texture>(*this);
+    copy->drawnAtHalfSize = true;
+    halfSize = copy;
+    return copy;
 }
 
-void Texture::ForgetDecodedPixels() const {
-    if (!encoded.empty()) pixels = std::vector<std::uint8_t>();
+std::vector<std::uint8_t>& Texture::Pixels() const {
+    if (pixels.empty() && readFile) pixels = Decoded(readFile());
+    pixels.resize(BytesPerPixel() * width_ * height_);
+    return pixels;
 }

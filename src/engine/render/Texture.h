@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -14,7 +15,7 @@ class GpuTexture;
 struct AssetFile;
 
 /// A picture with 8 bits a channel and straight alpha. Row 0 is the bottom row.
-/// `Assets::Load<Texture>` reads a PNG, whose pixels are only decoded when they are first needed.
+/// `Assets::Load<Texture>` reads a PNG, whose pixels are only read and decoded when they are first needed.
 class Texture {
 public:
     enum class Filter { Point, Bilinear };
@@ -53,6 +54,9 @@ public:
     [[nodiscard]] std::span<const std::uint8_t> bytes() const;
     [[nodiscard]] std::span<std::uint8_t> bytes();
 
+    /// The same picture in a quarter of the graphics memory, for what is never seen from close by.
+    [[nodiscard]] std::shared_ptr<const Texture> AtHalfSize() const;
+
     /// Makes changes to a texture that has already been drawn take effect.
     void Apply() { ++revision; }
 
@@ -61,16 +65,17 @@ protected:
 
 private:
     friend class GpuTexture;
+    friend struct TextureLevels;
 
     [[nodiscard]] std::size_t BytesPerPixel() const { return format_ == Format::Rgba ? 4 : 1; }
     [[nodiscard]] std::vector<std::uint8_t>& Pixels() const;
-    /// Those of a file can be decoded again, and take far more room than it does.
-    void ForgetDecodedPixels() const;
 
     int width_, height_;
     Format format_;
-    std::string encoded;  ///< the file, until a pixel is changed
+    std::function<std::string()> readFile;  ///< gives what it is decoded from; empty once a pixel has been changed
     mutable std::vector<std::uint8_t> pixels;
     std::uint32_t revision = 1;
+    bool drawnAtHalfSize = false;
+    mutable std::weak_ptr<const Texture> halfSize;
     GpuCopy<GpuTexture> gpu;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Sprite.h"
@@ -44,6 +45,7 @@ Handle<GameObject> UILevelMapPainting::LoadStrip(int index) const {
     const auto sprite = strip->AddComponent<Sprite>();
     // A copy of its own is freed with the strip, where a shared one would wait for the next scene change.
     sprite->image = Assets::LoadCopy<Texture>(folder + "/" + name);
+    if (sprite->image) Graphics::Prefetch(*sprite->image);
     sprite->size = route->stripSize + Vector2{0.0f, OVERLAP};
     sprite->pivot = Pivot::Bottom;
     return strip;

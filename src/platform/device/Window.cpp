@@ -1,23 +1,15 @@
 #include "platform/device/Window.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <string_view>
+
+#include "platform/device/Heap.h"
 
 namespace {
 
 constexpr int MIN_WIDTH = 480;
 constexpr int MIN_HEIGHT = 270;
-
-/// Left alone, glibc hands a software renderer's scratch memory back after every frame, and faulting
-/// it in again takes twice as long as the drawing.
-void KeepFreedMemory() {
-    constexpr int MEBIBYTE = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 1024 * MEBIBYTE);
-    mallopt(M_TOP_PAD, 64 * MEBIBYTE);
-    mallopt(M_MMAP_THRESHOLD, 32 * MEBIBYTE);
-}
 
 bool HasSomewhereToShow() {
     return SDL_GetHint(SDL_HINT_VIDEODRIVER) || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
@@ -50,17 +42,19 @@ SDL_Window* Open(const Window::Options& options) {
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // An offscreen game draws into a buffer of its own, and wants the window for its context alone.
+    const Window::Size size = options.offscreen ? Window::Size{1, 1} : Window::Size{options.width, options.height};
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.width, options.height, flags);
+                                          size.width, size.height, flags);
     if (!window) throw NoGraphics();
-    SDL_SetWindowMinimumSize(window, MIN_WIDTH, MIN_HEIGHT);
+    if (!options.offscreen) SDL_SetWindowMinimumSize(window, MIN_WIDTH, MIN_HEIGHT);
     return window;
 }
 
 }  // namespace
 
 Window::Video::Video(bool offscreen) {
-    KeepFreedMemory();
+    PrepareHeapForDrawing();
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // SDL would turn termination signals into window events, which nobody reads when there is nothing to show.
     if (offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -125,7 +125,9 @@ TEST_F(Drawing, StaticObjectsShareADrawCallYetFollowChanges) {
     }
     AddCard({0, 0, -5}, BLUE);
     engine.RunFrames(1);
-    EXPECT_EQ(graphics.stats().drawCalls, 1) << "and what is behind the camera costs none";
+    EXPECT_EQ(graphics.stats().drawCalls, 2) << "a newcomer is drawn once wherever it is";
+    engine.RunFrames(1);
+    EXPECT_EQ(graphics.stats().drawCalls, 1) << "and then what is behind the camera costs nothing";
 
     for (int step = 1; step <= 6; ++step) {
         first->transform().SetPosition({step % 2 ? 2.0f : -2.0f, 0, 5});

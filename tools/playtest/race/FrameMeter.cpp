@@ -1,13 +1,12 @@
 #include "playtest/race/FrameMeter.h"
 
-#include <algorithm>
-#include <chrono>
 #include <nlohmann/json.hpp>
 #include <numeric>
 
 #include "engine/render/Graphics.h"
 #include "playtest/PlayedGame.h"
 #include "playtest/Report.h"
+#include "playtest/Timings.h"
 #include "race/RaceManager.h"
 
 namespace {
@@ -15,17 +14,7 @@ namespace {
 constexpr std::size_t UNDRAWN_EVERY = 4;
 
 double TimeStep(PlayedGame& game, bool draw) {
-    const auto start = std::chrono::steady_clock::now();
-    game.Step(draw);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-template <class Number>
-Number Percentile(std::vector<Number> samples, std::size_t percent) {
-    if (samples.empty()) return {};
-    const auto sample = samples.begin() + static_cast<std::ptrdiff_t>((samples.size() - 1) * percent / 100);
-    std::ranges::nth_element(samples, sample);
-    return *sample;
+    return MillisecondsOf([&] { game.Step(draw); });
 }
 
 double Sum(const std::vector<double>& samples) {
@@ -61,6 +50,7 @@ void FrameMeter::AddTo(nlohmann::ordered_json& report) const {
     report["speedup"] = Rounded(gameMs / (Sum(simMs) + Sum(frameMs)));
     report["peakRssMb"] = Rounded(PeakRssMb());
     if (frameMs.empty()) return;
+    report["firstFrameMs"] = Rounded(frameMs.front());
     report["frameMsP50"] = Rounded(Percentile(frameMs, 50));
     report["frameMsP99"] = Rounded(Percentile(frameMs, 99));
     report["floorMs"] = Rounded(Graphics::Current()->MeasureFloorMs());

@@ -93,12 +93,15 @@ void Device::Draw(const Mesh& mesh, float tolerance) {
 void Device::CountDraw(int triangles) {
     stats.triangles += triangles;
     stats.drawCalls += triangles > 0;
-    // A software renderer sets up triangles on this thread, and its other threads paint nothing until it is flushed.
     unflushedTriangles += triangles;
-    if (software && unflushedTriangles > TRIANGLES_A_FLUSH) {
-        glFlush();
-        unflushedTriangles = 0;
-    }
+    if (software && unflushedTriangles > TRIANGLES_A_FLUSH) HandOver();
+}
+
+void Device::HandOver() {
+    unflushedTriangles = 0;
+    const Fence earlier = std::exchange(painting, Fence(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0), glDeleteSync));
+    glFlush();
+    if (earlier) glClientWaitSync(earlier.get(), 0, GL_TIMEOUT_IGNORED);
 }
 
 GLuint Device::SamplerFor(SamplerKey key) {

@@ -71,11 +71,17 @@ private:
         auto operator<=>(const SamplerKey&) const = default;
     };
 
+    using Fence = std::unique_ptr<std::remove_pointer_t<GLsync>, void (*)(GLsync)>;
+
+    /// A software renderer sets up triangles on this thread, and its other threads paint nothing until they are handed
+    /// over. It then waits for the lot before, since a longer queue gains no time and holds megabytes for each lot.
+    void HandOver();
     [[nodiscard]] GLuint SamplerFor(SamplerKey key);
 
     bool software;
     bool hasAnisotropy;
     int unflushedTriangles = 0;
+    Fence painting{nullptr, glDeleteSync};  ///< of the lot that was handed over last
     std::map<std::pair<const ShaderSource*, unsigned>, Program> programs;
     std::map<SamplerKey, GlObject> samplers;
 };

@@ -1,39 +1,68 @@
 #include "engine/render/gl/GpuTexture.h"
 
+#include <algorithm>
+#include <semaphore>
+
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Program.h"
 
 namespace {
 
-bool IsOpaque(std::span<const std::uint8_t> rgba) {
-    for (std::size_t i = 3; i < rgba.size(); i += 4) {
-        if (rgba[i] != 255) return false;
-    }
-    return true;
-}
+constexpr std::size_t BUDGET_BYTES = 44 << 20;
+constexpr std::size_t BYTES_A_PIXEL_WITH_MIPMAPS = 5;
+/// A picture takes twice its size while it is being decoded, so only a few are at a time.
+constexpr int DECODERS = 3;
 
-std::vector<std::uint8_t> Premultiplied(std::span<const std::uint8_t> rgba) {
-    std::vector<std::uint8_t> result(rgba.begin(), rgba.end());
-    for (std::size_t i = 0; i < result.size(); i += 4) {
-        for (std::size_t channel = i; channel < i + 3; ++channel)
-            result[channel] = static_cast<std::uint8_t>((result[channel] * result[i + 3] + 127) / 255);
-    }
-    return result;
+std::vector<std::weak_ptr<GpuTexture>> everyTexture;
+std::uint64_t frame = 0;
+
+TextureLevels DecodeInTurn(Texture texture) {
+    static std::counting_semaphore<DECODERS> turns{DECODERS};
+    turns.acquire();
+    TextureLevels levels = TextureLevels::Of(std::move(texture));
+    turns.release();
+    return levels;
 }
 
 }  // namespace
 
 GpuTexture& GpuTexture::Of(const Texture& texture) {
-    std::shared_ptr<GpuTexture>& copy = texture.gpu.resource;
-    if (!copy || !copy->texture.IsValid()) copy = std::make_shared<GpuTexture>();
-    if (copy->revision != texture.revision) copy->Upload(texture);
-    return *copy;
+    GpuTexture& copy = Wanted(texture);
+    if (copy.revision != texture.revision || copy.decoding.valid()) copy.Upload(texture);
+    return copy;
+}
+
+void GpuTexture::Expect(const Texture& texture) {
+    GpuTexture& copy = Wanted(texture);
+    if (copy.revision == texture.revision || !texture.readFile) return;
+    copy.revision = texture.revision;
+    copy.evictableBytes =
+        BYTES_A_PIXEL_WITH_MIPMAPS * texture.width() * texture.height() / (texture.drawnAtHalfSize ? 4 : 1);
+    copy.decoding = std::async(std::launch::async, DecodeInTurn, texture);
+}
+
+void GpuTexture::BeginFrame() {
+    ++frame;
+}
+
+void GpuTexture::EvictIdle(std::uint64_t framesAgo) {
+    std::erase_if(everyTexture, [](const auto& texture) { return texture.expired(); });
+    std::size_t bytes = 0;
+    for (const auto& texture : everyTexture) bytes += texture.lock()->evictableBytes;
+    if (bytes > BUDGET_BYTES)
+        std::ranges::sort(everyTexture, {}, [](const auto& texture) { return texture.lock()->lastWanted; });
+    for (auto next = everyTexture.begin(); bytes > BUDGET_BYTES; ++next) {
+        GpuTexture& idlest = *next->lock();
+        if (idlest.lastWanted + framesAgo > frame) break;
+        bytes -= idlest.evictableBytes;
+        if (idlest.evictableBytes > 0) idlest.Evict();
+    }
 }
 
 GLuint GpuTexture::FrameBuffer(bool withDepth) {
     if (!frameBuffer) {
         glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer.emplace(glGenFramebuffers, glDeleteFramebuffers));
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *texture, 0);
         constexpr GLfloat TRANSPARENT[4] = {};
         glDisable(GL_SCISSOR_TEST);
         glClearBufferfv(GL_COLOR, 0, TRANSPARENT);
@@ -47,29 +76,54 @@ GLuint GpuTexture::FrameBuffer(bool withDepth) {
     return *frameBuffer;
 }
 
+GpuTexture& GpuTexture::Wanted(const Texture& texture) {
+    std::shared_ptr<GpuTexture>& copy = texture.gpu.resource;
+    if (!copy || (copy->texture && !copy->texture->IsValid())) {
+        copy = std::make_shared<GpuTexture>();
+        everyTexture.push_back(copy);
+    }
+    copy->lastWanted = frame;
+    return *copy;
+}
+
 void GpuTexture::Upload(const Texture& source) {
-    revision = source.revision;
+    if (!texture) texture.emplace(glGenTextures, glDeleteTextures);
+    glActiveTexture(GL_TEXTURE0 + UPLOAD_UNIT);
+    glBindTexture(GL_TEXTURE_2D, *texture);
     width = source.width();
     height = source.height();
-    glActiveTexture(GL_TEXTURE0 + UPLOAD_UNIT);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const auto store = [this](GLint internalFormat, GLenum format, const void* pixels) {
-        glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
-    };
 
+    Expect(source);
+    const bool alphaOnly = source.format() == Texture::Format::Alpha;
     if (source.isRenderTarget) {
-        store(GL_RGBA8, GL_RGBA, nullptr);
-        return;
-    }
-    if (source.format() == Texture::Format::Alpha) {
-        store(GL_R8, GL_RED, source.bytes().data());
-        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    } else if (!source.readFile) {
+        decoding = {};
+        evictableBytes = 0;
+        Store(TextureLevels::Of(source), alphaOnly);
     } else {
-        opaque = IsOpaque(source.bytes());
-        store(GL_RGBA8, GL_RGBA, opaque ? source.bytes().data() : Premultiplied(source.bytes()).data());
+        Store(decoding.get(), alphaOnly);
     }
-    if (source.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    source.ForgetDecodedPixels();
+    revision = source.revision;
+}
+
+void GpuTexture::Store(const TextureLevels& picture, bool alphaOnly) {
+    opaque = picture.opaque;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Told first, or the driver guesses, and makes room for mipmaps that never come.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(picture.levels.size()) - 1);
+    for (GLint index = 0; const TextureLevels::Level& level : picture.levels) {
+        glTexImage2D(GL_TEXTURE_2D, index++, alphaOnly ? GL_R8 : GL_RGBA8, level.width, level.height, 0,
+                     alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
+    }
+    if (!alphaOnly) return;
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+}
+
+void GpuTexture::Evict() {
+    texture.reset();
+    decoding = {};
+    revision = 0;
+    evictableBytes = 0;
 }

@@ -1,30 +1,45 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <optional>
 
 #include "engine/render/gl/GlObject.h"
-
-class Texture;
+#include "engine/render/gl/TextureLevels.h"
 
 /// A texture on the graphics device. Its alpha is premultiplied there, so that filtering leaves no dark fringes.
 class GpuTexture {
 public:
     /// Uploads it if it has changed.
     [[nodiscard]] static GpuTexture& Of(const Texture& texture);
+    /// Says that it is about to be drawn. A file is decoded on another thread meanwhile.
+    static void Expect(const Texture& texture);
 
-    [[nodiscard]] GLuint name() const { return texture; }
+    static void BeginFrame();
+    /// While textures take more room than they should, those that can be decoded again give theirs up: the idlest
+    /// first, down to those that were last wanted `framesAgo`.
+    static void EvictIdle(std::uint64_t framesAgo);
+
+    [[nodiscard]] GLuint name() const { return *texture; }
     [[nodiscard]] bool isOpaque() const { return opaque; }
 
     /// What draws into it; made when first asked for.
     [[nodiscard]] GLuint FrameBuffer(bool withDepth);
+    /// For a picture that is finished, while it is still the target.
+    void ReleaseDepth() { depthBuffer.reset(); }
 
 private:
+    /// Whether or not it is up to date.
+    [[nodiscard]] static GpuTexture& Wanted(const Texture& texture);
     void Upload(const Texture& source);
+    void Store(const TextureLevels& picture, bool alphaOnly);
+    void Evict();
 
-    GlObject texture{glGenTextures, glDeleteTextures};
-    std::optional<GlObject> frameBuffer, depthBuffer;
+    std::optional<GlObject> texture, frameBuffer, depthBuffer;
+    std::future<TextureLevels> decoding;
     GLsizei width = 0, height = 0;
-    std::uint32_t revision = 0;
+    std::uint32_t revision = 0;  ///< of the source, as it is on the device or being decoded; 0 for none
+    std::size_t evictableBytes = 0;
+    std::uint64_t lastWanted = 0;  ///< a frame
     bool opaque = false;
 };

@@ -8,7 +8,8 @@ namespace {
 
 constexpr GLsizei LONGEST_COMPLAINT = 2048;
 
-void AttachStage(GLuint program, GLenum stage, const std::string& defines, std::string_view body) {
+/// The stage is deleted as soon as it is detached.
+GLuint AttachStage(GLuint program, GLenum stage, const std::string& defines, std::string_view body) {
     const std::string text = "#version 300 es\nprecision highp float;\n" + defines + std::string(body);
     const char* characters = text.c_str();
     const GLuint shader = glCreateShader(stage);
@@ -19,7 +20,7 @@ void AttachStage(GLuint program, GLenum stage, const std::string& defines, std::
 
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (compiled) return;
+    if (compiled) return shader;
     char complaint[LONGEST_COMPLAINT] = "";
     glGetShaderInfoLog(shader, LONGEST_COMPLAINT, nullptr, complaint);
     throw std::runtime_error(std::string("the graphics driver cannot compile a shader: ") + complaint);
@@ -38,9 +39,10 @@ void Link(GLuint program) {
 }  // namespace
 
 Program::Program(const ShaderSource& source, const std::string& defines) : name(glCreateProgram()) {
-    AttachStage(name, GL_VERTEX_SHADER, defines, source.vertex);
-    AttachStage(name, GL_FRAGMENT_SHADER, defines, source.fragment);
+    const GLuint stages[] = {AttachStage(name, GL_VERTEX_SHADER, defines, source.vertex),
+                             AttachStage(name, GL_FRAGMENT_SHADER, defines, source.fragment)};
     Link(name);
+    for (const GLuint stage : stages) glDetachShader(name, stage);
 
     for (std::size_t i = 0; i < locations.size(); ++i)
         locations[i] = glGetUniformLocation(name, std::string(EnumName(static_cast<Uniform>(i))).c_str());

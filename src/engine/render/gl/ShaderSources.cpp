@@ -65,8 +65,8 @@ uniform sampler2D baseMap, detailMap;
 uniform highp sampler2DShadow shadowMap;
 uniform vec3 toSun, sunColor, skyReflection, groundReflection, fogColor, emission, specColor;
 uniform vec3 finish;  // gloss, metallic, tightness of the highlight
-uniform vec2 fogFalloff;
-uniform float alphaCutoff, coverage, shadowTexel;
+uniform vec2 fogFalloff, shadowTexel;
+uniform float alphaCutoff, coverage;
 
 in vec4 shade;
 in vec3 uvAndDepth;
@@ -84,7 +84,7 @@ out vec4 pixel;
 #ifdef SHADOW
 float Sunlight() {
 #ifdef FINE_SHADOW
-    vec3 a = vec3(0.9, 0.35, 0.0) * shadowTexel, b = vec3(-a.y, a.x, 0.0);
+    vec3 a = vec3(vec2(0.9, 0.35) * shadowTexel, 0.0), b = vec3(vec2(-0.35, 0.9) * shadowTexel, 0.0);
     return 0.25 * (texture(shadowMap, shadowCoord + a) + texture(shadowMap, shadowCoord - a) +
                    texture(shadowMap, shadowCoord + b) + texture(shadowMap, shadowCoord - b));
 #else

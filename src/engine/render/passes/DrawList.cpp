@@ -25,22 +25,23 @@ float DistanceToFarthest(const Bounds& bounds, Vector3 point) {
 
 }  // namespace
 
+DrawList::DrawList() {
+    speck.vertices.resize(1);
+    speck.triangles = {0, 0, 0};
+}
+
 void DrawList::Gather(const View& view, const StaticBatches& statics, float tolerance) {
     const LayerMask layers = view.camera.cullingMask;
     tolerancePixels = tolerance;
     gathered.clear();
     for (const auto& batch : statics.batches()) {
-        if (!layers.Contains(batch.layer) || !view.frustum.Intersects(batch.mesh.bounds())) continue;
+        if (!layers.Contains(batch.layer)) continue;
+        if (std::exchange(batch.hasBeenDrawn, true) && !view.frustum.Intersects(batch.mesh.bounds())) continue;
         Add(view, {&batch.mesh, batch.material.get(), {}, batch.receiveShadows}, batch.mesh.bounds(), 0, 1.0f);
     }
     for (Renderer* renderer : statics.loose()) {
         if (!renderer->material || !layers.Contains(renderer->gameObject().layer)) continue;
-        const Bounds bounds = renderer->bounds();
-        if (!view.frustum.Intersects(bounds)) continue;
-        const auto [mesh, toWorld] = renderer->GeometryFor(view.camera);
-        if (!mesh) continue;
-        Add(view, {mesh, renderer->material.get(), toWorld, renderer->receiveShadows}, bounds, renderer->sortingOrder,
-            LargestScale(renderer->transform().localToWorld()));
+        AddLoose(view, *renderer);
     }
     hasSurfaces_ = !gathered.empty();
 
@@ -54,6 +55,21 @@ void DrawList::Gather(const View& view, const StaticBatches& statics, float tole
     for (const Item& item : gathered) sorted.push_back(&item);
     std::ranges::sort(sorted, {},
                       [](const Item* item) { return std::tuple(item->sortingOrder, item->queue, item->rank, item); });
+}
+
+void DrawList::AddLoose(const View& view, Renderer& renderer) {
+    const bool isNew = !std::exchange(renderer.hasBeenDrawn, true);
+    const Bounds bounds = renderer.bounds();
+    if (!isNew && !view.frustum.Intersects(bounds)) return;
+    const auto [mesh, toWorld] = renderer.GeometryFor(view.camera);
+    const Material* material = renderer.material.get();
+    if (mesh && !mesh->triangles.empty()) {
+        Add(view, {mesh, material, toWorld, renderer.receiveShadows}, bounds, renderer.sortingOrder,
+            LargestScale(renderer.transform().localToWorld()));
+    } else if (isNew) {
+        gathered.push_back(
+            {renderer.sortingOrder, material->Queue(), 0.0f, Surface{&speck, material, {}, renderer.receiveShadows}});
+    }
 }
 
 void DrawList::Add(const View& view, Surface surface, const Bounds& bounds, int sortingOrder, float scale) {

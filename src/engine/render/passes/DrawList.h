@@ -3,13 +3,18 @@
 #include <variant>
 #include <vector>
 
+#include "engine/render/Mesh.h"
 #include "engine/render/passes/SurfacePass.h"
 
 class Painter;
+class Renderer;
 class StaticBatches;
 
 /// What one camera has in view, in the order in which to draw it: opaque things from front to back, so that hidden
 /// pixels are never shaded, then the backdrop, then what is seen through from back to front, then the painters.
+///
+/// Whatever is new is listed once even if it is out of view. Its mesh, textures and shader are then made ready behind a
+/// loading screen, and not in the middle of a corner.
 class DrawList {
 public:
     /// The sky and the ground shadows, which both need the opaque things' depth.
@@ -22,6 +27,8 @@ public:
         std::variant<Surface, Backdrop, Painter*> what;
     };
 
+    DrawList();
+
     /// `tolerance` is how many pixels a simplified mesh may stray.
     void Gather(const View& view, const StaticBatches& statics, float tolerance);
 
@@ -29,8 +36,10 @@ public:
     [[nodiscard]] bool hasSurfaces() const { return hasSurfaces_; }
 
 private:
+    void AddLoose(const View& view, Renderer& renderer);
     void Add(const View& view, Surface surface, const Bounds& bounds, int sortingOrder, float scale);
 
+    Mesh speck;  ///< covers no pixel; stands in for a newcomer that has no shape yet
     std::vector<Item> gathered;
     std::vector<const Item*> sorted;
     float tolerancePixels = 0.0f;

@@ -43,6 +43,9 @@ QuadPass::QuadPass() {
 
 void QuadPass::Draw(Device& device, const QuadBatch& batch, const Matrix4& worldToClip, Viewport viewport) {
     if (batch.runs().empty()) return;
+    for (const QuadBatch::Run& run : batch.runs()) {
+        if (run.texture) GpuTexture::Expect(*run.texture);
+    }
     Upload(batch);
     for (const QuadBatch::Run& run : batch.runs()) {
         ClipTo(run.clip, worldToClip, viewport);

@@ -14,7 +14,6 @@ namespace {
 
 constexpr float SIMPLIFICATION_PIXELS = 1.5f, SIMPLIFICATION_PIXELS_ANTIALIASED = 0.4f;
 constexpr float MOST_PIXELS_WITHOUT_A_GPU = 1600 * 900;
-constexpr std::size_t BUFFERS_KEPT = 4;
 
 bool ShowsSky(const Camera& camera) {
     return camera.ClearsColor() && camera.clearFlags == Camera::ClearFlags::Skybox && !camera.orthographic &&
@@ -27,6 +26,15 @@ void Clear(GLbitfield buffers, Color color) {
     glClear(buffers);
 }
 
+void ForEachTexture(const StaticBatches& statics, void (*visit)(const Texture&)) {
+    const auto visitMaps = [visit](const Material* material) {
+        if (material && material->baseMap) visit(*material->baseMap);
+        if (material && material->detailMap) visit(*material->detailMap);
+    };
+    for (const auto& batch : statics.batches()) visitMaps(batch.material.get());
+    for (const Renderer* renderer : statics.loose()) visitMaps(renderer->material.get());
+}
+
 Viewport Snapped(Rect pixels) {
     const int x = Math::RoundToInt(pixels.x), y = Math::RoundToInt(pixels.y);
     return {x, y, Math::RoundToInt(pixels.max().x) - x, Math::RoundToInt(pixels.max().y) - y};
@@ -36,7 +44,19 @@ Viewport Snapped(Rect pixels) {
 
 void SceneDrawer::Prepare() {
     Animation::SampleAll();
-    statics.Refresh();
+    // New scenery is as good as a new scene, which needs the room more than it needs what the old one left in it.
+    const bool isNewScene = statics.Refresh();
+    if (isNewScene) {
+        shadowMap.Release();
+        buffers.clear();
+    }
+    idleBuffers = std::exchange(buffers, {});
+
+    GpuTexture::BeginFrame();
+    ForEachTexture(statics, GpuTexture::Expect);
+    GpuTexture::EvictIdle(isNewScene ? 1 : 2);
+    // Decoding takes room too, and had better be over before the shadow map and the buffers claim theirs.
+    if (isNewScene) ForEachTexture(statics, [](const Texture& texture) { std::ignore = GpuTexture::Of(texture); });
 }
 
 void SceneDrawer::Draw(const Camera& camera) {
@@ -153,12 +173,10 @@ void SceneDrawer::DrawItems(const View& view) {
 }
 
 SceneBuffer& SceneDrawer::BufferOf(SceneBuffer::Format format) {
-    const auto fitting = std::ranges::find(buffers, format, &SceneBuffer::format);
-    if (fitting != buffers.end()) {
-        buffers.splice(buffers.begin(), buffers, fitting);
-    } else {
-        buffers.emplace_front(format);
-        if (buffers.size() > BUFFERS_KEPT) buffers.pop_back();
-    }
-    return buffers.front();
+    if (const auto inUse = std::ranges::find(buffers, format, &SceneBuffer::format); inUse != buffers.end())
+        return *inUse;
+    const auto idle = std::ranges::find(idleBuffers, format, &SceneBuffer::format);
+    if (idle == idleBuffers.end()) return buffers.emplace_back(format);
+    buffers.splice(buffers.end(), idleBuffers, idle);
+    return *idle;
 }

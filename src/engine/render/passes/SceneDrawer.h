@@ -17,7 +17,8 @@ public:
 
     Device device;
 
-    /// Poses and batches the scene as it now stands; before any camera draws it.
+    /// Poses, batches and uploads the scene as it now stands, and frees what it has no more use for; before any camera
+    /// draws it.
     void Prepare();
     void Draw(const Camera& camera);
 
@@ -39,7 +40,8 @@ private:
 
     Graphics::Output output;
     std::optional<RenderTexture> offscreen;
-    std::list<SceneBuffer> buffers;  ///< most recently used first
+    std::list<SceneBuffer> buffers;      ///< used in this frame
+    std::list<SceneBuffer> idleBuffers;  ///< used in the last one
     StaticBatches statics;
     ShadowMap shadowMap;
     GroundShadowPass groundShadows;

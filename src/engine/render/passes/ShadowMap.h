@@ -14,6 +14,9 @@ public:
     /// False when nothing on those layers casts a shadow.
     bool Refresh(Device& device, const StaticBatches& statics, Vector3 toSun, LayerMask layers);
 
+    /// Frees it until the next `Refresh`.
+    void Release();
+
     /// Binds it, and tells the program in use how to read it.
     void BindTo(const Program& program) const;
 
@@ -26,12 +29,12 @@ private:
         bool operator==(const Subject&) const = default;
     };
 
-    void Allocate(int newSize);
+    void Allocate(Vector2 metres);
     /// From the world to clip space, around these bounds in the sun's own space.
     Matrix4 Fit(const Bounds& casters, const Matrix4& worldToSun);
 
     std::optional<GlObject> texture, frameBuffer;
-    int size = 0;
+    int width = 0, height = 0;
     float texelSize = 0.0f;  ///< metres
     Matrix4 worldToShadow;
     Subject subject;

@@ -35,6 +35,16 @@ auto BatchKey(const MeshRenderer& renderer) {
                       renderer.receiveShadows);
 }
 
+void ReserveVertices(Mesh& merged, std::span<const MeshRenderer*> group) {
+    std::size_t count = 0;
+    for (const MeshRenderer* member : group) count += member->mesh->vertices.size();
+    merged.vertices.reserve(count);
+    merged.normals.reserve(count);
+    merged.uv.reserve(count);
+    merged.uv2.reserve(count);
+    merged.colors.reserve(count);
+}
+
 void AppendVertices(Mesh& merged, const Mesh& mesh, const Matrix4& toWorld) {
     const auto normalAxes = NormalAxes(toWorld);
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
@@ -62,7 +72,7 @@ const std::vector<int>& TrianglesWithin(const Mesh& mesh, float tolerance) {
 
 }  // namespace
 
-void StaticBatches::Refresh() {
+bool StaticBatches::Refresh() {
     loose_.clear();
     members.clear();
     std::uint64_t digest = 0;
@@ -74,7 +84,9 @@ void StaticBatches::Refresh() {
             loose_.push_back(renderer);
         }
     }
-    if (std::exchange(digest_, digest) != digest) Rebuild();
+    if (std::exchange(digest_, digest) == digest) return false;
+    Rebuild();
+    return true;
 }
 
 bool StaticBatches::Admit(Renderer& renderer) {
@@ -134,6 +146,7 @@ void StaticBatches::Merge(std::span<const MeshRenderer*> group) {
     if (std::ranges::any_of(group, [](const MeshRenderer* member) { return member->mesh->allowSimplification; })) {
         for (const float error : LEVEL_ERRORS) levels.push_back({error, {}});
     }
+    ReserveVertices(batch.mesh, group);
     for (const MeshRenderer* member : group) {
         const Mesh& mesh = *member->mesh;
         const Matrix4& toWorld = member->transform().localToWorld();

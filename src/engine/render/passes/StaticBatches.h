@@ -14,10 +14,12 @@ public:
         int layer = 0;
         bool castShadows = false;
         bool receiveShadows = false;
+        mutable bool hasBeenDrawn = false;
     };
 
     /// Merges again if a static renderer has come, gone or changed, and sorts out those that are drawn one by one.
-    void Refresh();
+    /// True if it merged again.
+    bool Refresh();
 
     [[nodiscard]] const std::deque<Batch>& batches() const { return batches_; }
     /// The renderers that are in no batch; good until the scene next changes.

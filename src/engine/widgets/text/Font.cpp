@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int ATLAS_SIZE = 2048;
+constexpr int ATLAS_SIZE = 1408;  ///< room for some three hundred glyphs
 constexpr int PIXELS_PER_EM = 75;
 constexpr int GAP = 2;  ///< pixels between glyphs, so that filtering never reaches a neighbour
 
