@@ -3,8 +3,25 @@
 import numpy as np
 
 from art.colour import COIN, GEM, GO, INK, PANEL, PAPER, RACE_RED, SKY, WHITE
-from art.model import Material, Node, cone, cylinder, emit_model, extrude, fillet, join, lathe, occluded, polygon
-from art.model import quad, rounded_box, sphere, spline, star, tube
+from art.model import (
+    Material,
+    Node,
+    cone,
+    cylinder,
+    emit_model,
+    extrude,
+    fillet,
+    join,
+    lathe,
+    occluded,
+    polygon,
+    quad,
+    rounded_box,
+    sphere,
+    spline,
+    star,
+    tube,
+)
 from art.texture import svg
 from Workshop.drawing import disc, panel, ring, words
 
@@ -35,7 +52,16 @@ def medal(place, x, height):
 
 def medal_faces() -> str:
     faces = (
-        panel(256 * i, 0, 256, 256, disc(128, 128, 126, INK), disc(128, 128, 116, metal), ring(128, 128, 98, "#FFFFFF90", 7), words(i + 1, 128, 128, 190, WHITE, INK))
+        panel(
+            256 * i,
+            0,
+            256,
+            256,
+            disc(128, 128, 126, INK),
+            disc(128, 128, 116, metal),
+            ring(128, 128, 98, "#FFFFFF90", 7),
+            words(i + 1, 128, 128, 190, WHITE, INK),
+        )
         for i, (_, _, _, metal, _, _) in enumerate(STEPS)
     )
     return svg(768, 256, *faces)
@@ -89,7 +115,9 @@ def balloon_arch():
 
 def balloon_bunch():
     places = ((0, 2.25, 0), (-0.3, 1.95, -0.1), (0.3, 1.9, 0.05), (-0.05, 1.65, -0.25), (0.25, 2.3, 0.3))
-    skin = lathe([(0, 0.25), (0.11, 0.22), (0.19, 0.12), (0.2, 0), (0.14, -0.15), (0.02, -0.26), (0.035, -0.29)], 12, crease=80)
+    skin = lathe(
+        [(0, 0.25), (0.11, 0.22), (0.19, 0.12), (0.2, 0), (0.14, -0.15), (0.02, -0.26), (0.035, -0.29)], 12, crease=80
+    )
     return join(
         (skin.moved(*place).coloured(colour) for place, colour in zip(places, BRIGHTS)),
         (tube([(0, 0.1, 0), place], 0.006, 3).coloured(PAPER) for place in places),
@@ -98,7 +126,9 @@ def balloon_bunch():
 
 
 def cannon():
-    barrel = cone(0.09, 0.5, top_radius=0.15).coloured(SKY) + cylinder(0.16, 0.06, bevel=0.02).moved(y=0.5).coloured(COIN)
+    barrel = cone(0.09, 0.5, top_radius=0.15).coloured(SKY) + cylinder(0.16, 0.06, bevel=0.02).moved(y=0.5).coloured(
+        COIN
+    )
     return barrel.turned(z=24).moved(0.2, 0.06) + sphere(0.19).scaled(1, 0.8, 1).moved(0.2, 0.03).coloured(INK)
 
 
@@ -107,7 +137,13 @@ def flower_tub():
     tub = cone(0.17, 0.18, top_radius=0.22).coloured(PAPER)
     leaves = sphere(0.23, 10).scaled(1, 0.7, 1).moved(y=0.24).graded("#1F8A3E", "#5FD65A")
     blooms = (
-        extrude(fillet(star(0.07, 0.04), 0.02, 1, closed=True), 0.02).moved(z=-0.22).turned(x=tilt).turned(y=turn).scaled(1, 0.8, 1).moved(y=0.24).coloured(random.choice((COIN, "#FF74B8", WHITE)))
+        extrude(fillet(star(0.07, 0.04), 0.02, 1, closed=True), 0.02)
+        .moved(z=-0.22)
+        .turned(x=tilt)
+        .turned(y=turn)
+        .scaled(1, 0.8, 1)
+        .moved(y=0.24)
+        .coloured(random.choice((COIN, "#FF74B8", WHITE)))
         for tilt, turn in ((85, 0), *((50, a) for a in range(0, 360, 72)), *((14, a) for a in range(25, 360, 51)))
     )
     return join(tub, leaves, blooms)
@@ -121,7 +157,11 @@ balloons = join(balloon_arch(), balloon_bunch().moved(3.45, 0, 0.5).mirrored())
 
 emit_model(
     Node("stage", stage(), Material("stage", gloss=0.1)),
-    Node("steps", occluded(steps, ground=0, reach=0.3, strength=0.3) + trimmings.mirrored(), Material("paint", gloss=0.35)),
+    Node(
+        "steps",
+        occluded(steps, ground=0, reach=0.3, strength=0.3) + trimmings.mirrored(),
+        Material("paint", gloss=0.35),
+    ),
     Node("medals", medals, Material("medals", texture=medal_faces(), alpha="mask", unlit=True)),
     Node("cups", cups, Material("metal", gloss=0.9, emissive="#2A2208")),
     Node("balloons", balloons, Material("rubber", gloss=0.8, emissive="#141414")),

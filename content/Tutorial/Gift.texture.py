@@ -1,11 +1,11 @@
 """What Bix hands over after the first race: the first kart and a can of oil."""
 
+from Icons.Boosters.props import oil_can
 from PIL import Image
 
 from art.colour import COIN
 from art.portrait import Portrait, outlined
 from art.texture import emit_texture, svg, to_image, to_pixels
-from Icons.Boosters.props import oil_can
 from Workshop.Karts import engines, tyres, vintage
 from Workshop.Karts.livery import LIVERIES
 from Workshop.Karts.showroom import whole_kart

@@ -38,8 +38,5 @@ void UItutorialInputSelectPopup::OnEnable() {
 }
 
 void UItutorialInputSelectPopup::OnDisable() {
-    // A trip to the background opens the pause panel underneath, and then it is for that to resume the race.
-    const auto hud = UIRacingHUD::Instance();
-    if (hud && hud->pauseMenu && hud->pauseMenu->activeInHierarchy()) return;
     RaceManager::Instance().Unpause();
 }

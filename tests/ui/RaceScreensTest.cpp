@@ -76,6 +76,14 @@ TEST_F(LoadingCards, APauseBehindTheCardDoesNotKeepItUp) {
     EXPECT_FALSE(ui().RaceLoadingScreen->IsShown());
 }
 
+TEST_F(LoadingCards, APauseBeforeTheGridIsReadyStillHoldsTheRace) {
+    BeginLoading();
+    game.WaitUntil([] { return RaceManager::Instance().currentState() == "WaitingForPlayers"; }, "the race scene");
+    game.VisitBackground(1.0f);
+    game.Wait(8.0f);
+    EXPECT_EQ(RaceManager::Instance().currentState(), "PausedStartingGrid");
+}
+
 TEST_F(LoadingCards, ARaceThatCannotStartEndsOnTheMap) {
     round(1)->specificKartName = "no such kart";
     BeginLoading();

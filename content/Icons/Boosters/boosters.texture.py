@@ -1,7 +1,8 @@
+from Icons.Boosters.props import fast_forward, oil_can
+
 from art.colour import COIN, INK, SKY
 from art.portrait import Portrait, outlined
 from art.texture import emit_texture
-from Icons.Boosters.props import fast_forward, oil_can
 from Workshop.Karts import tyres
 
 wheel = tyres.TYRE_SETS["sprint"][1].front()

@@ -3,6 +3,7 @@
 #include "core/profile/PlayerSettings.h"
 #include "engine/assets/Fields.h"
 #include "engine/widgets/Label.h"
+#include "race/RaceManager.h"
 #include "ui/hud/UIRacingHUD.h"
 #include "ui/overlay/UICommonElements.h"
 
@@ -13,6 +14,11 @@ void UIPauseMenu::Declare(Fields& fields) {
 void UIPauseMenu::OnEnable() {
     UImanager::Instance()->common->ShowNextBtn(false);
     headingLabel->SetText(PlayerSettings::Local()->tutorialActive ? "SKIP TUTORIAL?" : "PAUSED");
+}
+
+void UIPauseMenu::LateUpdate() {
+    // The panel may have opened between two states that can pause, or a popup over it may have resumed the race.
+    RaceManager::Instance().Pause();
 }
 
 void UIPauseMenu::OnBackKey() {

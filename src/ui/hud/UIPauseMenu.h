@@ -15,4 +15,5 @@ public:
 
 private:
     void OnEnable() override;
+    void LateUpdate() override;
 };

@@ -1,5 +1,6 @@
 #include "playtest/monkey/Monkey.h"
 
+#include <functional>
 #include <numeric>
 
 #include "engine/base/EnumNames.h"
