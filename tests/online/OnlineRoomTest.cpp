@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/rounds/RoundDatabase.h"
-#include "engine/math/Geometry.h"
-#include "karts/dynamics/DraftingEffect.h"
-#include "karts/dynamics/VehicleBase.h"
 #include "engine/base/Log.h"
+#include "engine/math/Geometry.h"
 #include "karts/VehicleRaceLogic.h"
 #include "karts/control/VehicleNetworkSync.h"
+#include "karts/dynamics/DraftingEffect.h"
+#include "karts/dynamics/VehicleBase.h"
 #include "menus/UIStartMenu.h"
 #include "online/OnlinePlayer.h"
 #include "online/lobby/UIMultiplayerLobbyDriver.h"
@@ -264,7 +264,8 @@ TEST_F(OnlineRoom, OnlyTheMasterStartsAndRanksTheRace) {
 
     rogue->Call(RACE, "SetRacePositions", {Bytes{3, 1, 2, 2, 1, 3}});
     Hear(rogue);
-    for (const Bytes& bad : {Bytes{3, 0}, {3, 200}, {3, 1, 2, 1}, {3, 1, 3, 2}}) master->Call(RACE, "SetRacePositions", {bad});
+    for (const Bytes& bad : {Bytes{3, 0}, {3, 200}, {3, 1, 2, 1}, {3, 1, 3, 2}})
+        master->Call(RACE, "SetRacePositions", {bad});
     Hear(master);
     EXPECT_EQ(racer(3).racePosition, 3);
     master->Call(RACE, "SetRacePositions", {Bytes{3, 1, 2, 2, 1, 3, 9}});
@@ -334,7 +335,8 @@ TEST_F(OnlineRoom, APausedMasterGoesOnRankingAndCanFinish) {
     LoadOwnRace(rival);
     while (race().currentState() == "WaitingForPlayers") {
         const Wire::Call call = rival->Await<Wire::Call>();
-        if (call.name == "PingReadyPlayer") rival->Call(RACE, "PingRespondReadyPlayer", {rival->actor, call.arguments.at(0)});
+        if (call.name == "PingReadyPlayer")
+            rival->Call(RACE, "PingRespondReadyPlayer", {rival->actor, call.arguments.at(0)});
         if (call.name == "SetRaceStartTime") WaitForState("Racing");
     }
     game.Press(Key::Escape);
@@ -348,7 +350,11 @@ TEST_F(OnlineRoom, APausedMasterGoesOnRankingAndCanFinish) {
     const int coins = profile().coins();
     profile().SetHattrickCounter(2);
     while (race().LocalPlayer->State != Racer::RaceState::Finished) race().LocalPlayer->OnLapCompleted();
-    WaitUntil([] { return ResultRows() == std::vector{"... Opponent"s, "2. "s + profile().name + " 30"}; }, "the results");
+    WaitUntil(
+        [] {
+            return ResultRows() == std::vector{"... Opponent"s, "2. "s + profile().name + " 30"};
+        },
+        "the results");
     EXPECT_EQ(profile().coins(), coins + 30);
     EXPECT_EQ(Preferences::GetInt("hattrickCounter", -1), 0);
 }
@@ -362,6 +368,11 @@ TEST_F(OnlineRoom, ARoomThatIsGoneWhenTheRaceLoadsIsALostConnection) {
     WaitForText("CONNECTION LOST");
     game.Tap("OnExitBtn");
     WaitForText("CONNECTING...");
+
+    // The career has not lost its place to the online round.
+    game.Tap("OnBackBtn");
+    for (int step = 0; step < 2; ++step) game.Tap("OnNextBtn");
+    WaitForText("ROUND 1 OF");
 }
 
 TEST_F(OnlineRoom, AServerKilledInTheRaceIsALostConnection) {

@@ -38,16 +38,27 @@ TEST(Standings, EverybodyIsMeasuredAtTheLatestMomentThatAllHaveReported) {
     for (int i = 0; const Case& c : cases) EXPECT_NEAR(racers[i++]->EncodedRaceProgress, c.progress, 1e-5f) << c.what;
 }
 
-TEST(OnlineResults, ThePlayerStaysAtThePlaceThatWasPaid) {
-    const RacerList racers{RacerWith({}), RacerWith({}), RacerWith({})};
-    for (int i = 0; const auto& racer : racers) {
+TEST(OnlineResults, FinishersKeepThePlacesThatWerePaid) {
+    using enum Racer::RaceState;
+    const auto make = [](Racer::RaceState state, int position, double finishTime) {
+        const auto racer = RacerWith({});
         racer->controlType = Racer::ControlType::Remote;
-        racer->State = Racer::RaceState::Finished;
-        racer->RaceFinishTime = 50.0 + i++;
-    }
-    racers[0]->controlType = Racer::ControlType::HumanSender;
-    racers[0]->racePosition = 2;
-    EXPECT_EQ(UImultiplayerRaceResults::InResultOrder(racers), (RacerList{racers[1], racers[0], racers[2]}));
+        racer->State = state;
+        racer->racePosition = position;
+        racer->RaceFinishTime = finishTime;
+        return racer;
+    };
+    // The winner was master and has left, so its successor has only just timed it.
+    const auto winner = make(Finished, 1, 61.0), second = make(Finished, 2, 60.0), player = make(Finished, 3, 59.0);
+    const auto running = make(Racing, 4, Racer::NOT_FINISHED);
+    player->controlType = Racer::ControlType::HumanSender;
+    const RacerList racers{running, player, second, winner};
+    EXPECT_EQ(UImultiplayerRaceResults::InResultOrder(racers), (RacerList{winner, second, player, running}));
+
+    // The news of a photo finish can reach two games in different orders.
+    player->racePosition = 1;
+    player->RaceFinishTime = 62.0;
+    EXPECT_EQ(UImultiplayerRaceResults::InResultOrder(racers), (RacerList{player, winner, second, running}));
 }
 
 TEST(LobbyEmotes, ASwipeChoosesByItsDirection) {
@@ -62,7 +73,13 @@ TEST(LobbyEmotes, ASwipeChoosesByItsDirection) {
 TEST(PlainText, KeepsWholePrintableCharactersOnly) {
     EXPECT_EQ(PlainText("Zoë € 🏁!", 7), "Zoë € 🏁");
     // A line break, a stray byte, a change of direction, a surrogate, an overlong NUL and a character cut short.
-    EXPECT_EQ(PlainText("a\nb\xFF" "c\xE2\x80\xAE" "d\xED\xA0\x80" "e\xC0\x80" "f\xE2\x82", 24), "abcdef");
+    EXPECT_EQ(PlainText("a\nb\xFF"
+                        "c\xE2\x80\xAE"
+                        "d\xED\xA0\x80"
+                        "e\xC0\x80"
+                        "f\xE2\x82",
+                        24),
+              "abcdef");
 }
 
 }  // namespace

@@ -28,6 +28,10 @@ constexpr float POP_SECONDS = 1.0f;
 
 RacerList UImultiplayerRaceResults::InResultOrder(RacerList racers) {
     Racer::SortByProgress(racers);
+    // Not by their times: only the master has any, and one who took over late has them wrong.
+    std::ranges::stable_sort(racers, {}, [](const auto& racer) {
+        return racer->State == Racer::RaceState::Finished ? racer->racePosition : std::numeric_limits<int>::max();
+    });
     const auto local = std::ranges::find_if(racers, &Racer::IsLocalHuman);
     if (local == racers.end()) return racers;
     const std::shared_ptr<Racer> player = *local;

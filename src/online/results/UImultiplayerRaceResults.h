@@ -10,8 +10,8 @@ class UIRacerResult;
 /// The results of an online race. They open when the local player finishes, and fill in as the others do.
 class UImultiplayerRaceResults : public UImenu {
 public:
-    /// In race order, except that the local player stays at the place that they were paid for, even if the master's
-    /// times have since shown a photo finish to have gone the other way.
+    /// Finishers by the places that they were given, then the others by their progress. The local player stands at the
+    /// place that they were paid for, whatever has been heard of a photo finish since.
     [[nodiscard]] static RacerList InResultOrder(RacerList racers);
 
     void Declare(Fields& fields) override;

@@ -101,7 +101,8 @@ void MultiplayerClient::SendStates() {
 }
 
 void MultiplayerClient::Handle(Wire::Joined& joined) {
-    if (InRoom() || std::ranges::count(joined.players, joined.actor, &Wire::Player::actor) != 1) return;
+    if (InRoom() || std::ssize(joined.players) > Wire::MOST_PLAYERS) return;
+    if (std::ranges::count(joined.players, joined.actor, &Wire::Player::actor) != 1) return;
     localActor_ = joined.actor;
     masterActor = joined.master;
     players_ = std::move(joined.players);

@@ -39,8 +39,6 @@ enum class Receivers {
 struct Player {
     int actor = 0;
     PlayerProperties properties;
-
-    static auto Fields(auto& m) { return std::tie(m.actor, m.properties); }
 };
 
 // From a game to the server.

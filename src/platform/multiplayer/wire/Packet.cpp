@@ -8,12 +8,8 @@ namespace Wire {
 namespace {
 
 constexpr std::size_t DEEPEST_NESTING = 6;
+constexpr double LATEST_TIME = 1e12;  ///< seconds; sums of times stay finite
 constexpr std::uint8_t FLOAT_32 = 0xCA, FLOAT_64 = 0xCB;
-
-template <class T>
-concept Record = requires(T record) {
-    T::Fields(record);
-};
 
 template <class T>
 concept Fleeting =
@@ -51,21 +47,18 @@ private:
     void Put(Receivers receivers) { Put(static_cast<int>(receivers)); }
     void Put(const std::string& text) { packer.pack(text); }
     void Put(const Bytes& data) { packer.pack(data); }
+    void Put(const Player& player) { PutArray(player.actor, player.properties); }
     void Put(Vector2 vector) { PutArray(vector.x, vector.y); }
     void Put(const PlayerProperties::value_type& entry) { PutArray(entry.first, entry.second); }
 
     template <class... Types>
     void Put(const std::variant<Types...>& value) {
-        std::visit([this](const auto& held) { Put(held); }, value);
+        std::visit([&](const auto& held) { Put(held); }, value);
     }
     template <class T>
     void Put(const std::vector<T>& list) {
         packer.pack_array(list.size());
         for (const T& item : list) Put(item);
-    }
-    template <Record T>
-    void Put(const T& record) {
-        std::apply([this](const auto&... fields) { PutArray(fields...); }, T::Fields(record));
     }
 
     Bytes bytes;
@@ -112,7 +105,7 @@ private:
         Require(object.type == Type::FLOAT32);
         object.convert(number);
     }
-    static void Get(Object object, double& time) { Require(std::isfinite(object.convert(time))); }
+    static void Get(Object object, double& time) { Require(std::abs(object.convert(time)) < LATEST_TIME); }
     static void Get(Object object, Receivers& receivers) {
         receivers = static_cast<Receivers>(object.as<int>());
         Require(receivers >= Receivers::All && receivers <= Receivers::MasterClient);
@@ -137,13 +130,13 @@ private:
     static void Get(Object object, PlayerProperties::value_type& entry) {
         GetAll(Items(object), std::tie(entry.first, entry.second));
     }
+    static void Get(Object object, Player& player) {
+        GetAll(Items(object), std::tie(player.actor, player.properties));
+        Require(player.actor >= 1 && player.actor <= LAST_ACTOR);
+    }
     template <class T>
     static void Get(Object object, std::vector<T>& list) {
         for (Object item : Items(object)) Get(item, list.emplace_back());
-    }
-    template <Record T>
-    static void Get(Object object, T& record) {
-        GetAll(Items(object), T::Fields(record));
     }
 };
 
