@@ -7,7 +7,7 @@ from art.texture import coordinates, noise, smoothstep, svg, to_pixels
 from Workshop.drawing import chequers, rect
 
 WIDTH, HEIGHT = 16, 5  # metres, as are the drawings' own units
-BACK, FRONT = 3.6, -6.4
+BACK, FRONT = 3.6, -3.9
 DOOR_WIDTH, DOOR_HEIGHT = 3.6, 1.95
 TURNTABLE_RADIUS, TURNTABLE_HEIGHT = 1.15, 0.12
 DRIVER_X, DRIVER_Z = 2.05, 0.75  # where Stage.json stands the driver
@@ -29,7 +29,7 @@ def lit(picture, light):
 
 def floor(footprints):
     """`footprints` are the bounds of the furniture, which darkens the floor around it."""
-    depth, size = BACK - FRONT, (2048, 1280)
+    depth, size = BACK - FRONT, (2048, 960)
     picture = svg(
         *size,
         rect(-WIDTH / 2, -BACK, WIDTH, depth, "#5A7AC0"),

@@ -66,7 +66,7 @@ void Graphics::Prefetch(const Texture& texture) {
 }
 
 void Graphics::DrawFrame() {
-    drawer->device.stats = {};
+    drawer->BeginFrame();
     drawer->Prepare();
     bool screenIsStale = true;
     for (const Camera* camera : Camera::InDrawingOrder()) {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/device/Heap.h"
+#include "engine/base/Heap.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ SDL_Window* Open(const Window::Options& options) {
 }  // namespace
 
 Window::Video::Video(bool offscreen) {
-    PrepareHeapForDrawing();
+    Heap::PrepareForDrawing();
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // SDL would turn termination signals into window events, which nobody reads when there is nothing to show.
     if (offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

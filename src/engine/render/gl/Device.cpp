@@ -46,10 +46,22 @@ Device::Device()
     glDepthFunc(GL_LEQUAL);
 }
 
+void Device::BeginFrame() {
+    stats = {};
+    if (std::exchange(hasJustCompiled, false)) glReleaseShaderCompiler();
+}
+
+void Device::ForgetShaders() {
+    if (software) programs.clear();
+}
+
 const Program& Device::Use(const ShaderSource& source, ShaderFeatures features) {
     const std::pair key{&source, features.bits};
     auto found = programs.find(key);
-    if (found == programs.end()) found = programs.try_emplace(key, source, DefinesFor(features, software)).first;
+    if (found == programs.end()) {
+        found = programs.try_emplace(key, source, DefinesFor(features, software)).first;
+        hasJustCompiled = true;
+    }
     found->second.Use();
     return found->second;
 }

@@ -53,6 +53,11 @@ public:
     /// Whether there is a GPU, and the quality level allows what only a GPU can afford.
     [[nodiscard]] bool AffordsLuxuries() const { return !software && Graphics::qualityLevel() >= 2; }
 
+    /// Resets `stats`.
+    void BeginFrame();
+
+    /// Each variant takes a megabyte of a software renderer, which has them back from its disk cache in no time.
+    void ForgetShaders();
     /// Compiles the variant when it is first asked for.
     const Program& Use(const ShaderSource& source, ShaderFeatures features = {});
     void Bind(TextureUnit unit, const Texture& texture, Sampling sampling);
@@ -81,6 +86,7 @@ private:
     bool software;
     bool hasAnisotropy;
     int unflushedTriangles = 0;
+    bool hasJustCompiled = false;
     Fence painting{nullptr, glDeleteSync};  ///< of the lot that was handed over last
     std::map<std::pair<const ShaderSource*, unsigned>, Program> programs;
     std::map<SamplerKey, GlObject> samplers;

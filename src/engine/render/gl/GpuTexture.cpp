@@ -11,7 +11,7 @@ namespace {
 constexpr std::size_t BUDGET_BYTES = 44 << 20;
 constexpr std::size_t BYTES_A_PIXEL_WITH_MIPMAPS = 5;
 /// A picture takes twice its size while it is being decoded, so only a few are at a time.
-constexpr int DECODERS = 3;
+constexpr int DECODERS = 2;
 
 std::vector<std::weak_ptr<GpuTexture>> everyTexture;
 std::uint64_t frame = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/Animation.h"
+#include "engine/base/Heap.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -42,6 +43,12 @@ Viewport Snapped(Rect pixels) {
 
 }  // namespace
 
+void SceneDrawer::BeginFrame() {
+    device.BeginFrame();
+    idleBuffers = std::exchange(buffers, {});
+    GpuTexture::BeginFrame();
+}
+
 void SceneDrawer::Prepare() {
     Animation::SampleAll();
     // New scenery is as good as a new scene, which needs the room more than it needs what the old one left in it.
@@ -49,14 +56,33 @@ void SceneDrawer::Prepare() {
     if (isNewScene) {
         shadowMap.Release();
         buffers.clear();
+        idleBuffers.clear();
+        device.ForgetShaders();
+        GpuTexture::BeginFrame();
     }
-    idleBuffers = std::exchange(buffers, {});
-
-    GpuTexture::BeginFrame();
     ForEachTexture(statics, GpuTexture::Expect);
     GpuTexture::EvictIdle(isNewScene ? 1 : 2);
+    if (isNewScene) MoveIn();
+}
+
+void SceneDrawer::MoveIn() {
+    RecycleQueue();
+    Heap::ReturnFreeMemory();
     // Decoding takes room too, and had better be over before the shadow map and the buffers claim theirs.
-    if (isNewScene) ForEachTexture(statics, [](const Texture& texture) { std::ignore = GpuTexture::Of(texture); });
+    ForEachTexture(statics, [](const Texture& texture) { std::ignore = GpuTexture::Of(texture); });
+    Heap::ReturnFreeMemory();
+}
+
+void SceneDrawer::RecycleQueue() {
+    constexpr int LONGEST_QUEUE = 4;
+    constexpr int SIDE = 512, LAYERS = 4;  // enough paint that each lot is still drying when the next is queued
+    const RenderTexture scrap(SIDE, SIDE);
+    const Texture blank(1, 1);
+    Device::Target(GpuTexture::Of(scrap).FrameBuffer(false), {0, 0, SIDE, SIDE});
+    for (int lot = 0; lot < LONGEST_QUEUE; ++lot) {
+        for (int layer = 0; layer < LAYERS; ++layer) quads.Cover(device, blank, true);
+        glFlush();
+    }
 }
 
 void SceneDrawer::Draw(const Camera& camera) {

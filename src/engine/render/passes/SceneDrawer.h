@@ -17,6 +17,8 @@ public:
 
     Device device;
 
+    /// Frees the buffers that the last frame did not use.
+    void BeginFrame();
     /// Poses, batches and uploads the scene as it now stands, and frees what it has no more use for; before any camera
     /// draws it.
     void Prepare();
@@ -28,6 +30,10 @@ public:
     void CoverScreen(const Texture& texture);
 
 private:
+    /// Uploads a new scene's textures, in the room that the old one has left.
+    void MoveIn();
+    /// Mesa's software renderer lets go of what a lot of triangles used only when its place in the queue is next taken.
+    void RecycleQueue();
     [[nodiscard]] View Survey(const Camera& camera);
     /// Returns the whole of the camera's target.
     Viewport TargetOf(const Camera& camera, Viewport viewport);

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/render/Frustum.h"
+#include "engine/render/gl/GpuMesh.h"
 
 namespace {
 
@@ -68,6 +69,14 @@ const std::vector<int>& TrianglesWithin(const Mesh& mesh, float tolerance) {
     static const std::vector<int> NONE;
     const bool vanishes = mesh.allowSimplification && mesh.bounds().size().Magnitude() < tolerance * VANISHING_SIZE;
     return vanishes ? NONE : mesh.TrianglesWithin(tolerance);
+}
+
+/// A batch never changes, so all that need stay behind is its shape, for culling and for fitting the shadow map.
+void MoveToDevice(Mesh& mesh) {
+    std::ignore = GpuMesh::Of(mesh);
+    const auto release = [](auto&... lists) { (..., (lists = std::remove_reference_t<decltype(lists)>())); };
+    release(mesh.triangles, mesh.normals, mesh.uv, mesh.uv2, mesh.colors);
+    mesh.SetSimplified({});
 }
 
 }  // namespace
@@ -159,4 +168,5 @@ void StaticBatches::Merge(std::span<const MeshRenderer*> group) {
         }
     }
     batch.mesh.SetSimplified(std::move(levels));
+    MoveToDevice(batch.mesh);
 }

@@ -9,7 +9,7 @@
 class StaticBatches {
 public:
     struct Batch {
-        Mesh mesh;  ///< in world space
+        Mesh mesh;  ///< in world space; only its vertices can be read, the rest being on the device
         std::shared_ptr<const Material> material;
         int layer = 0;
         bool castShadows = false;

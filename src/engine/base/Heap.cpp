@@ -1,4 +1,4 @@
-#include "platform/device/Heap.h"
+#include "engine/base/Heap.h"
 
 #include <malloc.h>
 #include <sys/mman.h>
@@ -31,12 +31,14 @@ void FaultInAhead() {
         // A page at a time, since nothing else can be mapped meanwhile.
         for (std::uintptr_t page = start; page + HUGE_PAGE <= end; page += HUGE_PAGE)
             madvise(reinterpret_cast<void*>(page), HUGE_PAGE, MADV_POPULATE_WRITE);
+        // Or the kernel would fill in again what has been returned.
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_NOHUGEPAGE);
     }).detach();
 }
 
 }  // namespace
 
-void PrepareHeapForDrawing() {
+void Heap::PrepareForDrawing() {
     // Left alone, glibc hands a software renderer's scratch memory back after every frame, and faulting it in again
     // takes twice as long as the drawing. So small blocks are kept, in one heap that all threads share, while pictures
     // and buffers that do not fit into it get mappings of their own.
@@ -44,4 +46,8 @@ void PrepareHeapForDrawing() {
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
     mallopt(M_ARENA_MAX, 1);
     FaultInAhead();
+}
+
+void Heap::ReturnFreeMemory() {
+    malloc_trim(0);
 }
