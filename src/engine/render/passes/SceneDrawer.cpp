@@ -76,6 +76,7 @@ void SceneDrawer::MoveIn() {
 void SceneDrawer::RecycleQueue() {
     constexpr int LONGEST_QUEUE = 4;
     constexpr int SIDE = 512, LAYERS = 4;  // enough paint that each lot is still drying when the next is queued
+    const Graphics::FrameStats ofTheScene = device.stats;
     const RenderTexture scrap(SIDE, SIDE);
     const Texture blank(1, 1);
     Device::Target(GpuTexture::Of(scrap).FrameBuffer(false), {0, 0, SIDE, SIDE});
@@ -83,6 +84,7 @@ void SceneDrawer::RecycleQueue() {
         for (int layer = 0; layer < LAYERS; ++layer) quads.Cover(device, blank, true);
         glFlush();
     }
+    device.stats = ofTheScene;
 }
 
 void SceneDrawer::Draw(const Camera& camera) {
