@@ -27,6 +27,15 @@ def lit(picture, light):
     return to_pixels(picture)[..., :3] * tint
 
 
+def shade_around(footprints, x, z, reach):
+    """How much light is left on a floor beside things of those bounds. `reach` is in metres."""
+    light = 1
+    for low, high in footprints:
+        gap = np.hypot(np.maximum(low[0] - x, x - high[0]).clip(0), np.maximum(low[2] - z, z - high[2]).clip(0))
+        light = light * (1 - 0.4 * np.exp(-gap / reach))
+    return light
+
+
 def floor(footprints):
     """`footprints` are the bounds of the furniture, which darkens the floor around it."""
     depth, size = BACK - FRONT, (2048, 960)
@@ -49,10 +58,7 @@ def floor(footprints):
     light = light * (1 - 0.4 * np.exp(-from_door / 0.35) * (np.abs(x) > DOOR_WIDTH / 2)) + 0.55 * daylight
     from_turntable = (np.hypot(x, z) - TURNTABLE_RADIUS).clip(0)
     light += 0.5 * np.exp(-from_turntable / 0.14) - 0.22 * np.exp(-from_turntable / 0.5)
-    for low, high in footprints:
-        gap = np.hypot(np.maximum(low[0] - x, x - high[0]).clip(0), np.maximum(low[2] - z, z - high[2]).clip(0))
-        light *= 1 - 0.4 * np.exp(-gap / 0.16)
-    return lit(picture, light)
+    return lit(picture, light * shade_around(footprints, x, z, 0.16))
 
 
 def wall():

@@ -104,7 +104,9 @@ def balloons(first):
 def string_of_lights(span, sag, count):
     along = np.linspace(-0.5, 0.5, count)
     wire = np.column_stack([along * span, sag * (4 * along**2 - 1), along * 0])
-    bulbs = (sphere(0.05, 6).moved(x, y - 0.05).coloured(lighter(f.BRIGHTS[i % 5], 0.55)) for i, (x, y, _) in enumerate(wire))
+    bulbs = (
+        sphere(0.05, 6).moved(x, y - 0.05).coloured(lighter(f.BRIGHTS[i % 5], 0.55)) for i, (x, y, _) in enumerate(wire)
+    )
     return join(tube(wire, 0.008, 3).coloured(INK), bulbs)
 
 
@@ -120,9 +122,13 @@ def orbit():
     r = GLOBE_RADIUS + 0.5
     road = lathe([(r - 0.2, 0), (r + 0.2, 0)], 48).coloured("#4A4E78")
     kerb = join(
-        box(0.27, 0.09, 0.06).moved(z=-r - 0.2).turned(y=i * 360 / 56).coloured((RACE_RED, PAPER)[i % 2]) for i in range(56)
+        box(0.27, 0.09, 0.06).moved(z=-r - 0.2).turned(y=i * 360 / 56).coloured((RACE_RED, PAPER)[i % 2])
+        for i in range(56)
     )
-    karts = (toy_kart(COLOURS[i % 4]).moved(z=-r).turned(y=angle) for i, angle in enumerate((0, 22, 100, 130, 190, 250, 275, 310)))
+    karts = (
+        toy_kart(COLOURS[i % 4]).moved(z=-r).turned(y=angle)
+        for i, angle in enumerate((0, 22, 100, 130, 190, 250, 275, 310))
+    )
     return join(road, road.flipped().moved(y=-0.01), kerb, karts)
 
 

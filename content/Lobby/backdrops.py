@@ -1,11 +1,11 @@
 """The paddock's painted surfaces: the evening sky, the tarmac, and the globe."""
 
 import numpy as np
-from Garage.paintwork import lit
-from Workshop.drawing import chequers, disc, rect, shape, star
+from Garage.paintwork import lit, shade_around
 
 from art.colour import COIN, PAPER
 from art.texture import blend, coordinates, noise, ramp, smoothstep, svg
+from Workshop.drawing import chequers, disc, rect, shape, star
 
 PLACES = (-1.95, -0.65, 0.65, 1.95)  # where Stage.json stands the drivers, in metres, as are the drawings' own units
 PLINTH_RADIUS = 0.54
@@ -60,10 +60,7 @@ def tarmac(footprints):
     for place in PLACES:
         gap = (np.hypot(x - place, z) - PLINTH_RADIUS).clip(0)
         light += 0.35 * np.exp(-gap / 0.35) - 0.6 * np.exp(-gap / 0.09)
-    for low, high in footprints:
-        gap = np.hypot(np.maximum(low[0] - x, x - high[0]).clip(0), np.maximum(low[2] - z, z - high[2]).clip(0))
-        light *= 1 - 0.4 * np.exp(-gap / 0.2)
-    return lit(picture, light)
+    return lit(picture, light * shade_around(footprints, x, z, 0.2))
 
 
 def globe():
@@ -75,5 +72,7 @@ def globe():
 
 def plinth_top():
     """White, to be tinted."""
-    shade = '<radialGradient id="shade"><stop stop-color="#0006"/><stop offset="1" stop-color="#0000"/></radialGradient>'
+    shade = (
+        '<radialGradient id="shade"><stop stop-color="#0006"/><stop offset="1" stop-color="#0000"/></radialGradient>'
+    )
     return svg(256, 256, shade, rect(-1, -1, 2, 2, "#FFFFFF"), disc(0, 0, 0.7, "url(#shade)"), view=(-1, -1, 2, 2))

@@ -15,6 +15,7 @@
 #include "race/Racer.h"
 #include "services/friends/SocialFriends.h"
 #include "services/game_services/GameServices.h"
+#include "track/util/TransformExtensions.h"
 #include "ui/hud/tags/MarkerManager.h"
 #include "ui/hud/tags/MarkerTarget.h"
 
@@ -22,6 +23,8 @@ namespace {
 
 constexpr int PHOTO_RETRIES = 10;
 constexpr float PHOTO_RETRY_SECONDS = 0.5f;
+
+constexpr float PORTRAIT_WIDTH = 170.0f;  ///< canvas units
 
 // Metres.
 constexpr float JUST_INSIDE_VIEW = 0.01f;
@@ -189,6 +192,9 @@ void MarkerUI::PlaceOnBorder() {
     if (!edge) return;
     OnBorder = true;
     Overlay(*edge, 0.0f);
+    // Centred on the very edge, half of the portrait would be cut off.
+    const float reach = (Canvas::Size().x - PORTRAIT_WIDTH) / Canvas::HEIGHT;
+    TransformExtensions::SetPositionX(transform(), Math::Clamp(transform().position().x, -reach, reach));
     Depth = Math::Clamp(distance / offScreenRange * maxDist, NEAREST_BORDER_DEPTH, maxDist - FARTHEST_BORDER_MARGIN);
 }
 
