@@ -1,16 +1,22 @@
 #include <climits>
 
 #include "core/rounds/Round.h"
+#include "menus/currency/UICurrencyDisplay.h"
 #include "menus/currency/UIGemConvertPopup.h"
 #include "race/RaceManager.h"
 #include "support/MenuGame.h"
+#include "ui/overlay/UICommonElements.h"
 #include "ui/popups/UIPopupsContainer.h"
 
 namespace {
 
 class Gifts : public MenuGame {
 protected:
-    Gifts() { profile().SetCoins(0); }
+    Gifts() {
+        profile().SetCoins(0);
+        // Only a counter without gems offers to convert them.
+        ui().common->currencyDisplay->useGems = false;
+    }
 
     static bool IsConverting() { return ui().popups->gemConvertPopup->IsShown(); }
 

@@ -94,11 +94,16 @@ def _story(round_: Round) -> dict:
     story = round_.story
     before, after = story.get("before"), story.get("after")
     return {
-        "trophyInfo": {"showTrophySequence": True, "trophyName": story["cup"]} if "cup" in story else None,
+        "trophyInfo": _trophy(round_) if "cup" in story else None,
         "avatarPopups": "both" if before and after else "preRace" if before else "postRace" if after else "",
         "avatarInfoPreRace": before and _message(before, {}),
         "avatarInfoPostRace": after and _message(after, _gift(story)),
     }
+
+
+def _trophy(round_: Round) -> dict:
+    backdrop = f"Podium/Backdrops/{round_.podium}"
+    return {"showTrophySequence": True, "trophyName": round_.story["cup"], "PodiumBackgroundMaterial": backdrop}
 
 
 def _gift(story: dict) -> dict:

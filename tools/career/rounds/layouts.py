@@ -129,12 +129,10 @@ def _race(lap: Lap, dice: Dice, props: frozenset[str]) -> list[Row]:
     pickups = [pickup for pickup in PICKUPS if pickup in props]
     rows = []
     for index, station in enumerate(_clear_of(pads, lap.stations(4.5, dice), lap)):
-        if index % 2 == 0 or not pickups:
-            rows += _coin_trail(station, dice) if index % 2 == 0 else []
-        else:
-            # The first pair shows the latest kind that the career has introduced, until all are known.
-            newest = index == 1 and len(pickups) < len(PICKUPS)
-            rows += [station.single(pickups[-1] if newest else dice.pick(pickups), x, skip=2) for x in (2.5, -2.5)]
+        if index % 2 == 0:
+            rows += _coin_trail(station, dice)
+        elif pickups:
+            rows += [station.single(dice.pick(pickups), x, skip=2) for x in (2.5, -2.5)]
     return pads + rows
 
 
@@ -166,15 +164,15 @@ def _obstacle_course(lap: Lap, dice: Dice, props: frozenset[str]) -> list[Row]:
 
 def _lane_closure(station: Station, obstacle: str) -> list[Row]:
     """On the inside, so that a bend has to be taken wide."""
-    return [station.taper(obstacle, 6.6, 5, -1.4), station.coins(-2.8, 3, skip=2)]
+    return [station.taper(obstacle, 7, 7, -1.15), station.coins(-3, 3, skip=3)]
 
 
 def _gate(station: Station, obstacle: str) -> list[Row]:
-    return [station.taper(obstacle, 6.8, 3, -1.5), station.taper(obstacle, -6.8, 3, 1.5), station.coins(0, 3)]
+    return [station.taper(obstacle, 7, 4, -1.25), station.taper(obstacle, -7, 4, 1.25), station.coins(0, 3, skip=1)]
 
 
 def _island(station: Station, obstacle: str) -> list[Row]:
-    return [station.taper(obstacle, -0.5, 3, 0), station.taper(obstacle, -2, 3, -1.4), station.coins(3.2, 3)]
+    return [station.taper(obstacle, -0.2, 4, 0), station.taper(obstacle, -1.6, 4, -1.3), station.coins(3.2, 3)]
 
 
 def _spill(station: Station, obstacle: str) -> list[Row]:

@@ -57,6 +57,7 @@ class Round:
     opponents: int = 0
     grid_place: int = 1
     spread: float = 0
+    podium: str = ""  # the colour of its backdrop
     story: dict = field(default_factory=dict)  # its entry in the plan: cup, messages and gift
 
     # Found by measuring.

@@ -4,12 +4,13 @@ from pathlib import Path
 
 from .content import CareerError, Circuit, karts_of, read_json
 from .dice import Dice
-from .layouts import online_pads
+from .layouts import PICKUPS, online_pads
 from .model import Mode, Round, Slack
 
 MODE_LETTERS = {"R": Mode.RACE, "Q": Mode.QUALIFY, "C": Mode.COINS, "B": Mode.CLOCK, "O": Mode.OBSTACLES}
-HOME_SHARE = 0.55  # of the rounds in a land that are raced on its own circuits
+HOME_SHARE = 0.45  # of the rounds in a land that are raced on its own circuits, besides its cups
 REST = 3  # rounds before a circuit may come again
+REST_IN_MODE = 20  # and before it may come in the same mode
 SHORTEST_COIN_CIRCUIT = {"Vintage": 0, "Sprint": 800, "Super": 900}  # metres; a short lap has too few coins to last
 
 
@@ -72,6 +73,7 @@ def _choose_circuit(plan, circuits, career, group, series, mode) -> Circuit:
         return circuits[named]
 
     resting = {round_.circuit.name for round_ in career[-REST:]}
+    resting |= {round_.circuit.name for round_ in career[-REST_IN_MODE:] if round_.mode is mode}
     resting |= {_named_circuit(plan, number + ahead) for ahead in (1, 2)}
     shortest = SHORTEST_COIN_CIRCUIT[series["generation"]] if mode is Mode.COINS else 0
     suitable = [
@@ -93,15 +95,23 @@ def _named_circuit(plan: dict, number: int) -> str | None:
     return plan["rounds"].get(str(number), {}).get("circuit")
 
 
+def _props(plan: dict, number: int) -> frozenset[str]:
+    """What the career has introduced. A new pickup has its first round to itself."""
+    known = {prop for prop, first in plan["firstRound"].items() if first <= number}
+    older_pickups = {pickup for pickup in PICKUPS if plan["firstRound"][pickup] < number}
+    has_new_pickup = any(plan["firstRound"][pickup] == number for pickup in PICKUPS)
+    return frozenset(known - older_pickups if has_new_pickup else known)
+
+
 def _dress(round_: Round, plan: dict, career: list[Round]) -> None:
-    """A circuit is first met forwards; after that each visit goes the other way round, under another sky."""
+    """A circuit is first met forwards; after that each visit goes the other way round. Only daylight repeats."""
     dice, story = Dice("dress", round_.number), round_.story
-    round_.props = frozenset(prop for prop, first in plan["firstRound"].items() if first <= round_.number)
+    round_.props = _props(plan, round_.number)
     visits = [earlier for earlier in career if earlier.circuit == round_.circuit]
     round_.reverse = story.get("reverse", "Reverse" in round_.props and bool(visits) and not visits[-1].reverse)
 
     skies = [sky for sky in plan["lands"][round_.circuit.land]["skies"] if sky in round_.props]
-    seen_lately = {earlier.sky for earlier in visits[-1:]} | {earlier.sky for earlier in career[-1:]} - {"Day"}
+    seen_lately = {earlier.sky for earlier in visits[-1:] + career[-1:]} - {"Day"}
     round_.sky = story.get("sky", dice.pick([sky for sky in skies if sky not in seen_lately] or skies))
     round_.sign = "Champion" if "cup" in story else dice.pick(plan["signs"])
 
@@ -118,6 +128,7 @@ def _set_terms(round_: Round, plan: dict, group: dict) -> None:
     round_.seconds = plan["seconds"]["cup" if is_cup else "race" if round_.mode is Mode.RACE else "solo"]
     round_.seconds /= round_.slack.three_stars  # the laps are counted at the expert's pace
     round_.rewards = [coins * (2 if is_cup else 1) for coins in group["starRewards"]]
+    round_.podium = group["podium"]
     if round_.mode is not Mode.RACE:
         return
 
@@ -125,4 +136,6 @@ def _set_terms(round_: Round, plan: dict, group: dict) -> None:
     karts = round_.story.get("karts", largest if is_cup else max(largest - dice.pick((0, 0, 2, 4)), min(largest, 6)))
     round_.opponents = karts - 1
     round_.grid_place = karts if is_cup or karts <= 6 else karts - dice.pick((0, 1, 2, 3))
+    # The podium has three steps, and gives a cup's third place to whoever has one star.
+    round_.objectives = [3, 2, 1] if is_cup else [karts - karts // 3, 3 if karts > 6 else 2, 1]
     round_.spread = plan["difficultySpread"][round_.generation]

@@ -12,24 +12,15 @@ SHORTEST_RACE = 49  # seconds without upgrades, which leaves 45 with all of them
 NO_HURRY = 280  # seconds on the clock of a draft
 IDLE_MARGIN = 0.88  # of the time that a kart takes with nobody steering, which must earn nothing
 
-COIN_SHARES = (0.4, 0.7, 0.9)  # of the coins on the circuit, for each star
+COIN_SHARES = (0.35, 0.7, 0.9)  # of the coins on the circuit, for each star
 SPARE_COINS = 2  # that the expert may miss
+CASUAL_COIN_SHARE = 0.6  # for one star; its haul varies far more than its lap times
+SPARE_LAPS = 0.5  # on the clock, to go back for what was missed
 MOST_LANES = 4
 DIAL_GAP = 0.08  # of the countdown between two objectives, or their stars overlap on the dial
 
-PLACES = {
-    4: [3, 2, 1],
-    5: [3, 2, 1],
-    6: [4, 2, 1],
-    7: [4, 2, 1],
-    8: [5, 3, 1],
-    9: [5, 3, 1],
-    10: [6, 3, 1],
-    11: [6, 3, 1],
-    12: [7, 3, 1],
-}
 TRAFFIC = 0.012  # more slack for a win, since no two races through a pack go alike
-RACE_SLACK_SHARE = 0.3  # of the one-star slack; all of it would string the field out
+RACE_SLACK_SHARE = 0.35  # of the one-star slack; all of it would string the field out
 PACE_TOLERANCE = 0.02
 MOST_TRIALS = 8
 
@@ -86,9 +77,9 @@ def _tune_coin_hunt(round_: Round, stopwatch: Stopwatch, lap_seconds: float) -> 
     else:
         raise CareerError(f"{round_.circuit.name} is too short for a coin round")
 
-    round_.countdown = math.ceil(expert[three + SPARE_COINS - 1] * round_.slack.three_stars**2)
+    round_.countdown = math.ceil(expert[three + SPARE_COINS - 1] * round_.slack.three_stars + SPARE_LAPS * lap_seconds)
     casual = len(stopwatch.casual(round_)["coinTimes"])
-    one = min(round(total * COIN_SHARES[0]), round(casual / round_.slack.one_star))
+    one = min(round(total * COIN_SHARES[0]), round(casual * CASUAL_COIN_SHARE))
     round_.objectives = [one, round(three * COIN_SHARES[1] / COIN_SHARES[2]), three]
     return f"{total} coins, expert {three} in {expert[three - 1]:.1f} s, casual {casual} in {round_.countdown} s"
 
@@ -104,7 +95,6 @@ def _difficulty_for(drive: float) -> float:
 
 def _tune_field(round_: Round, stopwatch: Stopwatch) -> str:
     """The fastest field that the expert still beats, and in which the casual driver still earns a star."""
-    round_.objectives = PLACES[round_.opponents + 1]
     round_.difficulty = 50
     too_fast, verdicts = 101, {}
     for _ in range(MOST_TRIALS):
