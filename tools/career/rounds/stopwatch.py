@@ -17,13 +17,14 @@ class Stopwatch:
         self._playtest = playtest
         self._career_length = career_length
 
-    def expert(self, round_: Round, *options: str) -> dict:
+    def expert(self, round_: Round) -> dict:
         """In the class's best kart."""
-        return self._race(round_, "--skill", "expert", "--kart", round_.karts[-1], *options)
+        return self._race(round_, "--skill", "expert", "--kart", round_.karts[-1])
 
     def casual(self, round_: Round) -> dict:
-        """In the class's free kart."""
-        return self._race(round_, "--skill", "casual", "--kart", round_.karts[0])
+        """In the class's free kart, which by the time of a cup has all its upgrades."""
+        pips = "3" if "cup" in round_.story else "0"
+        return self._race(round_, "--skill", "casual", "--kart", round_.karts[0], "--pips", pips)
 
     def idle(self, round_: Round) -> dict:
         return self._race(round_, "--skill", "idle", "--kart", round_.karts[-1])
