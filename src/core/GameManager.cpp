@@ -13,6 +13,8 @@
 #include "engine/base/Text.h"
 #include "engine/input/Lifecycle.h"
 #include "engine/scene/Scenes.h"
+#include "online/RoomPlayers.h"
+#include "platform/multiplayer/MultiplayerClient.h"
 #include "race/RaceManager.h"
 #include "services/RemoteConfigManager.h"
 #include "services/ads/AdsManager.h"
@@ -20,8 +22,6 @@
 #include "services/analytics/FirebaseManager.h"
 #include "services/friends/SocialFriends.h"
 #include "services/game_services/GameServices.h"
-#include "online/RoomPlayers.h"
-#include "platform/multiplayer/MultiplayerClient.h"
 
 namespace {
 
@@ -38,9 +38,8 @@ std::string RewardedAdUnitId(size_t placement) {
 }
 
 std::shared_ptr<KartData> FindSpecificKart(const Round& round) {
-    const std::string wanted = Text::ToLower(round.specificKartName);
     auto kart = ListExtensions::FindFirst(GameData::KartsOf(round.generation), [&](const KartData& candidate) {
-        return Text::ToLower(candidate.name).find(wanted) != std::string::npos;
+        return Text::ContainsIgnoringCase(candidate.name, round.specificKartName);
     });
     if (!kart) Log::Warning("Kart \"{}\" not found in item database!", round.specificKartName);
     return kart;

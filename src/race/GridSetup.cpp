@@ -174,7 +174,7 @@ void GridSetup::SetupCameras(const Racer& racer, VehicleBase& vehicle) const {
         if (chaseCam) WeatherEffect::CreateWeatherEffect(round.weatherEffect, chaseCam->transform(), racer.RaceLogic());
     }
     const auto helmet = racer.DriverData->SelectedHelmet();
-    if (helmet && Text::ToLower(helmet->displayName).find(MIRRORED_HELMET) != std::string::npos) {
+    if (helmet && Text::ContainsIgnoringCase(helmet->displayName, MIRRORED_HELMET)) {
         RearViewCamera::CreateFromResource(racer.RaceLogic()->transform());
     }
 }

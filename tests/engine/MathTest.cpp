@@ -48,7 +48,7 @@ TEST(Curve, IsCubicBetweenItsKeysAndFlatBeyond) {
     };
     for (const auto [time, value] : {Case{-1, 0}, {0.5f, 0.15625f}, {1, 0.5f}, {3, 1}, {NAN, 0}})
         EXPECT_FLOAT_EQ(ease.Evaluate(time), value) << time;
-    EXPECT_FLOAT_EQ(Curve::Linear(1, 10, 3, 20).Evaluate(1.5f), 12.5f);
+    EXPECT_FLOAT_EQ((Curve{{{1, 10, 5, 5}, {3, 20, 5, 5}}}).Evaluate(1.5f), 12.5f);
 }
 
 TEST(RandomStream, ReplaysItsSeedAndNeverDrawsTheEnd) {

@@ -44,7 +44,7 @@ Routine Count(int& counter, int times) {
 
 Routine CountTwiceThenWait(int& counter, const bool& go) {
     co_await Count(counter, 2);
-    co_await WaitUntil([&] { return go; });
+    while (!go) co_await NextFrame{};
     counter = 100;
 }
 

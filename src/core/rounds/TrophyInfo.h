@@ -7,7 +7,7 @@
 #include "track/environment/RenderOptions.h"
 
 class Fields;
-class Material;
+struct Material;
 
 /// A round's podium sequence. The podium fills the second group of fields in, on a clone.
 struct TrophyInfo {

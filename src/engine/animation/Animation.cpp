@@ -52,11 +52,6 @@ bool Animation::CrossFadeQueued(std::string_view clipName, float seconds) {
     return state != nullptr;
 }
 
-void Animation::Stop() {
-    for (AnimationState& state : states_) Rewind(state);
-    queue.clear();
-}
-
 bool Animation::IsPlaying(std::string_view clipName) {
     const AnimationState* state = Find(clipName);
     return state && state->enabled;

@@ -35,8 +35,6 @@ public:
     /// Cross-fades when the others are about to end, which a looping one never is. Any other start cancels it.
     bool CrossFadeQueued(std::string_view clipName, float seconds);
 
-    /// Stops and rewinds every clip. The objects stay as they are.
-    void Stop();
     [[nodiscard]] bool IsPlaying(std::string_view clipName);
 
     /// Poses the objects now.
@@ -64,6 +62,6 @@ private:
     std::deque<AnimationState> states_;
     std::vector<QueuedFade> queue;
     std::vector<const std::string*> dueEvents;  ///< raised once every clip has moved on, since listeners start others
-    std::unique_ptr<PoseMixer> mixer;  ///< made when first needed
+    std::unique_ptr<PoseMixer> mixer;           ///< made when first needed
     bool poseIsStale = true;
 };

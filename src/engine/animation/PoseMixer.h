@@ -34,9 +34,9 @@ private:
     };
 
     void Bind(const AnimationClip& clip);
-    void Blend(const Playing& playing);
+    void Blend(const Playing& clip);
     void CommitLayer();
-    void Add(const Playing& playing);
+    void Add(const Playing& clip);
 
     Transform& root;
     std::vector<Slot> slots;

@@ -50,7 +50,7 @@ std::optional<AssetFile> Locate(std::string_view path, std::span<const std::stri
     for (const std::string& root : roots) {
         for (const std::string_view extension : extensions) {
             const std::string fileName = fmt::format("{}{}", path, extension);
-            const std::string location = root + "/" + fileName;
+            const std::string location = fmt::format("{}/{}", root, fileName);
             if (std::error_code error; fs::is_regular_file(location, error)) {
                 return AssetFile{std::string(path), fileName, location};
             }

@@ -21,6 +21,10 @@ std::string ToLower(std::string_view text) {
     return ShiftLetters(text, 'A', 'a');
 }
 
+bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
+    return ToLower(text).find(ToLower(part)) != std::string::npos;
+}
+
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view blanks = " \t\r\n";
     const std::size_t first = text.find_first_not_of(blanks);

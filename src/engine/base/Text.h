@@ -11,6 +11,7 @@ namespace Text {
 
 [[nodiscard]] std::string ToUpper(std::string_view text);
 [[nodiscard]] std::string ToLower(std::string_view text);
+[[nodiscard]] bool ContainsIgnoringCase(std::string_view text, std::string_view part);
 
 /// Without the white space at either end.
 [[nodiscard]] std::string_view Trim(std::string_view text);

@@ -84,10 +84,6 @@ bool WasPressed(Key key) {
     return state.held[Bit(key)] && !state.heldBefore[Bit(key)];
 }
 
-bool WasReleased(Key key) {
-    return !state.held[Bit(key)] && state.heldBefore[Bit(key)];
-}
-
 Vector3 acceleration() {
     const float lean = state.virtualTilt;
     return state.sensor.value_or(Vector3{lean, -std::sqrt(1.0f - lean * lean), 0.0f});

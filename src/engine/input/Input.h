@@ -30,7 +30,6 @@ namespace Input {
 
 [[nodiscard]] bool IsHeld(Key key);
 [[nodiscard]] bool WasPressed(Key key);
-[[nodiscard]] bool WasReleased(Key key);
 
 /// Gravity along the screen's axes, in g: x is positive while the device leans right.
 /// Without a sensor, the left and right keys ease a virtual tilt in and out.

@@ -10,11 +10,6 @@ float Slope(const Curve::Key& from, const Curve::Key& to) {
 
 }  // namespace
 
-Curve Curve::Linear(float startTime, float startValue, float endTime, float endValue) {
-    const float slope = Slope({startTime, startValue}, {endTime, endValue});
-    return {{{startTime, startValue, slope, slope}, {endTime, endValue, slope, slope}}};
-}
-
 float Curve::Evaluate(float time) const {
     if (keys.empty()) return 0.0f;
     if (!(time > keys.front().time)) return keys.front().value;
@@ -27,11 +22,6 @@ float Curve::Evaluate(float time) const {
     const float rest = 1.0f - t;
     return rest * rest * ((1.0f + 2.0f * t) * from.value + t * span * from.outTangent) +
            t * t * ((3.0f - 2.0f * t) * to->value - rest * span * to->inTangent);
-}
-
-void Curve::AddKey(Key key) {
-    const auto place = std::ranges::lower_bound(keys, key.time, {}, &Key::time);
-    if (place == keys.end() || place->time != key.time) keys.insert(place, key);
 }
 
 void Curve::SmoothTangents(std::size_t index) {

@@ -13,12 +13,8 @@ struct Curve {
 
     std::vector<Key> keys;  ///< by rising time
 
-    [[nodiscard]] static Curve Linear(float startTime, float startValue, float endTime, float endValue);
-
     /// 0 for a curve without keys.
     [[nodiscard]] float Evaluate(float time) const;
-    /// Keeps the keys in order. A second key at the same time is ignored.
-    void AddKey(Key key);
     /// Gives a key the tangent that runs smoothly through it without overshooting its neighbours.
     void SmoothTangents(std::size_t index);
 };

@@ -7,7 +7,6 @@
 namespace Math {
 namespace {
 
-constexpr float SHORTEST_SMOOTH_TIME = 0.0001f;
 constexpr float DIAGONAL = 0.70710678f;
 
 struct Gradient {
@@ -35,15 +34,6 @@ float Fade(float t) {
 }
 
 }  // namespace
-
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    const float stiffness = 2.0f / std::max(smoothTime, SHORTEST_SMOOTH_TIME);
-    const float decay = std::exp(-stiffness * deltaTime);
-    const float offset = current - target;
-    const float drift = (velocity + stiffness * offset) * deltaTime;
-    velocity = (velocity - stiffness * drift) * decay;
-    return target + (offset + drift) * decay;
-}
 
 float PerlinNoise(float x, float y) {
     const auto cellX = static_cast<std::uint32_t>(FloorToInt(x));

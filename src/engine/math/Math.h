@@ -65,11 +65,6 @@ template <class T>
     return delta > 180.0f ? delta - 360.0f : delta;
 }
 
-/// Degrees, the short way round.
-[[nodiscard]] inline float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
 /// Halves go to the even neighbour.
 [[nodiscard]] inline float Round(float value) {
     return std::nearbyint(value);
@@ -91,9 +86,6 @@ template <class T>
 [[nodiscard]] inline int CeilToInt(float value) {
     return ToInt(std::ceil(value));
 }
-
-/// A critically damped spring that arrives in about `smoothTime` seconds. The caller keeps `velocity` between calls.
-[[nodiscard]] float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 
 /// Smooth gradient noise in about 0..1, and 0.5 at whole coordinates.
 [[nodiscard]] float PerlinNoise(float x, float y);

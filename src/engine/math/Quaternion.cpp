@@ -76,10 +76,6 @@ Quaternion Quaternion::Lerp(Quaternion from, Quaternion to, float t) {
         .Normalized();
 }
 
-float Quaternion::Angle(Quaternion a, Quaternion b) {
-    return 2.0f * std::acos(std::min(std::abs(Dot(a, b)), 1.0f)) * Math::RAD_TO_DEG;
-}
-
 Vector3 Quaternion::EulerAngles() const {
     const Vector3 right = *this * Vector3::RIGHT;
     const Vector3 up = *this * Vector3::UP;

@@ -20,7 +20,6 @@ struct Quaternion {
     [[nodiscard]] static Quaternion Slerp(Quaternion from, Quaternion to, float t);
     /// Cheaper than `Slerp`, and as good between close rotations.
     [[nodiscard]] static Quaternion Lerp(Quaternion from, Quaternion to, float t);
-    [[nodiscard]] static float Angle(Quaternion a, Quaternion b);
 
     /// Pitch, yaw and roll, each in [0, 360).
     [[nodiscard]] Vector3 EulerAngles() const;

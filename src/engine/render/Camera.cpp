@@ -53,17 +53,14 @@ Handle<Camera> Camera::Main() {
     return found == enabledCameras.end() ? nullptr : *found;
 }
 
-const std::vector<Camera*>& Camera::All() {
-    return enabledCameras;
-}
-
 std::vector<Camera*> Camera::InDrawingOrder() {
     std::vector<Camera*> sorted = enabledCameras;
     std::ranges::stable_sort(sorted, {}, [](const Camera* camera) {
         return std::tuple(camera->isOverlay, camera->targetTexture == nullptr, camera->depth);
     });
     std::vector<Camera*> cameras;
-    for (Camera* camera : sorted) cameras.insert(camera->isOverlay ? PlaceOfOverlay(cameras, camera) : cameras.end(), camera);
+    for (Camera* camera : sorted)
+        cameras.insert(camera->isOverlay ? PlaceOfOverlay(cameras, camera) : cameras.end(), camera);
     return cameras;
 }
 
@@ -72,9 +69,9 @@ void Camera::Render() {
 }
 
 Rect Camera::pixelRect() const {
-    const Vector2 target = targetTexture ? Vector2{static_cast<float>(targetTexture->width()),
-                                                   static_cast<float>(targetTexture->height())}
-                                         : Screen::size();
+    const Vector2 target =
+        targetTexture ? Vector2{static_cast<float>(targetTexture->width()), static_cast<float>(targetTexture->height())}
+                      : Screen::size();
     return {rect.x * target.x, rect.y * target.y, rect.width * target.x, rect.height * target.y};
 }
 
@@ -110,7 +107,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const Rect pixels = pixelRect();
-    return ViewportToWorldPoint({(screen.x - pixels.x) / pixels.width, (screen.y - pixels.y) / pixels.height, screen.z});
+    return ViewportToWorldPoint(
+        {(screen.x - pixels.x) / pixels.width, (screen.y - pixels.y) / pixels.height, screen.z});
 }
 
 Ray Camera::ScreenPointToRay(Vector2 screen) const {

@@ -44,8 +44,6 @@ public:
 
     /// The first enabled camera with `isMain`; empty when there is none.
     [[nodiscard]] static Handle<Camera> Main();
-    /// The active and enabled cameras, in the order in which they were enabled.
-    [[nodiscard]] static const std::vector<Camera*>& All();
     /// The same, in the order in which they draw.
     [[nodiscard]] static std::vector<Camera*> InDrawingOrder();
 

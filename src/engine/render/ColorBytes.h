@@ -10,6 +10,7 @@ struct ColorBytes {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
 
     [[nodiscard]] static constexpr ColorBytes From(Color color) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is neither constexpr nor quick.
         const auto byte = [](float channel) { return static_cast<std::uint8_t>(Math::Clamp01(channel) * 255 + 0.5f); };
         return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
     }

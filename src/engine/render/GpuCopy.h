@@ -8,8 +8,8 @@ template <class Resource>
 struct GpuCopy {
     GpuCopy() = default;
     GpuCopy(const GpuCopy&) {}
-    GpuCopy& operator=(const GpuCopy&) {
-        resource.reset();
+    GpuCopy& operator=(const GpuCopy& other) {
+        if (this != &other) resource.reset();
         return *this;
     }
 

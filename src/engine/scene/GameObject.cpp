@@ -91,7 +91,6 @@ void GameObject::Wake(Component& component) {
 
 void GameObject::WakeInOrder(std::vector<Component*>& components) {
     std::ranges::stable_sort(components, {}, [](const Component* component) { return component->rank.order; });
-    World::Current().NoteTreeChange();
     for (Component* component : components) component->RefreshActivity();
 }
 

@@ -7,11 +7,6 @@ std::suspend_always Routine::promise_type::await_transform(NextFrame) {
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitForEndOfFrame) {
-    wait = {.kind = Wait::Kind::EndOfFrame};
-    return {};
-}
-
 std::suspend_always Routine::promise_type::await_transform(WaitForSeconds delay) {
     wait = {.kind = Wait::Kind::GameTime, .until = Time::time() + delay.seconds};
     return {};
@@ -19,11 +14,6 @@ std::suspend_always Routine::promise_type::await_transform(WaitForSeconds delay)
 
 std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtime delay) {
     wait = {.kind = Wait::Kind::RealTime, .until = Time::unscaledTime() + delay.seconds};
-    return {};
-}
-
-std::suspend_always Routine::promise_type::await_transform(const WaitUntil& until) {
-    wait = {.kind = Wait::Kind::Condition, .condition = until.condition};
     return {};
 }
 

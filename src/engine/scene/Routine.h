@@ -2,26 +2,16 @@
 
 #include <coroutine>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <utility>
 
 /// What a routine may `co_await`, besides another routine. Every wait lasts until the next frame at least.
 struct NextFrame {};
-struct WaitForEndOfFrame {};
 struct WaitForSeconds {
     float seconds;  ///< game time
 };
 struct WaitForSecondsRealtime {
     float seconds;
-};
-/// Asked once a frame. Capture only pointers and references: g++ 12 destroys other captures twice inside `co_await`.
-struct WaitUntil {
-    template <class Condition>
-    explicit WaitUntil(Condition condition) : condition(condition) {
-        static_assert(std::is_trivially_destructible_v<Condition>, "capture by reference");
-    }
-    std::function<bool()> condition;
 };
 
 /// A timed sequence, written as a coroutine and run by `Component::StartRoutine`.
@@ -30,11 +20,10 @@ class [[nodiscard]] Routine {
 public:
     /// What a suspended routine is waiting for.
     struct Wait {
-        enum class Kind { Frame, EndOfFrame, GameTime, RealTime, Condition };
+        enum class Kind { Frame, GameTime, RealTime };
 
         Kind kind = Kind::Frame;
         double until = 0.0;
-        std::function<bool()> condition;
     };
 
     struct promise_type {
@@ -45,10 +34,8 @@ public:
         void unhandled_exception() { failure = std::current_exception(); }
 
         std::suspend_always await_transform(NextFrame);
-        std::suspend_always await_transform(WaitForEndOfFrame);
         std::suspend_always await_transform(WaitForSeconds delay);
         std::suspend_always await_transform(WaitForSecondsRealtime delay);
-        std::suspend_always await_transform(const WaitUntil& until);
         std::suspend_always await_transform(Routine&& routine);
 
         Wait wait;

@@ -13,25 +13,20 @@ RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
     return handle;
 }
 
-void RoutineRunner::ResumeDue(bool endOfFrame) {
+void RoutineRunner::ResumeDue() {
     for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
         Task& task = *tasks[i];
-        if (*task.running && task.IsDue(endOfFrame)) task.Resume();
+        if (*task.running && task.IsDue()) task.Resume();
     }
     std::erase_if(tasks, [](const auto& task) { return !*task->running; });
 }
 
-bool RoutineRunner::Task::IsDue(bool endOfFrame) const {
+bool RoutineRunner::Task::IsDue() const {
     using Kind = Routine::Wait::Kind;
-    if (wait->kind == Kind::EndOfFrame) return endOfFrame;
-    if (endOfFrame || waitingSinceFrame == Time::frameCount()) return false;
+    if (waitingSinceFrame == Time::frameCount()) return false;
     if (wait->kind == Kind::GameTime) return Time::time() >= wait->until;
     if (wait->kind == Kind::RealTime) return Time::unscaledTime() >= wait->until;
-    if (wait->kind == Kind::Frame) return true;
-
-    bool met = true;
-    Guarded("A routine's condition", [&] { met = wait->condition(); });
-    return met;
+    return true;
 }
 
 void RoutineRunner::Task::Resume() {

@@ -14,8 +14,7 @@ public:
     /// Runs `routine` up to its first wait.
     RoutineHandle Start(Component& owner, Routine routine);
 
-    void ResumeAfterUpdate() { ResumeDue(false); }
-    void ResumeAtEndOfFrame() { ResumeDue(true); }
+    void ResumeDue();
 
 private:
     struct Task {
@@ -25,11 +24,9 @@ private:
         const Routine::Wait* wait = nullptr;
         std::int64_t waitingSinceFrame = 0;
 
-        [[nodiscard]] bool IsDue(bool endOfFrame) const;
+        [[nodiscard]] bool IsDue() const;
         void Resume();
     };
-
-    void ResumeDue(bool endOfFrame);
 
     std::vector<std::unique_ptr<Task>> tasks;
 };

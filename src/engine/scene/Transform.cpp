@@ -68,15 +68,6 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
     if (parent_) parent_->children_.push_back(this);
     Invalidate();
     owner.RefreshActivity();
-    ::World::Current().NoteTreeChange();
-}
-
-void Transform::SetSiblingIndex(int index) {
-    if (!parent_) return;
-    auto& siblings = parent_->children_;
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + Math::Clamp(index, 0, static_cast<int>(siblings.size())), this);
-    ::World::Current().NoteTreeChange();
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {

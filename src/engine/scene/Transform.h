@@ -48,7 +48,7 @@ public:
     /// Changes whenever `localToWorld` does, for those who cache what follows from it.
     [[nodiscard]] std::uint32_t version() const { return World().version; }
     [[nodiscard]] Vector3 TransformPoint(Vector3 local) const { return localToWorld().MultiplyPoint(local); }
-    [[nodiscard]] Vector3 InverseTransformPoint(Vector3 world) const;
+    [[nodiscard]] Vector3 InverseTransformPoint(Vector3 point) const;
     /// Directions are rotated but not scaled.
     [[nodiscard]] Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
     [[nodiscard]] Vector3 InverseTransformDirection(Vector3 world) const { return rotation().Inverse() * world; }
@@ -58,8 +58,6 @@ public:
     [[nodiscard]] const std::vector<Transform*>& children() const { return children_; }
     /// Becomes the last child of `newParent`, or a root. Keeps either its pose in the world or its local values.
     void SetParent(Transform* newParent, bool keepWorldPose = true);
-    /// Clamped to the number of siblings.
-    void SetSiblingIndex(int index);
     /// True of the transform itself too.
     [[nodiscard]] bool IsChildOf(const Transform& ancestor) const;
     /// A child by its exact name, or a deeper one by names joined with "/". Inactive objects are found too.

@@ -40,7 +40,7 @@ void World::RunFixedUpdate() {
 
 void World::RunUpdate() {
     Run(steps[FRAME]);
-    routines.ResumeAfterUpdate();
+    routines.ResumeDue();
 }
 
 void World::RunLateUpdate() {
@@ -48,7 +48,6 @@ void World::RunLateUpdate() {
 }
 
 void World::EndFrame() {
-    routines.ResumeAtEndOfFrame();
     DestroyDoomed();
     ReleaseDead();
 }

@@ -31,8 +31,6 @@ public:
     /// Oldest first; destroyed ones are among them until the end of the frame.
     [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     [[nodiscard]] std::vector<Component*> Components(bool includeInactive) const;
-    /// Changes whenever an object is activated, deactivated or moved in the tree.
-    [[nodiscard]] std::uint64_t treeVersion() const { return treeVersion_; }
 
 private:
     friend class Component;
@@ -61,7 +59,6 @@ private:
     void Doom(GameObject& object, float gameSeconds);
     void Doom(Component& component);
     void NoteDeath() { hasDead = true; }
-    void NoteTreeChange() { ++treeVersion_; }
     void Run(StepList& list);
     void StartNewcomers();
     void DestroyDoomed();
@@ -73,6 +70,5 @@ private:
     std::vector<DoomedObject> doomedObjects;
     std::vector<Handle<Component>> doomedComponents;
     std::uint64_t componentsMade = 0;
-    std::uint64_t treeVersion_ = 0;
     bool hasDead = false;
 };

@@ -15,8 +15,6 @@ public:
     [[nodiscard]] const std::string& text() const { return text_; }
     /// Cheap: the text is laid out only when it is drawn or measured.
     void SetText(std::string_view text);
-    /// What the letters cover, in canvas units.
-    [[nodiscard]] Vector2 PrintedSize() const { return Layout().size; }
 
     float fontSize = 64.0f;      ///< canvas units to the em, before any shrinking
     float lineSpacing = 1.1f;    ///< in ems

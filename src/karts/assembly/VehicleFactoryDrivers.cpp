@@ -1,17 +1,17 @@
 #include "core/catalogue/CosmeticData.h"
 #include "core/catalogue/DriverData.h"
+#include "engine/animation/Animation.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/render/GroundShadow.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
-#include "karts/assembly/VehicleFactory.h"
-#include "karts/animation/VehicleAnimator.h"
-#include "karts/paint/VehiclePaintShop.h"
-#include "engine/animation/Animation.h"
-#include "engine/render/GroundShadow.h"
 #include "engine/scene/Template.h"
+#include "karts/animation/VehicleAnimator.h"
+#include "karts/assembly/VehicleFactory.h"
+#include "karts/paint/VehiclePaintShop.h"
 
 namespace VehicleFactory {
 namespace {
@@ -25,10 +25,10 @@ constexpr float STANDING_HEIGHT = 1.6f;  // with a hat on
 using Silhouette = std::shared_ptr<const Material>;
 
 template <class SomeRenderer>
-std::vector<Handle<SomeRenderer>> RenderersNamed(const GameObject& driver, std::string_view lowerCaseText) {
+std::vector<Handle<SomeRenderer>> RenderersNamed(const GameObject& driver, std::string_view part) {
     auto renderers = driver.GetComponentsInChildren<SomeRenderer>();
     std::erase_if(renderers, [&](const Handle<SomeRenderer>& renderer) {
-        return Text::ToLower(renderer->gameObject().name).find(lowerCaseText) == std::string::npos;
+        return !Text::ContainsIgnoringCase(renderer->gameObject().name, part);
     });
     return renderers;
 }

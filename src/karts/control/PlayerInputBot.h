@@ -15,7 +15,7 @@ public:
         float steering = 0.0f;  ///< the least that gets it past on that side
     };
 
-    PlayerInputBot(Handle<Transform> transform, Handle<VehicleRaceLogic> logic, Handle<VehicleBase> vehicle);
+    PlayerInputBot(Handle<Transform> kart, Handle<VehicleRaceLogic> raceLogic, Handle<VehicleBase> body);
 
     void UpdateInput(float deltaTime) override;
     void RandomiseBehaviour(int seed) override;

@@ -26,7 +26,7 @@ public:
     };
 
     /// The body's object needs its box collider, at the height of whose centre the tyre pushes.
-    VehicleWheel(Handle<RigidBody> rigidBody, Setup setup);
+    VehicleWheel(Handle<RigidBody> rigidBody, Setup tyre);
 
     /// Finds out whether the tyre touches. A plane that is not below it changes nothing.
     void UpdateGroundNormal(const Plane& groundPlane);

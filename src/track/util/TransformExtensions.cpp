@@ -6,11 +6,10 @@
 namespace Brumblo::TransformExtensions {
 namespace {
 
-void CollectMatches(Transform& transform, const std::string& lowerName, std::vector<Handle<Transform>>& matches) {
-    if (Text::ToLower(transform.gameObject().name).find(lowerName) != std::string::npos)
-        matches.emplace_back(&transform);
+void CollectMatches(Transform& transform, std::string_view name, std::vector<Handle<Transform>>& matches) {
+    if (Text::ContainsIgnoringCase(transform.gameObject().name, name)) matches.emplace_back(&transform);
     for (Transform* child : transform.children()) {
-        if (child->gameObject().activeSelf()) CollectMatches(*child, lowerName, matches);
+        if (child->gameObject().activeSelf()) CollectMatches(*child, name, matches);
     }
 }
 
@@ -30,7 +29,7 @@ void SetPositionZ(Transform& transform, float value) {
 
 std::vector<Handle<Transform>> FindAllChildren(Transform& root, std::string_view name) {
     std::vector<Handle<Transform>> matches;
-    CollectMatches(root, Text::ToLower(name), matches);
+    CollectMatches(root, name, matches);
     return matches;
 }
 

@@ -13,7 +13,7 @@ public:
 
     void Clear();
     /// An automatic countdown keeps its own time, and goes on where it was when it is asked for again after a pause.
-    void SetToReady(bool autoCountdown);
+    void SetToReady(bool automatic);
     /// Ignored by an automatic countdown.
     void SetCountdownTimeRemaining(float timeInSeconds);
     void SetToGo();
