@@ -2,7 +2,18 @@
 
 import furniture as f
 import paintwork
-from paintwork import BACK, DOOR_HEIGHT, DOOR_WIDTH, FRONT, HEIGHT, LAMPS, TURNTABLE_HEIGHT, TURNTABLE_RADIUS, WIDTH
+from paintwork import (
+    BACK,
+    DOOR_HEIGHT,
+    DOOR_WIDTH,
+    FRONT,
+    HEIGHT,
+    LAMPS,
+    TURNTABLE_HEIGHT,
+    TURNTABLE_RADIUS,
+    WIDTH,
+    painted,
+)
 
 from art.colour import COIN, GO, INK, PANEL, RACE_RED, SKY
 from art.model import Material, Node, emit_model, join, lathe, occluded, quad, sheet
@@ -70,10 +81,6 @@ posters = join(
     for i, (x, tilt) in enumerate(((-5.2, 3), (6.6, -3)))
 )
 outdoors = quad(DOOR_WIDTH + 1.4, 2.5).moved(0, 1.05, BACK + 0.3)
-
-
-def painted(name, mesh, picture):
-    return Node(name, mesh, Material(name, texture=picture, unlit=True))
 
 
 emit_model(

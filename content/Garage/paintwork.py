@@ -3,6 +3,7 @@
 import numpy as np
 
 from art.colour import COIN, GEM, INK, PANEL, PAPER, RACE_RED, SKY
+from art.model import Material, Node
 from art.texture import coordinates, noise, smoothstep, svg, to_pixels
 from Workshop.drawing import chequers, rect
 
@@ -19,6 +20,10 @@ def words(text, x, y, size, colour, outline=INK):
     style = f'fill="{colour}" stroke="{outline}" stroke-width="16" stroke-linejoin="round" paint-order="stroke"'
     place = f'transform="translate({x} {y}) scale({size / 100})"'
     return f'<text {place} font-size="100" text-anchor="middle" {style}>{text}</text>'
+
+
+def painted(name, mesh, picture=None):
+    return Node(name, mesh, Material(name, texture=picture, unlit=True))
 
 
 def lit(picture, light):

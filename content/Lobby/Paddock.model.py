@@ -4,6 +4,7 @@ import backdrops
 import numpy as np
 from backdrops import BACK, FRONT, PLACES, PLINTH_RADIUS, SKY_HEIGHT, SKY_WIDTH, WIDTH
 from Garage import furniture as f
+from Garage.paintwork import painted
 
 from art.colour import COIN, GEM, GO, INK, PANEL, PAPER, RACE_RED, SKY, darker, lighter
 from art.model import (
@@ -165,10 +166,6 @@ stands = join(grandstand().moved(2.3, 0, 6.2), grandstand().moved(-9.5, 0, 6.2))
 lights = join(string_of_lights(7.5, 0.42, 26).moved(x, 3.95, 2.5) for x in (-7.5, 0, 7.5))
 ground = sheet([[(x, 0, z) for x in (-WIDTH / 2, WIDTH / 2)] for z in (BACK, FRONT)])
 plinths = list(zip(PLACES, COLOURS))
-
-
-def painted(name, mesh, picture=None):
-    return Node(name, mesh, Material(name, texture=picture, unlit=True))
 
 
 def turning(t):

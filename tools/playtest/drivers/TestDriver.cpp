@@ -9,16 +9,11 @@
 #include "playtest/drivers/ExpertDriver.h"
 #include "race/RaceManager.h"
 
-namespace {
-
-/// Empty unless the player is in a race and has yet to finish it.
 Handle<VehicleDynamicsPlayer> KartToDrive() {
     const std::shared_ptr<Racer>& player = RaceManager::Instance().LocalPlayer;
     if (!player || player->State == Racer::RaceState::Finished) return {};
     return player->Vehicle().As<VehicleDynamicsPlayer>();
 }
-
-}  // namespace
 
 Skill SkillNamed(std::string_view name) {
     if (name == "expert") return Skill::Expert;

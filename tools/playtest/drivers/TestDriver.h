@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/base/Handle.h"
 #include "karts/KartsFwd.h"
 #include "playtest/drivers/Skill.h"
 
@@ -28,6 +29,9 @@ protected:
     /// Fires whatever the kart picks up.
     static void FirePowerups(const VehicleDynamicsPlayer& kart);
 };
+
+/// Empty unless the player is in a race and has yet to finish it.
+[[nodiscard]] Handle<VehicleDynamicsPlayer> KartToDrive();
 
 /// Waits for a race to be set up, then drives it until the player finishes; false if the driver gave up.
 /// `runFrame` stands in for the game's plain step, for a caller who wants to watch.

@@ -24,10 +24,7 @@ constexpr float LONGEST_PAUSE_SECONDS = 1.5f;
 constexpr float HASTY_SHARE = 0.5f;
 
 Handle<VehicleDynamicsPlayer> KartInARunningRace() {
-    const auto& player = RaceManager::Instance().LocalPlayer;
-    if (!player || !player->Vehicle() || player->State == Racer::RaceState::Finished || Time::timeScale() == 0.0f)
-        return {};
-    return player->Vehicle()->GetComponent<VehicleDynamicsPlayer>();
+    return Time::timeScale() == 0.0f ? Handle<VehicleDynamicsPlayer>() : KartToDrive();
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ bool Font::LoadOutline(char32_t character) const {
 
 Font::Glyph Font::Rasterise(char32_t character) const {
     // Distances are taken from the filled picture rather than from the outline, whose contours may overlap.
-    const FT_GlyphSlotRec* slot = face->glyph;
+    FT_GlyphSlot slot = face->glyph;
     if (!LoadOutline(character) || FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 ||
         FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
         return {};
