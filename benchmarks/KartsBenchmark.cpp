@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/catalogue/GameData.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/loading/Template.h"
 #include "karts/VehicleRaceLogic.h"
 #include "karts/assembly/VehicleFactory.h"
 #include "karts/assembly/VehicleFactoryDataAdapter.h"

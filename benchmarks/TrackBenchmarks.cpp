@@ -2,8 +2,8 @@
 
 #include "core/rounds/Round.h"
 #include "engine/assets/Fields.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "engine/scene/loading/Template.h"
 #include "race/RaceManager.h"
 #include "support/TestEngine.h"
 #include "track/RaceTrack.h"

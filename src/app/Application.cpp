@@ -5,18 +5,18 @@
 #include "app/ComponentOrder.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Guarded.h"
+#include "engine/base/MainThread.h"
 #include "engine/input/Input.h"
 #include "engine/input/Lifecycle.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Graphics.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/loading/Scenes.h"
+#include "platform/analytics/AnalyticsLog.h"
 #include "platform/device/System.h"
 #include "platform/device/Window.h"
-#include "platform/preferences/Preferences.h"
-#include "engine/base/MainThread.h"
-#include "platform/analytics/AnalyticsLog.h"
 #include "platform/game_services/GameServicesClient.h"
 #include "platform/multiplayer/MultiplayerClient.h"
+#include "platform/preferences/Preferences.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/base/Text.h"
 #include "engine/input/Lifecycle.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/loading/Scenes.h"
 #include "online/RoomPlayers.h"
 #include "platform/multiplayer/MultiplayerClient.h"
 #include "race/RaceManager.h"

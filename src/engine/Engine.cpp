@@ -8,12 +8,12 @@
 #include "engine/input/Lifecycle.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/Scenes.h"
+#include "engine/render/renderers/Renderer.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/scene/loading/Scenes.h"
 #include "engine/tween/Tweens.h"
-#include "engine/widgets/Canvas.h"
+#include "engine/widgets/canvas/Canvas.h"
 
 /// The world comes last, so that its components leave the other modules before those go.
 struct Engine::Modules {

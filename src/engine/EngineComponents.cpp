@@ -8,10 +8,10 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GroundShadow.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ReflectionProbe.h"
+#include "engine/render/renderers/GroundShadow.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/widgets/WidgetComponents.h"
 

@@ -1,6 +1,6 @@
 #include "menus/UIStartMenu.h"
 
-#include "core/catalogue/DriverData.h"
+#include "core/catalogue/drivers/DriverData.h"
 #include "core/profile/PlayerSettings.h"
 #include "engine/assets/Fields.h"
 #include "engine/widgets/Button.h"

@@ -9,14 +9,14 @@
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/base/Guarded.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/loading/Scenes.h"
+#include "online/race/RaceControllerMultiplayer.h"
 #include "race/RaceControllerSinglePlayer.h"
 #include "race/RaceSettlement.h"
 #include "race/cameras/CinematicCamera.h"
 #include "ui/UImanager.h"
 #include "ui/hud/UIRacingHUD.h"
 #include "ui/screens/UIsingleplayerRaceResults.h"
-#include "online/race/RaceControllerMultiplayer.h"
 
 namespace {
 

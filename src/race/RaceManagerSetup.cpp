@@ -8,7 +8,7 @@
 #include "core/rounds/Round.h"
 #include "core/util/GameObjectExtensions.h"
 #include "engine/assets/Assets.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/loading/Template.h"
 #include "karts/effects/SkidMarkSystem.h"
 #include "race/GridSetup.h"
 #include "race/RaceManager.h"

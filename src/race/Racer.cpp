@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "core/catalogue/DriverData.h"
+#include "core/catalogue/drivers/DriverData.h"
 #include "engine/base/Text.h"
 #include "karts/VehicleRaceLogic.h"
 #include "karts/control/VehicleController.h"

@@ -4,7 +4,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/loading/Template.h"
 #include "track/CircuitCheck.h"
 #include "track/RacingLine.h"
 #include "track/StartingGrid.h"

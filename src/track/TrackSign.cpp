@@ -2,8 +2,8 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Texture.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "engine/render/resources/Texture.h"
 
 void TrackSign::Declare(Fields& fields) {
     fields.Require("signBase", signBase);

@@ -6,7 +6,7 @@
 
 #include "core/catalogue/GameData.h"
 #include "core/rounds/RoundDatabase.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/loading/Template.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/catalogue/DriverData.h"
-#include "core/catalogue/KartData.h"
+#include "core/catalogue/drivers/DriverData.h"
+#include "core/catalogue/karts/KartData.h"
 #include "core/util/EnumExtensions.h"
 #include "core/util/IntExtensionsMethods.h"
 #include "core/util/ListExtensions.h"

@@ -4,7 +4,7 @@
 #include "core/QualityManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/input/Lifecycle.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/loading/Scenes.h"
 #include "race/RaceManager.h"
 
 namespace {

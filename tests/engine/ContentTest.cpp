@@ -2,7 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/loading/Template.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/input/Lifecycle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/loading/Scenes.h"
 #include "support/Near.h"
 #include "support/TestEngine.h"
 

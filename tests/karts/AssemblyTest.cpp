@@ -1,6 +1,6 @@
 #include "core/catalogue/GameData.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "karts/ProvingGround.h"
 #include "karts/animation/VehicleAnimator.h"
 #include "karts/assembly/VehicleFactory.h"

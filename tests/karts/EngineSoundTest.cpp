@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/loading/Template.h"
 #include "karts/sound/EngineSoundSystem.h"
 #include "support/TestEngine.h"
 

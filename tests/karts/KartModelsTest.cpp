@@ -5,9 +5,9 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/assets/Assets.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/Model.h"
+#include "engine/render/resources/Material.h"
+#include "engine/render/resources/Mesh.h"
+#include "engine/render/resources/Model.h"
 #include "karts/assembly/VehicleFactory.h"
 #include "support/TestEngine.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Texture.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "engine/render/resources/Texture.h"
 #include "karts/ShowKart.h"
 #include "karts/paint/NumberPlateGenerator.h"
 #include "karts/paint/VehiclePaintShop.h"

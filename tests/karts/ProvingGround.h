@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/catalogue/KartData.h"
+#include "core/catalogue/karts/KartData.h"
 #include "karts/VehicleRaceLogic.h"
 #include "karts/control/VehicleController.h"
 #include "karts/dynamics/VehicleBase.h"

@@ -7,7 +7,7 @@
 #include "core/catalogue/GameData.h"
 #include "core/rounds/RoundDatabase.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/loading/Template.h"
 #include "playtest/ChildProcess.h"
 #include "playtest/PlayedGame.h"
 #include "playtest/TemporaryFolder.h"

@@ -5,7 +5,7 @@
 #include "core/GameScreens.h"
 #include "core/catalogue/GameData.h"
 #include "core/rounds/Round.h"
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Texture.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "menus/friends/UIplayerPortrait.h"

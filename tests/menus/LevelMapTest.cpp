@@ -1,5 +1,5 @@
 #include "core/rounds/RoundDatabase.h"
-#include "engine/widgets/Canvas.h"
+#include "engine/widgets/canvas/Canvas.h"
 #include "menus/UIModeMenu.h"
 #include "menus/UIStartMenu.h"
 #include "menus/map/UILevelMapController.h"

@@ -1,7 +1,7 @@
 #include "core/catalogue/GameData.h"
 #include "core/rounds/Round.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/loading/Scenes.h"
 #include "menus/UIStartMenu.h"
 #include "menus/podium/TrophySceneManager.h"
 #include "online/lobby/UIMultiplayerLobbyDriver.h"

@@ -11,7 +11,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/loading/Scenes.h"
 #include "karts/VehicleRaceLogic.h"
 #include "online/LossyRelay.h"
 #include "online/OnlinePlayer.h"

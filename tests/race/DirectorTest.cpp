@@ -1,7 +1,7 @@
 #include "core/catalogue/Booster.h"
 #include "core/catalogue/GameData.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/loading/Scenes.h"
 #include "karts/dynamics/VehicleDynamicsBot.h"
 #include "karts/dynamics/VehicleEngine.h"
 #include "support/RaceGame.h"

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "playtest/PlayCommand.h"
 #include "playtest/TemporaryFolder.h"
+#include "playtest/commands/PlayCommand.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/analytics/UserProperties.h"
 
@@ -28,24 +28,29 @@ struct Analytics : testing::Test {
 }  // namespace
 
 TEST_F(Analytics, ARaceThatIsQuitLeavesExactlyItsEvents) {
-    std::ofstream(folder.path() + "/script") << "until PLAY\nrestart\nstore tutorial 0\nstore avatarPopup_shown_round_preRace0 1\n"
-        "tap OnPlayBtn\ntap OnNextBtn\ntap OnNextBtn\ntap OnNextBtn\nuntil-race Racing\nkey Escape\ntap OnExitBtn\nuntil-scene Menus\n";
-    ASSERT_TRUE(RunPlayCommand({.game = {.dataFolder = folder.path(), .display = Application::Display::None}}, folder.path() + "/script", true));
+    std::ofstream(folder.path() + "/script")
+        << "until PLAY\nrestart\nstore tutorial 0\nstore avatarPopup_shown_round_preRace0 1\n"
+           "tap OnPlayBtn\ntap OnNextBtn\ntap OnNextBtn\ntap OnNextBtn\nuntil-race Racing\nkey Escape\ntap "
+           "OnExitBtn\nuntil-scene Menus\n";
+    ASSERT_TRUE(RunPlayCommand({.game = {.dataFolder = folder.path(), .display = Application::Display::None}},
+                               folder.path() + "/script", true));
 
     std::vector<std::string> events;
     for (const Json& line : Lines()) {
-        const std::string detail = line["name"] == "user_properties" ? std::to_string(line["parameters"].size()) : line["parameters"].dump();
+        const std::string detail =
+            line["name"] == "user_properties" ? std::to_string(line["parameters"].size()) : line["parameters"].dump();
         events.push_back(line["sink"].get<std::string>() + " " + line["name"].get<std::string>() + " " + detail);
     }
-    EXPECT_THAT(events, testing::ElementsAre("Service user_properties 20",
-                                             R"(Engine level_start {"level_name":"1"})",
-                                             R"(Service level_start {"mode":"singleplayer","level_name":"1"})",
-                                             R"(Engine level_quit {"mode":"singleplayer","level_name":"1"})",
-                                             R"(Service level_end {"mode":"singleplayer","level_name":"1","type":"quit"})"));
+    EXPECT_THAT(events,
+                testing::ElementsAre("Service user_properties 20", R"(Engine level_start {"level_name":"1"})",
+                                     R"(Service level_start {"mode":"singleplayer","level_name":"1"})",
+                                     R"(Engine level_quit {"mode":"singleplayer","level_name":"1"})",
+                                     R"(Service level_end {"mode":"singleplayer","level_name":"1","type":"quit"})"));
 }
 
 TEST_F(Analytics, UserPropertiesKeepToTheServicesLimits) {
-    AnalyticsLog::Parameters properties{{std::string(25, 'n'), "refused"}, {std::string(24, 'n'), std::string(40, 'v')}};
+    AnalyticsLog::Parameters properties{{std::string(25, 'n'), "refused"},
+                                        {std::string(24, 'n'), std::string(40, 'v')}};
     for (int i = 0; i < 30; ++i) properties.emplace_back(std::to_string(i), "");
     {
         const AnalyticsLog log(file);

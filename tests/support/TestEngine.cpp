@@ -4,7 +4,7 @@
 
 #include "app/ComponentOrder.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/loading/Template.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/rounds/Round.h"
 #include "engine/assets/Fields.h"
 #include "engine/math/Plane.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "race/RaceManager.h"
 #include "track/CircuitCheck.h"

@@ -1,8 +1,8 @@
 #include "OnOval.h"
 #include "core/rounds/Round.h"
 #include "engine/assets/Fields.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Texture.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "engine/render/resources/Texture.h"
 #include "track/TrackSign.h"
 #include "track/items/TrackItem.h"
 #include "track/items/TrackItemManager.h"
@@ -104,9 +104,9 @@ TEST_F(Items, AnEnvironmentsLookDoesNotLeakIntoSharedMaterials) {
 }
 
 TEST_F(Items, RowsInContentBecomeRecordsThatAClonedSetOwns) {
-    const auto set = DataNode::Parse(R"({"items": [{"templateName": "Coin", "rows": [[-2, 1.7, 3, 2, 0.2]]}]})",
-                                     "round.json")
-                         .As<ItemSet>();
+    const auto set =
+        DataNode::Parse(R"({"items": [{"templateName": "Coin", "rows": [[-2, 1.7, 3, 2, 0.2]]}]})", "round.json")
+            .As<ItemSet>();
     ASSERT_EQ(set.Length(), 3);
     ItemSet clone = set.Clone();
     clone.ReverseTrack(2.999f);
@@ -125,7 +125,8 @@ TEST_F(Items, SignsShowTheRoundsPictureOrTheirOwn) {
                                                                 {"Sign", "", nullptr, 0},
                                                                 {"Gantry", "none", nullptr, 1}}) {
         const LogCapture log;
-        const auto sign = Instantiate(std::string("TrackItems/Scenery/Trackside/") + signTemplate)->GetComponent<TrackSign>();
+        const auto sign =
+            Instantiate(std::string("TrackItems/Scenery/Trackside/") + signTemplate)->GetComponent<TrackSign>();
         const auto ownPicture = sign->signBase->material->baseMap;
         sign->SetSignOverride(name);
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scene/Template.h"
+#include "engine/scene/loading/Template.h"
 #include "support/Near.h"
 #include "support/TestEngine.h"
 #include "track/RaceTrack.h"

@@ -1,5 +1,5 @@
 #include "OnOval.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "track/contact/TrackCollider.h"
 #include "track/contact/TrackMaterial.h"
 #include "track/meshes/TrackMesh.h"

@@ -1,7 +1,7 @@
 #include "core/catalogue/GameData.h"
 #include "core/rounds/Round.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/loading/Scenes.h"
 #include "engine/widgets/Panel.h"
 #include "menus/UIModeMenu.h"
 #include "menus/currency/UICurrencyDisplay.h"

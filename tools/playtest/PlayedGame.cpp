@@ -8,10 +8,10 @@
 
 #include "engine/input/Screen.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Texture.h"
 #include "engine/scene/Time.h"
-#include "engine/widgets/Canvas.h"
-#include "engine/widgets/TouchArea.h"
+#include "engine/widgets/canvas/Canvas.h"
+#include "engine/widgets/touch/TouchArea.h"
 
 namespace {
 

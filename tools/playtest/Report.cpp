@@ -8,7 +8,7 @@
 #include "core/profile/PlayerSettings.h"
 #include "engine/base/Log.h"
 #include "engine/input/Lifecycle.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/loading/Scenes.h"
 #include "playtest/PlayedGame.h"
 #include "race/RaceManager.h"
 

@@ -1,13 +1,13 @@
 #include <fmt/core.h>
 
 #include "app/CommandLine.h"
-#include "playtest/CircuitsCommand.h"
-#include "playtest/MeasureCommand.h"
-#include "playtest/PlayCommand.h"
-#include "playtest/ShowroomCommand.h"
-#include "playtest/SnapshotCommand.h"
 #include "playtest/TemporaryFolder.h"
 #include "playtest/career/CareerCommand.h"
+#include "playtest/commands/CircuitsCommand.h"
+#include "playtest/commands/MeasureCommand.h"
+#include "playtest/commands/PlayCommand.h"
+#include "playtest/commands/ShowroomCommand.h"
+#include "playtest/commands/SnapshotCommand.h"
 #include "playtest/monkey/MonkeyCommand.h"
 #include "playtest/race/RaceCommand.h"
 

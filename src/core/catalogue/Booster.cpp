@@ -5,7 +5,7 @@
 #include "core/util/ListExtensions.h"
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioController.h"
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Texture.h"
 
 namespace Game_Data {
 

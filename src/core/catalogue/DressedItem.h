@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/catalogue/CosmeticData.h"
+#include "core/catalogue/cosmetics/CosmeticData.h"
 
 namespace Game_Data {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/catalogue/BoostersData.h"
-#include "core/catalogue/CosmeticsData.h"
-#include "core/catalogue/DriversData.h"
-#include "core/catalogue/KartsData.h"
+#include "core/catalogue/cosmetics/CosmeticsData.h"
+#include "core/catalogue/drivers/DriversData.h"
+#include "core/catalogue/karts/KartsData.h"
 
 /// The catalogue of everything the player can own, loaded once at start-up. Everyone is handed the same records;
 /// ownership lives in the profile, while pips, applied cosmetics, stock and sales live on the records.

@@ -4,11 +4,11 @@
 
 #include "core/GameManager.h"
 #include "core/catalogue/Booster.h"
+#include "core/profile/ProfileReports.h"
 #include "core/rounds/RoundDatabase.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioController.h"
-#include "engine/render/Texture.h"
-#include "core/profile/ProfileReports.h"
+#include "engine/render/resources/Texture.h"
 #include "services/analytics/UserProperties.h"
 
 namespace Brumblo {

@@ -5,7 +5,7 @@
 #include "core/util/EnumExtensions.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Text.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/loading/Template.h"
 #include "track/RaceTrack.h"
 #include "track/environment/Environment.h"
 #include "track/items/TrackItemManager.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "core/catalogue/KartData.h"
+#include "core/catalogue/karts/KartData.h"
 #include "core/rounds/RoundSaveData.h"
 #include "core/rounds/TrophyInfo.h"
 #include "track/items/TrackItemSet.h"

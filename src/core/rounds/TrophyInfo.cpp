@@ -1,7 +1,7 @@
 #include "core/rounds/TrophyInfo.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 
 void TrophyInfo::Declare(Fields& fields) {
     fields.Add("showTrophySequence", showTrophySequence);

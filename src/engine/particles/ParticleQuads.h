@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Quaternion.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/resources/Mesh.h"
 
 class Camera;
 

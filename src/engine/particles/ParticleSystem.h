@@ -4,8 +4,8 @@
 
 #include "engine/math/Curve.h"
 #include "engine/math/RandomStream.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/renderers/Renderer.h"
+#include "engine/render/resources/Mesh.h"
 
 /// Emits small pictures that fly, grow and fade, drawn with the renderer's material (docs/rendering.md).
 /// A particle's whole flight follows from how it was born, so particles cost nothing per frame until a camera sees

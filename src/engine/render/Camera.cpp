@@ -5,7 +5,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/resources/RenderTexture.h"
 #include "engine/scene/Time.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/resources/RenderTexture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/render/RenderSettings.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 
 RenderSettings& RenderSettings::Current() {
     static RenderSettings current;

@@ -4,8 +4,8 @@
 #include "engine/audio/AudioController.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Ease.h"
-#include "engine/widgets/CanvasState.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/canvas/CanvasState.h"
 
 namespace {
 

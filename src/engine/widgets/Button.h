@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/math/Color.h"
-#include "engine/widgets/TouchArea.h"
+#include "engine/widgets/touch/TouchArea.h"
 
 class Sprite;
 class Texture;

@@ -1,7 +1,7 @@
 #include "engine/widgets/Label.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/widgets/Brush.h"
+#include "engine/widgets/canvas/Brush.h"
 #include "engine/widgets/text/Font.h"
 
 namespace {

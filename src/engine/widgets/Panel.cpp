@@ -1,8 +1,8 @@
 #include "engine/widgets/Panel.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/widgets/CanvasState.h"
-#include "engine/widgets/WorldRect.h"
+#include "engine/widgets/canvas/CanvasState.h"
+#include "engine/widgets/canvas/WorldRect.h"
 
 void Panel::Declare(Fields& fields) {
     fields.Add("alpha", alpha_);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
-#include "engine/widgets/CanvasElement.h"
+#include "engine/widgets/canvas/CanvasElement.h"
 
 /// A layer of the interface: it orders, fades and clips everything below its object.
 class Panel : public CanvasElement {

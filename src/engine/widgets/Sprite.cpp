@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/assets/Fields.h"
-#include "engine/render/Texture.h"
-#include "engine/widgets/Brush.h"
+#include "engine/render/resources/Texture.h"
+#include "engine/widgets/canvas/Brush.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/widgets/Insets.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/layout/Insets.h"
 
 class Texture;
 

@@ -1,7 +1,7 @@
 #include "engine/widgets/Widget.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/widgets/CanvasState.h"
+#include "engine/widgets/canvas/CanvasState.h"
 
 void Widget::Declare(Fields& fields) {
     fields.Add("size", size);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/widgets/CanvasElement.h"
-#include "engine/widgets/Pivot.h"
+#include "engine/widgets/canvas/CanvasElement.h"
+#include "engine/widgets/layout/Pivot.h"
 
 /// A rectangle of the interface, in canvas units. By itself it draws nothing, and serves as a container.
 class Widget : public CanvasElement {

@@ -1,7 +1,7 @@
 #include "karts/animation/UVAnimation.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/renderers/Renderer.h"
 #include "engine/scene/Time.h"
 
 void UVAnimation::Declare(Fields& fields) {

@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/animation/Animation.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/scene/Template.h"
+#include "engine/render/renderers/GroundShadow.h"
+#include "engine/scene/loading/Template.h"
 #include "karts/VehicleRaceLogic.h"
+#include "karts/animation/VehicleAnimator.h"
 #include "karts/assembly/VehicleWheelModel.h"
 #include "karts/dynamics/VehicleDynamicsBot.h"
 #include "karts/dynamics/VehicleDynamicsPlayer.h"
 #include "karts/dynamics/VehicleEngine.h"
-#include "track/contact/TrackCollider.h"
-#include "karts/animation/VehicleAnimator.h"
 #include "karts/sound/EngineSoundSystem.h"
-#include "engine/animation/Animation.h"
-#include "engine/render/GroundShadow.h"
+#include "track/contact/TrackCollider.h"
 
 namespace VehicleFactory {
 namespace {

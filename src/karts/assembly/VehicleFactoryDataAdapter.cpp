@@ -1,16 +1,16 @@
 #include "karts/assembly/VehicleFactoryDataAdapter.h"
 
-#include "core/catalogue/CosmeticData.h"
 #include "core/catalogue/GameData.h"
-#include "core/catalogue/KartData.h"
+#include "core/catalogue/cosmetics/CosmeticData.h"
+#include "core/catalogue/karts/KartData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "karts/animation/VehicleAnimator.h"
 #include "karts/assembly/VehicleFactory.h"
 #include "karts/dynamics/VehicleDynamicsBot.h"
 #include "karts/dynamics/VehicleDynamicsPlayer.h"
-#include "karts/animation/VehicleAnimator.h"
-#include "karts/paint/VehiclePaintShop.h"
 #include "karts/paint/NumberPlateGenerator.h"
+#include "karts/paint/VehiclePaintShop.h"
 
 namespace VehicleFactoryDataAdapter {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 
 namespace {
 

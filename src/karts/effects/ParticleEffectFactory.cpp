@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/loading/Template.h"
 #include "track/util/TransformExtensions.h"
 
 namespace ParticleEffectFactory {

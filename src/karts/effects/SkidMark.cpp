@@ -1,6 +1,6 @@
 #include "karts/effects/SkidMark.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 
 namespace Brumblo::Racing {
 namespace {

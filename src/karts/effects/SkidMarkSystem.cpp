@@ -3,7 +3,7 @@
 #include <ranges>
 
 #include "engine/assets/Fields.h"
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 #include "engine/scene/Time.h"
 
 namespace Brumblo::Racing {

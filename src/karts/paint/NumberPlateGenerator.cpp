@@ -3,8 +3,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/math/Math.h"
-#include "engine/render/Material.h"
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Material.h"
+#include "engine/render/resources/Texture.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
-#include "engine/render/Texture.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
+#include "engine/render/resources/Texture.h"
 #include "karts/animation/VehicleAnimator.h"
 #include "track/util/TransformExtensions.h"
 
@@ -82,8 +82,7 @@ void ApplyMaterialToPart(const VehicleAnimator& vehicle, const std::shared_ptr<c
     for (const Handle<Transform>& top : GetTransformsForPartType(vehicle, part)) {
         for (const Handle<Renderer>& renderer : MeshRenderersUnder(top->gameObject())) {
             const Material* current = renderer->material.get();
-            if (wanted.empty() || (current && Text::ToLower(current->name) == wanted))
-                renderer->material = material;
+            if (wanted.empty() || (current && Text::ToLower(current->name) == wanted)) renderer->material = material;
         }
     }
 }
@@ -133,10 +132,11 @@ std::shared_ptr<const Texture> TryLoadTextureFromResource(std::string_view asset
 }
 
 std::shared_ptr<Material> CreateBlackoutMaterial() {
-    return std::make_shared<Material>(Material{.baseColor = Color::BLACK,
-                                               .baseMap = Assets::Load<Texture>(PathOf(paintShopTexturesFolder, BLACKOUT)),
-                                               .gloss = BLACKOUT_GLOSS,
-                                               .specColor = BLACKOUT_SHEEN});
+    return std::make_shared<Material>(
+        Material{.baseColor = Color::BLACK,
+                 .baseMap = Assets::Load<Texture>(PathOf(paintShopTexturesFolder, BLACKOUT)),
+                 .gloss = BLACKOUT_GLOSS,
+                 .specColor = BLACKOUT_SHEEN});
 }
 
 void UnloadMaterialsForGameObject(GameObject& gameObject) {

@@ -4,7 +4,7 @@
 #include "core/profile/PlayerSettings.h"
 #include "core/rounds/Round.h"
 #include "engine/assets/Fields.h"
-#include "engine/widgets/Grid.h"
+#include "engine/widgets/layout/Grid.h"
 #include "menus/boosters/UIBoosterWidget.h"
 #include "menus/boosters/UIskipRoundButton.h"
 

@@ -1,7 +1,7 @@
 #include "menus/friends/PortraitPicture.h"
 
-#include "core/catalogue/CosmeticData.h"
-#include "core/catalogue/DriverData.h"
+#include "core/catalogue/cosmetics/CosmeticData.h"
+#include "core/catalogue/drivers/DriverData.h"
 #include "core/profile/PlayerSettings.h"
 #include "engine/assets/Fields.h"
 #include "engine/widgets/Sprite.h"

@@ -4,8 +4,8 @@
 
 #include "core/rounds/RoundDatabase.h"
 #include "engine/assets/Fields.h"
-#include "engine/render/Texture.h"
-#include "engine/scene/Template.h"
+#include "engine/render/resources/Texture.h"
+#include "engine/scene/loading/Template.h"
 #include "engine/tween/Tweens.h"
 #include "menus/friends/UIsocialSidebarItem.h"
 #include "services/friends/SocialFriends.h"

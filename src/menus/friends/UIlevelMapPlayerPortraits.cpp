@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/assets/Fields.h"
-#include "engine/render/Texture.h"
-#include "engine/scene/Template.h"
+#include "engine/render/resources/Texture.h"
+#include "engine/scene/loading/Template.h"
 #include "menus/friends/UIplayerPortrait.h"
 
 using SocialFriends::PlayerData;

@@ -7,7 +7,7 @@
 #include "core/save/GameSaver.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/loading/Template.h"
 #include "engine/tween/Tweens.h"
 #include "menus/UIModeMenu.h"
 #include "menus/friends/UISocialSidebar.h"
@@ -182,7 +182,10 @@ void UILevelMapController::PlayerPortraitMoveTo(Transform& portrait, const Trans
 }
 
 void UILevelMapController::GlidePortraitTo(const Node& node) {
-    PlayerPortraitMoveTo(portraits->localPlayerPortrait->transform(), *node->portraitAnchor, [this, node] { HighlightNode(node); portraits->HideFriendPortraitOnRound(node->round()->roundNumber()); });
+    PlayerPortraitMoveTo(portraits->localPlayerPortrait->transform(), *node->portraitAnchor, [this, node] {
+        HighlightNode(node);
+        portraits->HideFriendPortraitOnRound(node->round()->roundNumber());
+    });
 }
 
 void UILevelMapController::UnlockNode(const Node& node) {
@@ -232,10 +235,10 @@ void UILevelMapController::SkipRound() {
     GameSaver::SoftSave();
     UI().common->topLeftGroup->stars->Refresh();
     if (const Node node = GetCurrentNode()) {
-    MoveTo(node);
-    node->RevealStars();
-    Refresh(node);
-    AnalyticsEvent::LevelSkip(std::to_string(node->round()->roundNumber()), {{"mode", "singleplayer"}});
+        MoveTo(node);
+        node->RevealStars();
+        Refresh(node);
+        AnalyticsEvent::LevelSkip(std::to_string(node->round()->roundNumber()), {{"mode", "singleplayer"}});
     }
     UI().common->socialSidebar->RefreshLocalPlayerScoreOnly();
 }

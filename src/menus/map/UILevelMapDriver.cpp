@@ -1,6 +1,6 @@
 #include "menus/map/UILevelMapDriver.h"
 
-#include "core/catalogue/DriverData.h"
+#include "core/catalogue/drivers/DriverData.h"
 #include "core/profile/PlayerSettings.h"
 #include "engine/animation/Animation.h"
 #include "engine/assets/Fields.h"

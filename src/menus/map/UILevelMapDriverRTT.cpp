@@ -2,7 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/resources/RenderTexture.h"
 #include "engine/widgets/Sprite.h"
 
 namespace {

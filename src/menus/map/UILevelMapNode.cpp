@@ -3,7 +3,7 @@
 #include "core/GameManager.h"
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioController.h"
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Texture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"

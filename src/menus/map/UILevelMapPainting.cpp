@@ -3,9 +3,9 @@
 #include "engine/assets/Fields.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/Texture.h"
-#include "engine/widgets/Canvas.h"
+#include "engine/render/resources/Texture.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/canvas/Canvas.h"
 #include "menus/map/LevelMapRoute.h"
 
 namespace {

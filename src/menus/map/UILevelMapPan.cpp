@@ -2,8 +2,8 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/scene/Time.h"
-#include "engine/widgets/Canvas.h"
-#include "engine/widgets/Pointer.h"
+#include "engine/widgets/canvas/Canvas.h"
+#include "engine/widgets/touch/Pointer.h"
 
 namespace {
 

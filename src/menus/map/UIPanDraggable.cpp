@@ -1,7 +1,7 @@
 #include "menus/map/UIPanDraggable.h"
 
-#include "engine/widgets/Canvas.h"
-#include "engine/widgets/TouchArea.h"
+#include "engine/widgets/canvas/Canvas.h"
+#include "engine/widgets/touch/TouchArea.h"
 #include "menus/map/UILevelMapPan.h"
 
 void UIPanDraggable::OnCreate() {

@@ -7,7 +7,7 @@
 #include "engine/audio/AudioController.h"
 #include "engine/math/GlobalRandom.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "menus/podium/TrophyCamera.h"
 #include "online/lobby/UIMultiplayerLobbyDriver.h"
 #include "online/lobby/UIMultiplayerLobbyScene.h"

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "core/catalogue/CosmeticCategoryData.h"
-#include "core/catalogue/DriverData.h"
-#include "core/catalogue/KartData.h"
+#include "core/catalogue/cosmetics/CosmeticCategoryData.h"
+#include "core/catalogue/drivers/DriverData.h"
+#include "core/catalogue/karts/KartData.h"
 #include "ui/UImenu.h"
 
 /// What the shop has on display: its open tab, each tab's list, and the place in each list. The places last for the

@@ -1,8 +1,8 @@
 #include "online/emotes/UIMultiplayerLobbyEmoteInput.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/widgets/Canvas.h"
-#include "engine/widgets/TouchArea.h"
+#include "engine/widgets/canvas/Canvas.h"
+#include "engine/widgets/touch/TouchArea.h"
 #include "online/UIMultiplayerMenu.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/resources/RenderTexture.h"
 #include "karts/assembly/VehicleFactory.h"
 #include "online/lobby/UIMultiplayerLobbyDriver.h"
 #include "track/util/TransformExtensions.h"
@@ -64,7 +64,8 @@ void UIMultiplayerLobbyScene::RefreshDriver(std::shared_ptr<PlayerInfo> player, 
     // Two new players can look exactly alike; the model then serves on, but the place has changed hands.
     if (!before || !player || *before != *player) {
         DestroyDriver(index);
-        if (const auto driver = player ? player->RemoteDriver() : nullptr) SpawnDriver(*driver, *driverPositions[index]);
+        if (const auto driver = player ? player->RemoteDriver() : nullptr)
+            SpawnDriver(*driver, *driverPositions[index]);
     }
     playerData[index] = std::move(player);
 }

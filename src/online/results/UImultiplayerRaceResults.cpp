@@ -4,7 +4,7 @@
 
 #include "core/rounds/Round.h"
 #include "engine/assets/Fields.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/loading/Template.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Label.h"
 #include "menus/currency/UICurrencyDisplay.h"

@@ -2,8 +2,8 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/base/MainThread.h"
-#include "engine/scene/Template.h"
-#include "engine/widgets/Canvas.h"
+#include "engine/scene/loading/Template.h"
+#include "engine/widgets/canvas/Canvas.h"
 #include "platform/ads/HouseAdScreen.h"
 
 namespace {

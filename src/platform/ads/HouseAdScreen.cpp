@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "engine/assets/Fields.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/loading/Template.h"
 #include "engine/widgets/Label.h"
 
 void HouseAdScreen::Declare(Fields& fields) {

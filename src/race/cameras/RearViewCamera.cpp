@@ -2,7 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/loading/Template.h"
 #include "ui/UImanager.h"
 
 Handle<RearViewCamera> RearViewCamera::CreateFromResource(Transform& attach) {

@@ -1,7 +1,7 @@
 #include "race/items/BoostPad.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "karts/VehicleRaceLogic.h"
 #include "karts/dynamics/VehicleBase.h"
 #include "race/RaceManager.h"

@@ -3,7 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Texture.h"
 #include "karts/dynamics/VehicleBase.h"
 #include "race/powerups/PowerupEffect.h"
 

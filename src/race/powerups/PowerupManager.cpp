@@ -2,7 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/loading/Template.h"
 #include "karts/VehicleRaceLogic.h"
 #include "karts/dynamics/VehicleBase.h"
 #include "race/RaceManager.h"

@@ -6,7 +6,7 @@
 #include "core/rounds/RoundDatabase.h"
 #include "engine/assets/Assets.h"
 #include "engine/math/Math.h"
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Texture.h"
 #include "platform/device/System.h"
 
 namespace SocialFriends {

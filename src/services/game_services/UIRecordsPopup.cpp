@@ -5,9 +5,9 @@
 #include "core/settings/GameServicesDatabase.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Text.h"
-#include "engine/scene/Template.h"
-#include "engine/widgets/Grid.h"
+#include "engine/scene/loading/Template.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/layout/Grid.h"
 #include "platform/game_services/GameServicesClient.h"
 #include "services/game_services/GameServices.h"
 

@@ -3,7 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/math/GlobalRandom.h"
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 
 namespace Brumblo::RaceTrack {
 

@@ -1,8 +1,8 @@
 #include "track/environment/GradientSky.h"
 
-#include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Material.h"
+#include "engine/render/resources/Texture.h"
 
 namespace Brumblo::Environment {
 namespace {

@@ -1,6 +1,6 @@
 #include "track/environment/TerrainPatch.h"
 
-#include "engine/render/Mesh.h"
+#include "engine/render/resources/Mesh.h"
 #include "track/environment/Heightfield.h"
 #include "track/meshes/TrackMesh.h"
 

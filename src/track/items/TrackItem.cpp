@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/assets/Fields.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
+#include "engine/render/renderers/Renderer.h"
+#include "engine/render/resources/Texture.h"
 
 namespace Brumblo::RaceTrack {
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/loading/Template.h"
 #include "track/items/TrackItem.h"
 
 namespace Brumblo::RaceTrack {

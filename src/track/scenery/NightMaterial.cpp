@@ -4,8 +4,8 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
+#include "engine/render/renderers/Renderer.h"
+#include "engine/render/resources/Texture.h"
 
 namespace {
 

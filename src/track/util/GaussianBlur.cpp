@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/math/Math.h"
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Texture.h"
 
 namespace GaussianBlur {
 namespace {

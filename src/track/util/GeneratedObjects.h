@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 
 /// The objects that a circuit's builders make. They never move, and building again replaces them.
 namespace GeneratedObjects {

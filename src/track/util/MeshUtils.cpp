@@ -1,6 +1,6 @@
 #include "track/util/MeshUtils.h"
 
-#include "engine/render/Mesh.h"
+#include "engine/render/resources/Mesh.h"
 
 std::shared_ptr<Mesh> Brumblo::MeshUtils::CreateQuadMesh(float length, float width) {
     const float x = width / 2.0f, z = length / 2.0f;

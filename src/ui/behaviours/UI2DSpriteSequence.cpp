@@ -1,7 +1,7 @@
 #include "ui/behaviours/UI2DSpriteSequence.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Texture.h"
 #include "engine/widgets/Sprite.h"
 
 void UI2DSpriteSequence::Declare(Fields& fields) {

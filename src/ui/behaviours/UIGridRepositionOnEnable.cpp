@@ -1,7 +1,7 @@
 #include "ui/behaviours/UIGridRepositionOnEnable.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/widgets/Grid.h"
+#include "engine/widgets/layout/Grid.h"
 
 void UIGridRepositionOnEnable::Declare(Fields& fields) {
     fields.Add("grid", grid);

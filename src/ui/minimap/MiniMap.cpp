@@ -4,12 +4,12 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "engine/render/resources/Mesh.h"
+#include "engine/render/resources/RenderTexture.h"
 #include "engine/scene/Layers.h"
-#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/canvas/Canvas.h"
 #include "track/RaceTrack.h"
 #include "track/util/MeshUtils.h"
 

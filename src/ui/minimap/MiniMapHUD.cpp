@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/catalogue/DriverData.h"
+#include "core/catalogue/drivers/DriverData.h"
 #include "core/profile/PlayerSettings.h"
 #include "core/rounds/Round.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/math/Bounds.h"
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Texture.h"
 #include "engine/widgets/Sprite.h"
 #include "karts/VehicleRaceLogic.h"
 #include "race/RaceManager.h"

@@ -1,7 +1,7 @@
 #include "ui/overlay/UIPlayerHelmet.h"
 
-#include "core/catalogue/CosmeticData.h"
-#include "core/catalogue/DriverData.h"
+#include "core/catalogue/cosmetics/CosmeticData.h"
+#include "core/catalogue/drivers/DriverData.h"
 #include "engine/assets/Fields.h"
 #include "engine/widgets/Sprite.h"
 

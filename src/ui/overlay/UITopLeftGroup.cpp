@@ -2,8 +2,8 @@
 
 #include "core/profile/PlayerSettings.h"
 #include "engine/assets/Fields.h"
-#include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/layout/Grid.h"
 #include "ui/overlay/UIPlayerHelmet.h"
 #include "ui/overlay/UIStarsDisplay.h"
 

@@ -1,7 +1,7 @@
 #include "ui/popups/AvatarPopup.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Texture.h"
 
 void AvatarPopup::ButtonTemplate::Declare(Fields& fields) {
     fields.Add("mode", mode);

@@ -1,12 +1,12 @@
-#include "engine/render/Model.h"
+#include "engine/render/resources/Model.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Texture.h"
-#include "engine/scene/Template.h"
+#include "engine/render/renderers/MeshRenderer.h"
+#include "engine/render/resources/Texture.h"
+#include "engine/scene/loading/Template.h"
 #include "support/Near.h"
 #include "support/TestEngine.h"
 
@@ -75,7 +75,8 @@ TEST(Camera, TellsARendererThatItIsInViewEvenWhenNothingIsDrawn) {
     const auto cube = TestEngine::Build(R"({"components": {"MeshRenderer": {"shape": "Cube"}}})");
     int notices = 0;
     cube->GetComponent<Renderer>()->onWillRender().Subscribe([&](const Camera&) { ++notices; });
-    for (const auto& [x, y, seen] : {std::tuple{10.0f, 0.0f, 1}, {-10, 0, 0}, {10, 10.4f, 1}, {10, 12, 0}, {1002, 0, 0}}) {
+    for (const auto& [x, y, seen] :
+         {std::tuple{10.0f, 0.0f, 1}, {-10, 0, 0}, {10, 10.4f, 1}, {10, 12, 0}, {1002, 0, 0}}) {
         cube->transform().SetPosition({x, y, 0});
         engine.RunFrames(1);
         EXPECT_EQ(std::exchange(notices, 0), seen) << x << ", " << y;

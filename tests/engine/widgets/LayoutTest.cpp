@@ -2,7 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/widgets/AnimationGroup.h"
-#include "engine/widgets/Grid.h"
+#include "engine/widgets/layout/Grid.h"
 #include "engine/widgets/text/Font.h"
 #include "engine/widgets/text/TextLayout.h"
 #include "engine/widgets/text/Utf8.h"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/Screen.h"
-#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Panel.h"
-#include "engine/widgets/TouchArea.h"
+#include "engine/widgets/canvas/Canvas.h"
+#include "engine/widgets/touch/TouchArea.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -52,7 +52,8 @@ TEST_F(TouchTest, AClickNeedsAReleaseOverTheAreaUnlessItsListenerSaysOtherwise) 
     EXPECT_THAT(Swipe({-600, 0}, {600, 0}), ElementsAre("Left down", "Left up"));
 
     auto rule = Pointer::ClickRule::Unmoved;
-    Object("Left").GetComponent<TouchArea>()->OnPress.Subscribe([&](bool) { Canvas::CurrentPointer()->clickRule = rule; });
+    Object("Left").GetComponent<TouchArea>()->OnPress.Subscribe(
+        [&](bool) { Canvas::CurrentPointer()->clickRule = rule; });
     EXPECT_EQ(Swipe({-600, 0}, {-595, 0}).back(), "Left click");
     EXPECT_EQ(Swipe({-600, 0}, {-500, 0}).back(), "Left up");
     rule = Pointer::ClickRule::Always;

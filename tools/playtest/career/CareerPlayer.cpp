@@ -6,8 +6,8 @@
 #include "core/rounds/RoundDatabase.h"
 #include "engine/base/EnumNames.h"
 #include "engine/input/Screen.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/loading/Scenes.h"
+#include "engine/scene/loading/Template.h"
 #include "menus/UIModeMenu.h"
 #include "playtest/PlayedGame.h"
 #include "playtest/career/Shopper.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr float GLANCE_SECONDS = 0.25f;
 constexpr int MOST_GLANCES = 240;
 constexpr Vector2 BESIDE_THE_BUBBLE{0.2f, 0.5f};  // fractions of the screen
-constexpr float LONGEST_UNLOCKING = 10.0f;  // seconds, with a whole series to reveal
+constexpr float LONGEST_UNLOCKING = 10.0f;        // seconds, with a whole series to reveal
 
 UImanager& ui() {
     return *UImanager::Instance();

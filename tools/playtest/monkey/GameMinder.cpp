@@ -4,8 +4,8 @@
 
 #include "core/GameManager.h"
 #include "engine/base/Text.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/loading/Scenes.h"
 #include "playtest/PlayedGame.h"
 #include "race/RaceManager.h"
 #include "ui/UImenu.h"

@@ -8,7 +8,7 @@
 #include "core/catalogue/GameData.h"
 #include "core/rounds/RoundDatabase.h"
 #include "engine/base/EnumNames.h"
-#include "engine/scene/Template.h"
+#include "engine/scene/loading/Template.h"
 #include "playtest/PlayedGame.h"
 #include "playtest/drivers/TestDriver.h"
 #include "race/RaceManager.h"

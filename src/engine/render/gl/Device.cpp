@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "engine/base/EnumNames.h"
-#include "engine/render/Texture.h"
 #include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/GpuTexture.h"
+#include "engine/render/resources/Texture.h"
 
 namespace {
 

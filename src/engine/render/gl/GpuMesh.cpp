@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "engine/render/ColorBytes.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/gl/Program.h"
+#include "engine/render/resources/ColorBytes.h"
+#include "engine/render/resources/Mesh.h"
 
 namespace {
 
@@ -65,7 +65,8 @@ void GpuMesh::UploadVertices(const Mesh& mesh) {
     static std::vector<Vertex> packed;
     packed.resize(mesh.vertices.size());
     for (std::size_t i = 0; i < packed.size(); ++i) {
-        packed[i] = {mesh.vertices[i], mesh.NormalAt(i), mesh.UvAt(i), mesh.Uv2At(i), ColorBytes::From(mesh.ColorAt(i))};
+        packed[i] = {mesh.vertices[i], mesh.NormalAt(i), mesh.UvAt(i), mesh.Uv2At(i),
+                     ColorBytes::From(mesh.ColorAt(i))};
     }
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(Vertex)), packed.data(),

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <semaphore>
 
-#include "engine/render/Texture.h"
 #include "engine/render/gl/Program.h"
+#include "engine/render/resources/Texture.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GlObject.h"
+#include "engine/render/resources/RenderTexture.h"
 
 /// Where a camera draws when its picture is to be smoothed or stretched on the way to its target.
 class SceneBuffer {

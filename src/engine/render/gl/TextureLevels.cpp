@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Texture.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/render/Model.h"
-#include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/render/Texture.h"
 #include "engine/render/gltf/GltfFile.h"
+#include "engine/render/renderers/SkinnedMeshRenderer.h"
+#include "engine/render/resources/Model.h"
+#include "engine/render/resources/Texture.h"
 
 // glTF is right-handed, winds anticlockwise, counts texture rows from the top and stores linear colours.
 
@@ -69,7 +69,8 @@ public:
         for (const auto& material : file.data.materials) materials.push_back(ReadMaterial(material));
         for (const int top : file.data.scenes.at(std::max(file.data.defaultScene, 0)).nodes) AddNode(top, -1);
         for (std::size_t i = 0; i < nodeIndex.size(); ++i) {
-            if (nodeIndex[i] >= 0 && file.data.nodes[i].mesh >= 0) AddParts(model.nodes[nodeIndex[i]], file.data.nodes[i]);
+            if (nodeIndex[i] >= 0 && file.data.nodes[i].mesh >= 0)
+                AddParts(model.nodes[nodeIndex[i]], file.data.nodes[i]);
         }
         for (const auto& animation : file.data.animations) model.clips.push_back(ReadClip(animation));
         return std::move(model);
@@ -150,7 +151,9 @@ private:
     }
 
     [[nodiscard]] std::shared_ptr<const Mesh> ReadMesh(const tinygltf::Primitive& primitive) const {
-        const auto vector = [](const Numbers& n, std::size_t i) { return Vector3{-n.At(i, 0), n.At(i, 1), n.At(i, 2)}; };
+        const auto vector = [](const Numbers& n, std::size_t i) {
+            return Vector3{-n.At(i, 0), n.At(i, 1), n.At(i, 2)};
+        };
         const auto uv = [](const Numbers& n, std::size_t i) { return Vector2{n.At(i, 0), 1 - n.At(i, 1)}; };
         const auto color = [](const Numbers& n, std::size_t i) {
             return Color{ToDisplay(n.At(i, 0)), ToDisplay(n.At(i, 1)), ToDisplay(n.At(i, 2)), n.At(i, 3, 1.0f)};

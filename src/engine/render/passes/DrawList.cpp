@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/render/Camera.h"
-#include "engine/render/Painter.h"
 #include "engine/render/passes/StaticBatches.h"
+#include "engine/render/renderers/Painter.h"
 
 namespace {
 

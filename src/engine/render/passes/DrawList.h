@@ -3,8 +3,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/render/Mesh.h"
 #include "engine/render/passes/SurfacePass.h"
+#include "engine/render/resources/Mesh.h"
 
 class Painter;
 class Renderer;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
-#include "engine/render/GroundShadow.h"
 #include "engine/render/passes/ShadowMap.h"
 #include "engine/render/passes/Silhouette.h"
+#include "engine/render/renderers/GroundShadow.h"
 #include "engine/scene/Time.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Mesh.h"
 #include "engine/render/passes/View.h"
+#include "engine/render/resources/Mesh.h"
 
 class GroundShadow;
 

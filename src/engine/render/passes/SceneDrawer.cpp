@@ -7,9 +7,9 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/Painter.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GpuTexture.h"
+#include "engine/render/renderers/Painter.h"
 
 namespace {
 

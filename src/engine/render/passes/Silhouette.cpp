@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/render/GroundShadow.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/renderers/GroundShadow.h"
+#include "engine/render/renderers/Renderer.h"
+#include "engine/render/resources/Mesh.h"
 #include "engine/scene/Time.h"
 
 namespace {

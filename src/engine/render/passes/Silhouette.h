@@ -2,7 +2,7 @@
 
 #include "engine/math/Matrix4.h"
 #include "engine/math/Vector2.h"
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Texture.h"
 
 class Camera;
 class GroundShadow;

@@ -1,6 +1,6 @@
 #include "engine/render/passes/SkyDome.h"
 
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Texture.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ void SkyDome::Build() {
     for (const int elevation : ELEVATIONS) {
         for (int sector = 0; sector < SECTORS; ++sector) {
             const Vector3 direction = Quaternion::Euler(-elevation, sector * 360.0f / SECTORS, 0) * Vector3::FORWARD;
-            const Vector3 glow = sunColor * GLOW_STRENGTH * std::pow(Math::Clamp01(Dot(direction, toSun)), GLOW_TIGHTNESS);
+            const Vector3 glow =
+                sunColor * GLOW_STRENGTH * std::pow(Math::Clamp01(Dot(direction, toSun)), GLOW_TIGHTNESS);
             dome.vertices.push_back(direction);
             dome.colors.push_back(SkyColor(*paintedFrom, direction) + Color{glow.x, glow.y, glow.z, 0});
         }

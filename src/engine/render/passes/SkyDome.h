@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/passes/View.h"
+#include "engine/render/resources/Material.h"
+#include "engine/render/resources/Mesh.h"
 
 /// Draws a skybox as a dome of coloured vertices, with a glow around the sun: no pixel of it reads a texture.
 class SkyDome {

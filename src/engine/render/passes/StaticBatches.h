@@ -3,7 +3,7 @@
 #include <deque>
 #include <span>
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/renderers/MeshRenderer.h"
 
 /// The mesh renderers of static objects, merged by material into chunks that are compact enough to cull.
 class StaticBatches {

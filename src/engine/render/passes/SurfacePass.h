@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Material.h"
 #include "engine/render/passes/View.h"
+#include "engine/render/resources/Material.h"
 
 /// One mesh with one material, somewhere in the world.
 struct Surface {

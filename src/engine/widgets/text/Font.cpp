@@ -7,7 +7,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Texture.h"
 
 namespace {
 

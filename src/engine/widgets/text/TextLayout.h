@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/widgets/Pivot.h"
+#include "engine/widgets/layout/Pivot.h"
 
 class Font;
 

@@ -1,7 +1,7 @@
 #include "menus/shop/upgrades/UIpip.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Texture.h"
 #include "engine/widgets/Sprite.h"
 
 void UIpip::Declare(Fields& fields) {

@@ -2,8 +2,8 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Template.h"
-#include "engine/widgets/Grid.h"
+#include "engine/scene/loading/Template.h"
+#include "engine/widgets/layout/Grid.h"
 #include "menus/shop/upgrades/UIpip.h"
 
 void UIpipController::Declare(Fields& fields) {

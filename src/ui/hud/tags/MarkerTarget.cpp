@@ -1,6 +1,6 @@
 #include "ui/hud/tags/MarkerTarget.h"
 
-#include "engine/render/Renderer.h"
+#include "engine/render/renderers/Renderer.h"
 #include "ui/hud/tags/MarkerUI.h"
 
 void MarkerTarget::Initialise(Handle<MarkerUI> ui, Handle<Camera> camera) {

@@ -1,0 +1,37 @@
+#include "playtest/commands/ScriptLine.h"
+
+#include <iomanip>
+#include <sstream>
+
+#include "engine/base/Text.h"
+#include "playtest/PlayedGame.h"
+
+std::vector<ScriptLine> ScriptLine::ReadAll(std::istream& script) {
+    std::vector<ScriptLine> lines;
+    int number = 0;
+    for (std::string text; std::getline(script, text);) {
+        ScriptLine line{++number, text};
+        std::istringstream words(text);
+        if (!(words >> line.step) || line.step.starts_with('#')) continue;
+        for (std::string word; (words >> std::ws).peek() != '#' && words >> std::quoted(word);) {
+            line.arguments.push_back(word);
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+const std::string& ScriptLine::Word(std::size_t index) const {
+    if (index >= arguments.size()) throw PlaytestFailure("the step needs more arguments");
+    return arguments[index];
+}
+
+float ScriptLine::Number(std::size_t index) const {
+    const std::optional<float> value = Text::Parse<float>(Word(index));
+    if (!value || !std::isfinite(*value)) throw PlaytestFailure("\"" + Word(index) + "\" is not a number");
+    return *value;
+}
+
+float ScriptLine::NumberOr(std::size_t index, float fallback) const {
+    return index < arguments.size() ? Number(index) : fallback;
+}
