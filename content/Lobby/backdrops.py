@@ -1,7 +1,7 @@
 """The paddock's painted surfaces: the evening sky, the tarmac, and the globe."""
 
 import numpy as np
-from Garage.paintwork import lit
+from Garage.paintwork import lit, shade_around
 
 from art.colour import COIN, PAPER
 from art.texture import blend, coordinates, noise, ramp, smoothstep, svg
