@@ -7,6 +7,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/input/Lifecycle.h"
 #include "engine/input/Screen.h"
 #include "engine/render/resources/RenderTexture.h"
@@ -15,6 +16,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/WidgetAnimation.h"
+#include "engine/widgets/text/Utf8.h"
 #include "menus/UIModeMenu.h"
 #include "online/UIMultiplayerHUDMessage.h"
 #include "online/emotes/UIMultiplayerLobbyEmoteMenu.h"
@@ -30,6 +32,8 @@ namespace {
 constexpr float CONNECTING_SECONDS = 11.0f;
 constexpr float NO_CONNECTION_SECONDS = 5.0f;
 constexpr float WAITING_SECONDS = 9999.0f;
+
+constexpr std::size_t LONGEST_REFUSAL = 80;  ///< characters
 
 Handle<UIMultiplayerMenu> instance;
 
@@ -73,22 +77,17 @@ void UIMultiplayerMenu::OnCreate() {
     });
 
     MultiplayerClient& client = MultiplayerClient::Instance();
-    client.OnConnectedToMaster.Subscribe(this, [this] {
-        Log::Info("OnConnectedToMaster()");
-        connectedToNetwork = true;
-    });
-    client.OnRandomJoinFailed.Subscribe(this, [&client] { client.CreateRoom(PLACES); });
+    client.OnConnectedToMaster.Subscribe(this, [this] { OnConnectedToMaster(); });
+    client.OnRandomJoinFailed.Subscribe(this, [] { OnRandomJoinFailed(); });
     client.OnJoinedRoom.Subscribe(this, [this] { OnJoinedRoom(); });
-    client.OnJoinRoomFailed.Subscribe(this, [this](int code, const std::string&) {
-        Log::Info("[Multiplayer] The server refused the join with code {}", code);
-        GiveUpConnection();
-    });
+    client.OnJoinRoomFailed.Subscribe(this, std::bind_front(&UIMultiplayerMenu::OnJoinRoomFailed, this));
+    client.OnStranded.Subscribe(this, [this] { GiveUpConnection(); });
     client.OnConnectionLost.Subscribe(this, [this] { GiveUpConnection(); });
-    client.OnPlayerConnected.Subscribe(this, [this](const Wire::Player&) { UpdateOpponentList(); });
-    client.OnPlayerDisconnected.Subscribe(this, [this](const Wire::Player&) { UpdateOpponentList(); });
+    client.OnPlayerConnected.Subscribe(this, [this](const Wire::Player&) { OnPlayerConnected(); });
+    client.OnPlayerDisconnected.Subscribe(this, [this](const Wire::Player&) { OnPlayerDisconnected(); });
 
     using enum NetworkView::From;
-    networkView.On<double>("SetAutoStartRaceTime", Master, [this](int, double time) { autoStartRaceTime = time; });
+    networkView.On<double>("SetAutoStartRaceTime", Master, [this](int, double time) { SetAutoStartRaceTime(time); });
     networkView.On<int>("OnStartRace", Master, [this](int, int round) { OnStartRace(round); });
     networkView.On<int, std::string, std::string>("OnRemoteEmote", Anyone,
                                                   std::bind_front(&UIMultiplayerMenu::OnRemoteEmote, this));
@@ -175,10 +174,11 @@ void UIMultiplayerMenu::ChangeState(MultiplayerState newState) {
     if (newState == state) return;
     Log::Info("[Multiplayer] Changing state from {} to {}", EnumName(state), EnumName(newState));
     state = newState;
-    if (state == MultiplayerState::Lobby) autoStartRaceTime = NO_START_TIME;
+    if (state == MultiplayerState::Lobby) autoStartRaceTime = giveUpTime = NO_START_TIME;
 }
 
 void UIMultiplayerMenu::Pause(bool pause) {
+    Log::Info("{}", Text::TrueOrFalse(pause));
     if (pause) {
         wasInMultiplayerBeforePause = state != MultiplayerState::Inactive;
         if (wasInMultiplayerBeforePause) ShutDownMultiplayer();
@@ -220,6 +220,20 @@ void UIMultiplayerMenu::ChoosePlayerName() {
     } else if (const auto driver = profile().Driver()) {
         profile().name = driver->displayName;
     }
+}
+
+void UIMultiplayerMenu::OnConnectedToMaster() {
+    Log::Info("OnConnectedToMaster()");
+    connectedToNetwork = true;
+}
+
+void UIMultiplayerMenu::OnRandomJoinFailed() {
+    MultiplayerClient::Instance().CreateRoom(PLACES);
+}
+
+void UIMultiplayerMenu::OnJoinRoomFailed(int code, const std::string& message) {
+    Log::Info("[Multiplayer] The server refused the join with code {}: {}", code, PlainText(message, LONGEST_REFUSAL));
+    GiveUpConnection();
 }
 
 // At once, not in the routine's next turn: the start time, or the start itself, may be right behind this notice.

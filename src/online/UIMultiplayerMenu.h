@@ -43,6 +43,8 @@ public:
     /// The longest wait for more players, in seconds, by the number in the room.
     std::array<double, PLACES + 1> maxTimeForOpponents{NO_START_TIME, 30.0, 30.0, 20.0, 10.0};
     int selectedRoundIndex = 0;  ///< among the online rounds; the master's is raced
+    /// Seconds in company after which the master is taken to be one that will never start the race.
+    double longestWaitForStart = 100.0;
 
 private:
     void OnCreate() override;
@@ -59,7 +61,12 @@ private:
     void InitMultiplayer();
     Routine ConnectToNetwork();
     void ChoosePlayerName();
+    void OnConnectedToMaster();
+    static void OnRandomJoinFailed();
+    void OnJoinRoomFailed(int code, const std::string& message);
     void OnJoinedRoom();
+    void OnPlayerConnected() { UpdateOpponentList(); }
+    void OnPlayerDisconnected() { UpdateOpponentList(); }
     void GiveUpConnection();
 
     // The lobby and its start, in UIMultiplayerMenuLobby.cpp.
@@ -67,6 +74,7 @@ private:
     void RefreshPlaceLabel(int index);
     void UpdateLevelSelection();
     void UpdateAutoStart();
+    void SetAutoStartRaceTime(double startTime) { autoStartRaceTime = startTime; }
     void OnStartRace(int round);
 
     // Emotes, in UIMultiplayerMenuEmotes.cpp.
@@ -99,5 +107,6 @@ private:
     bool connectionDue = false;  ///< in the next frame, since the panel is opened before it is shown
     bool connectedToNetwork = false;
     bool wasInMultiplayerBeforePause = false;
-    int secondsShown = 0;  ///< by the countdown
+    double giveUpTime = NO_START_TIME;  ///< on the network clock
+    int secondsShown = 0;               ///< by the countdown
 };

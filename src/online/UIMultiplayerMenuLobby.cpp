@@ -63,12 +63,16 @@ void UIMultiplayerMenu::UpdateAutoStart() {
     const std::size_t players = std::min<std::size_t>(client.players().size(), PLACES);
     if (players < FEWEST_RACERS) {
         raceCountdownLabel->gameObject().SetActive(false);
-        autoStartRaceTime = NO_START_TIME;
+        autoStartRaceTime = giveUpTime = NO_START_TIME;
         return;
     }
 
     const double now = client.time();
-    if (const double latest = now + maxTimeForOpponents[players]; client.IsMasterClient() && autoStartRaceTime > latest) {
+    giveUpTime = std::min(giveUpTime, now + longestWaitForStart);
+    if (now > giveUpTime && !client.IsMasterClient()) return GiveUpConnection();
+
+    if (const double latest = now + maxTimeForOpponents[players];
+        client.IsMasterClient() && autoStartRaceTime > latest) {
         networkView.Call("SetAutoStartRaceTime", Wire::Receivers::AllBufferedViaServer, {latest});
     }
     const double remaining = autoStartRaceTime - now;

@@ -14,7 +14,7 @@ namespace RaceSettlement {
 namespace {
 
 /// From first place down; every later place pays as the last of these.
-constexpr std::array MULTIPLAYER_AWARDS{60, 30, 25, 20, 15, 10};
+constexpr std::array CoinAwards{60, 30, 25, 20, 15, 10};
 
 void Pay(PlayerSettings& profile, int coins) {
     // The counter stays behind, for the results screen to count the gain up.
@@ -61,7 +61,7 @@ void SettleMultiplayer(PlayerSettings& profile, int position) {
 }
 
 int GetMultiplayerAward(int position) {
-    return MULTIPLAYER_AWARDS[Math::Clamp<int>(position, 1, MULTIPLAYER_AWARDS.size()) - 1];
+    return CoinAwards[Math::Clamp<int>(position, 1, CoinAwards.size()) - 1];
 }
 
 }  // namespace RaceSettlement

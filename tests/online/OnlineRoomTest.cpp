@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "core/rounds/RoundDatabase.h"
 #include "engine/base/Log.h"
 #include "engine/math/Geometry.h"
@@ -118,6 +120,61 @@ TEST_F(OnlineRoom, ARefusedJoinAndALostLobbyBothEndInNoConnection) {
     server.Stop();
     WaitForText("NO CONNECTION...");
     EXPECT_FALSE(Shows("Ada") || client.InRoom() || panel().lobbyScene->GetDriver(0));
+}
+
+TEST_F(OnlineRoom, AJoinThatIsNeverAnsweredEndsInNoConnection) {
+    Wire::Socket mute(Wire::Socket::Address::Resolve("127.0.0.1", 0).value(), 1, 1);
+    client.server = mute.address().ToString();
+    game.Tap("OnFindRaceBtn");
+    const auto hasHungUp = [&] {
+        const auto event = mute.Poll();
+        if (!event) return false;
+        const auto request = Wire::DecodeRequest(event->bytes);
+        if (const auto* question = request ? std::get_if<Wire::AskTime>(&*request) : nullptr) {
+            mute.Send(event->peer, Wire::Encode(Wire::TellTime{question->localTime, 0.0}));
+        }
+        return event->kind == Wire::Socket::Event::Kind::Disconnected;
+    };
+    WaitUntil(hasHungUp, "the game to hang up");
+    WaitForText("NO CONNECTION...");
+}
+
+TEST_F(OnlineRoom, ALobbyThatCanNeverStartEndsInNoConnection) {
+    Peer saboteur = Invite("Ada");
+    EnterLobby();
+    saboteur->Send(Wire::CloseRoom{});
+    Hear(saboteur);
+    saboteur.reset();
+    WaitForText("NO CONNECTION...");
+    game.Press(Key::Escape);
+
+    const Peer idleMaster = Invite("Ben");
+    EnterLobby();
+    panel().longestWaitForStart = 0.5;
+    WaitForText("NO CONNECTION...");
+    idleMaster->Await<Wire::PlayerLeft>();
+}
+
+TEST_F(OnlineRoom, ARaceThatIsNeverStartedIsALostConnection) {
+    const Peer master = Invite("Ada");
+    LoadRaceUnder(master);
+    race().GetComponent<RaceControllerMultiplayer>()->longestWaitForPlayers = 0.5;
+    WaitForText("CONNECTION LOST");
+    master->Await<Wire::PlayerLeft>();
+}
+
+TEST_F(OnlineRoom, APlayerInNonsenseClothesHarmsNobody) {
+    const Peer master = Invite("Ada");
+    ScriptedPeer naked(address, [this] { game.Step(); }), odd(address, [this] { game.Step(); });
+    const std::string version = GameManager::Instance()->multiplayerServerId;
+    naked.Join(version, {{"PN", 5}, {"SC", ":::"s}, {"SD", "../.."s}, {"RN", "one"s}});
+    PlayerProperties properties = profile().GetHashTable();
+    for (const char* key : {"KC", "DC", "GC"}) properties.emplace_back(key, "../{}%s:,;|\xFF:-1:99999999999"s);
+    properties.emplace_back("RN", -7);
+    odd.Join(version, properties);
+
+    StartRaceUnder(master);
+    EXPECT_EQ(race().Racers.size(), 3u);
 }
 
 TEST_F(OnlineRoom, TheBackgroundEndsTheLobby) {
@@ -273,6 +330,11 @@ TEST_F(OnlineRoom, OnlyTheMasterStartsAndRanksTheRace) {
     EXPECT_EQ(racer(3).racePosition, 1);
     EXPECT_EQ(racer(3).Vehicle()->airResistanceMultiplierCatchup, 1.5f);
     EXPECT_TRUE(racer(3).Vehicle()->EnableDrafting && racer(1).RaceLogic()->GetComponent<DraftingEffect>());
+
+    // A kart that the master does not know of must not stay the leader whom the others chase.
+    master->Call(RACE, "SetRacePositions", {Bytes{1, 1, 2, 2}});
+    Hear(master);
+    EXPECT_EQ(racer(3).racePosition, 3);
 }
 
 TEST_F(OnlineRoom, AKartObeysItsOwnerAloneAndOnlyWithinReason) {
@@ -302,6 +364,26 @@ TEST_F(OnlineRoom, AKartObeysItsOwnerAloneAndOnlyWithinReason) {
     WaitUntil([&] { return copy.State == Racer::RaceState::Finished; }, "the finish");
     Hear(owner);
     EXPECT_EQ(copy.CurrentLap, 2);
+}
+
+TEST_F(OnlineRoom, WildReportsLeaveACopySomewhereReal) {
+    const Peer owner = Invite("Ada");
+    StartRaceUnder(owner);
+    const auto logic = racer(owner->actor).RaceLogic();
+    std::mt19937 random(1);
+    const auto within = [&](float limit) { return std::uniform_real_distribution(-limit, limit)(random); };
+    for (int reports = 0; reports < 200; ++reports) {
+        const float reach = reports % 2 ? 7000.0f : 100.0f;
+        const Values report{127 | 1 << 11,
+                            Vector2(within(reach), within(reach)),
+                            Vector2(within(200.0f), within(200.0f)),
+                            within(360.0f),
+                            1,
+                            within(3.0f)};
+        logic->GetComponent<VehicleNetworkSync>()->OnSerializeViewReceiver(report, client.time() - 1.0 + within(1.0f));
+        game.Step();
+        ASSERT_TRUE(std::isfinite(logic->Position().Magnitude()));
+    }
 }
 
 TEST_F(OnlineRoom, ACopyIsEasedTowardsItsReportsAndLeftToItselfWithoutThem) {

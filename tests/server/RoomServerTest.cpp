@@ -6,6 +6,7 @@
 #include <random>
 
 #include "platform/multiplayer/ValueReader.h"
+#include "platform/multiplayer/wire/Datagram.h"
 #include "support/ChildProgram.h"
 #include "support/ScriptedPeer.h"
 
@@ -15,7 +16,8 @@ using namespace Wire;
 
 TEST(WireFormat, ValuesArriveAsTheTypesThatWereSent) {
     const Values values{-7, 2.0f, 3.0, std::string("Zoë"), Bytes{1, 255}, Vector2(1.0f, -2.5f)};
-    const auto call = std::get<SendCall>(DecodeRequest(Encode(SendCall{900, "Go", Receivers::All, values}).bytes).value());
+    const auto call =
+        std::get<SendCall>(DecodeRequest(Encode(SendCall{900, "Go", Receivers::All, values}).bytes).value());
     EXPECT_EQ(call.arguments, values);
     EXPECT_EQ(call.name, "Go");
 
@@ -41,6 +43,28 @@ TEST(WireFormat, AnythingButOneWholeMessageIsRefused) {
     for (const auto& [what, bytes] : cases) EXPECT_FALSE(DecodeRequest(bytes)) << what;
 }
 
+TEST(WireFormat, ADatagramCannotClaimAMillionFragments) {
+    // A header, three reliable bytes, and then one byte that is the first of `count` pieces of a packet of 200.
+    const auto datagram = [](std::uint8_t kind, const Bytes& count) {
+        Bytes bytes;
+        for (const Bytes& part : {Bytes{0x80, 0, 0, 0},
+                                  {0x86, 0, 0, 1, 0, 3, 7, 7, 7},
+                                  {kind, 0, 0, 2, 0, 2, 0, 1},
+                                  count,
+                                  {0, 0, 0, 0, 0, 0, 0, 200, 0, 0, 0, 0, 7}}) {
+            std::ranges::copy(part, std::back_inserter(bytes));
+        }
+        return bytes;
+    };
+    for (const std::uint8_t reliableOrNot : {0x88, 0x0C}) {
+        EXPECT_TRUE(ClaimsTooManyFragments(datagram(reliableOrNot, {0, 0x10, 0, 0})));
+        const Bytes honest = datagram(reliableOrNot, {0, 0, 0, 30});
+        for (std::size_t length = 0; length <= honest.size(); ++length) {
+            EXPECT_FALSE(ClaimsTooManyFragments({honest.data(), length}));
+        }
+    }
+}
+
 TEST(SharedClock, TrustsTheQuickestAnswer) {
     SharedClock clock;
     clock.AddReading(10.0, 110.5, 10.6);  // held up on the way there
@@ -52,7 +76,9 @@ TEST(SharedClock, TrustsTheQuickestAnswer) {
 /// The rooms without a network.
 class Rooms : public testing::Test {
 protected:
-    RoomDirectory::Offence Send(int client, Request request) { return directory.Handle(client, std::move(request), 50.0); }
+    RoomDirectory::Offence Send(int client, Request request) {
+        return directory.Handle(client, std::move(request), 50.0);
+    }
 
     template <class Message>
     std::vector<Message> Take(int client) {
@@ -96,6 +122,7 @@ TEST_F(Rooms, NeverReuseAnActorNumber) {
     for (int actor = 2; actor <= LAST_ACTOR; ++actor) {
         EXPECT_EQ(Join(actor), actor);
         directory.Remove(actor);
+        EXPECT_EQ(Take<Stranded>(1).size(), actor == LAST_ACTOR ? 1u : 0u);
     }
     EXPECT_EQ(Join(300), 1);
 }
@@ -109,7 +136,8 @@ TEST_F(Rooms, PassCallsToTheirReceiversAlone) {
         Send(2, SendCall{1, "Go", to});
         std::string reached;
         for (int client = 1; client <= 4; ++client) {
-            for (const Call& call : Take<Call>(client)) reached += call.sender == 2 && !call.fromMaster ? std::to_string(client) : "?";
+            for (const Call& call : Take<Call>(client))
+                reached += call.sender == 2 && !call.fromMaster ? std::to_string(client) : "?";
         }
         EXPECT_EQ(reached, expected);
     }
@@ -117,7 +145,8 @@ TEST_F(Rooms, PassCallsToTheirReceiversAlone) {
 
 TEST_F(Rooms, TheMastersLastWordOutlivesItAndItsRoleIsHandedOn) {
     for (const int client : {1, 2, 3}) Join(client);
-    for (int time = 0; time < 100; ++time) EXPECT_FALSE(Send(1, SendCall{1, "At", Receivers::AllBufferedViaServer, {time}}));
+    for (int time = 0; time < 100; ++time)
+        EXPECT_FALSE(Send(1, SendCall{1, "At", Receivers::AllBufferedViaServer, {time}}));
     Send(3, SendCall{1, "Rumour", Receivers::AllBufferedViaServer});
     directory.Remove(3);
     directory.Remove(1);

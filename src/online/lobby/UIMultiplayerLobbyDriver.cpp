@@ -21,11 +21,11 @@ std::span<const std::string_view> UIMultiplayerLobbyDriver::GetAnimNames() {
 }
 
 void UIMultiplayerLobbyDriver::OnCreate() {
-    animation = gameObject().GetComponentInChildren<Animation>();
-    if (!animation) return;
+    driver = gameObject().GetComponentInChildren<Animation>();
+    if (!driver) return;
     idle = {"Idle", [this] { OnIdleEnter(); }, [this](float) { OnIdleUpdate(); }, {}};
     emote = {"Emote", [this] { OnEmoteEnter(); }, [this](float) { OnEmoteUpdate(); }, {}};
-    animation->Play(IDLE_CLIP);
+    driver->Play(IDLE_CLIP);
     stateMachine.ChangeState(&idle);
 }
 
@@ -39,7 +39,7 @@ void UIMultiplayerLobbyDriver::Update() {
 
 bool UIMultiplayerLobbyDriver::PlayEmote(std::string_view animName, float& animLength) {
     animLength = -1.0f;
-    const AnimationState* clip = animation ? animation->Find(animName) : nullptr;
+    const AnimationState* clip = driver ? driver->Find(animName) : nullptr;
     if (!clip || stateMachine.CurrentState() != &idle) return false;
     animLength = clip->length() + FADE_MARGIN;
     emoteName = animName;
@@ -74,7 +74,7 @@ void UIMultiplayerLobbyDriver::RandomizeStanceTime() {
 
 void UIMultiplayerLobbyDriver::OnIdleEnter() {
     VarySpeed(IDLE_CLIP);
-    animation->CrossFadeQueued(IDLE_CLIP, FADE_SECONDS);
+    driver->CrossFadeQueued(IDLE_CLIP, FADE_SECONDS);
     RandomizeStanceTime();
 }
 
@@ -85,16 +85,16 @@ void UIMultiplayerLobbyDriver::OnIdleUpdate() {
 
 void UIMultiplayerLobbyDriver::OnEmoteEnter() {
     VarySpeed(emoteName);
-    animation->CrossFade(emoteName, FADE_SECONDS);
+    driver->CrossFade(emoteName, FADE_SECONDS);
 }
 
 void UIMultiplayerLobbyDriver::OnEmoteUpdate() {
-    const AnimationState& clip = *animation->Find(emoteName);
+    const AnimationState& clip = *driver->Find(emoteName);
     if (clip.time > clip.length() - FADE_SECONDS - FADE_MARGIN || !clip.enabled) stateMachine.ChangeState(&idle);
 }
 
 void UIMultiplayerLobbyDriver::VarySpeed(std::string_view clipName) {
-    if (AnimationState* clip = animation->Find(clipName)) {
+    if (AnimationState* clip = driver->Find(clipName)) {
         clip->speed = GlobalRandom::Range(1.0f - SPEED_SPREAD, 1.0f + SPEED_SPREAD);
     }
 }

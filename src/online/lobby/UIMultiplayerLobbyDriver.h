@@ -47,7 +47,7 @@ private:
     void OnEmoteUpdate();
     void VarySpeed(std::string_view clipName);
 
-    Handle<Animation> animation;
+    Handle<Animation> driver;
     FastStateMachine::State idle, emote;
     FastStateMachine stateMachine;
     std::string emoteName;

@@ -65,7 +65,9 @@ void RaceControllerMultiplayer::OnCreate() {
 }
 
 void RaceControllerMultiplayer::Update() {
-    if (!networkView || !localPlayerReady || Client().InRoom() || std::exchange(connectionLost, true)) return;
+    if (!networkView || !localPlayerReady) return;
+    if (waitingForOtherPlayers && Client().time() - readySince > longestWaitForPlayers) Client().Disconnect();
+    if (Client().InRoom() || std::exchange(connectionLost, true)) return;
     UpdateBannerMessage({}, 0.0f);
     if (const auto ui = UImanager::Instance()) ui->OnLostConnection();
 }
@@ -76,6 +78,7 @@ void RaceControllerMultiplayer::OnRaceSceneInitialized() {
 
 void RaceControllerMultiplayer::SetLocalPlayerReadyForStart() {
     localPlayerReady = true;
+    readySince = Client().time();
     UpdateBannerMessage(waitingForPlayersMessage, BANNER_TIMEOUT);
 }
 

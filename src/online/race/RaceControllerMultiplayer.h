@@ -24,6 +24,9 @@ public:
     bool UpdateRacePositions(RacerList& racers) override;
     void UpdateCatchupBoost(RacerList& racers, bool allowCatchup) override;
 
+    /// Seconds on the grid after which somebody is taken never to get ready, and the room is given up.
+    double longestWaitForPlayers = 90.0;
+
 private:
     void OnCreate() override;
     void Update() override;
@@ -41,6 +44,7 @@ private:
     std::set<int> readyPlayers;  ///< the actors who have answered the current ping
     bool waitingForOtherPlayers = true;
     bool localPlayerReady = false;
+    double readySince = 0.0;  ///< on the network clock
     bool racePositionsChanged = false;
     bool connectionLost = false;  ///< and the player has been told
 };

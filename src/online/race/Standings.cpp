@@ -46,6 +46,13 @@ bool IsRanking(const Wire::Bytes& message) {
     return ids.count() == count && positions.count() == count;
 }
 
+std::optional<int> PositionOf(int networkID, const Wire::Bytes& message) {
+    for (std::size_t i = 0; i + 1 < message.size(); i += 2) {
+        if (message[i] == networkID) return message[i + 1];
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void ResampleProgress(const RacerList& racers, double now, int numberOfLaps) {
@@ -69,9 +76,10 @@ Wire::Bytes Encode(const RacerList& racers) {
 
 bool Apply(const Wire::Bytes& message, const RacerList& racers) {
     if (!IsRanking(message)) return false;
-    for (std::size_t i = 0; i + 1 < message.size(); i += 2) {
-        const auto racer = std::ranges::find(racers, message[i], &Racer::NetworkID);
-        if (racer != racers.end()) (*racer)->SetRacePosition(message[i + 1]);
+    int lastPosition = static_cast<int>(message.size() / 2);
+    for (const auto& racer : racers) {
+        const std::optional<int> position = PositionOf(racer->NetworkID, message);
+        racer->SetRacePosition(position ? *position : ++lastPosition);
     }
     return true;
 }

@@ -15,7 +15,7 @@ void ResampleProgress(const RacerList& racers, double now, int numberOfLaps);
 /// Two bytes a racer, in the order given: its network id, and its position from 1.
 [[nodiscard]] Wire::Bytes Encode(const RacerList& racers);
 /// Moves the racers that are still running. False, and nothing changes, unless the message gives each of the first
-/// positions to one racer.
+/// positions to one racer. One that it leaves out, having gone before the master had loaded the race, comes last.
 bool Apply(const Wire::Bytes& message, const RacerList& racers);
 
 }  // namespace Standings

@@ -74,7 +74,7 @@ void UImultiplayerRaceResults::ClearResults() {
 }
 
 void UImultiplayerRaceResults::RefreshResults(const RacerList& racers) {
-    for (int line = 0; const auto& racer : InResultOrder(racers)) DisplayResult(*racer, line++);
+    for (int position = 1; const auto& racer : InResultOrder(racers)) DisplayResult(*racer, position++);
 }
 
 UIRacerResult& UImultiplayerRaceResults::RowOf(const Racer& racer) {
@@ -83,16 +83,16 @@ UIRacerResult& UImultiplayerRaceResults::RowOf(const Racer& racer) {
     return *displayedResults.emplace_back(resultTemplate->Instantiate(resultList.get())->GetComponent<UIRacerResult>());
 }
 
-void UImultiplayerRaceResults::DisplayResult(const Racer& racer, int line) {
+void UImultiplayerRaceResults::DisplayResult(const Racer& racer, int racePosition) {
     UIRacerResult& row = RowOf(racer);
-    row.transform().SetLocalPosition(Vector3::UP * (-resultVerticalSpacing * static_cast<float>(line)));
+    row.transform().SetLocalPosition(Vector3::UP * (-resultVerticalSpacing * static_cast<float>(racePosition - 1)));
 
     const bool local = racer.IsLocalHuman();
     // The player's own row is final, and its award is being counted up.
     if (local && hasPerformedWinningSequence) return;
 
     const bool finished = racer.State == Racer::RaceState::Finished;
-    const int position = local ? racer.racePosition : line + 1;
+    const int position = local ? racer.racePosition : racePosition;
     const int award = finished ? RaceControllerMultiplayer::GetAwardAmount(position) : 0;
     const Color colour = !finished ? textColorRunning : (local ? textColorPlayer : textColorOpponent);
     row.Initialise(finished, position, Racer::GetSanitizedName(racer.Name, local), award, colour, racer.GetHashCode());

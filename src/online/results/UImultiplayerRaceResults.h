@@ -26,8 +26,7 @@ public:
 private:
     void ClearResults();
     [[nodiscard]] UIRacerResult& RowOf(const Racer& racer);
-    /// `line` counts from 0.
-    void DisplayResult(const Racer& racer, int line);
+    void DisplayResult(const Racer& racer, int racePosition);
     Routine WinAnimSequence(int awardCoins, Handle<Label> awardLabel);
     Routine AwardCoinsCountUpAnim(int awardCoins, Handle<Label> awardLabel);
     void Exit();

@@ -48,6 +48,8 @@ public:
     Event<> OnConnectedToMaster, OnJoinedRoom, OnRandomJoinFailed;
     Event<int /*code*/, const std::string& /*message*/> OnJoinRoomFailed;
     Event<const Wire::Player&> OnPlayerConnected, OnPlayerDisconnected;
+    /// Everybody else has left, and the room will admit no more.
+    Event<> OnStranded;
     /// The connection has broken, or could not be made.
     Event<> OnConnectionLost;
 
@@ -65,6 +67,7 @@ private:
     void Handle(Wire::JoinRefused& refusal) { OnJoinRoomFailed.Raise(refusal.code, refusal.message); }
     void Handle(Wire::PlayerEntered& entered);
     void Handle(Wire::PlayerLeft& left);
+    void Handle(Wire::Stranded&) { OnStranded.Raise(); }
     void Handle(Wire::Call& call);
     void Handle(Wire::State& state);
 

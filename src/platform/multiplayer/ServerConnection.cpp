@@ -11,8 +11,8 @@ constexpr std::size_t MOST_WAITING_NOTICES = 8192;
 
 // Seconds.
 constexpr double GOODBYE_PATIENCE = 1.0;
-/// A game that has hung must not hold its room up for ever.
-constexpr double LONGEST_STALL = 120.0;
+/// A game that has hung leaves its room before the others give the room up.
+constexpr double LONGEST_STALL = 60.0;
 constexpr double FIRST_READINGS_INTERVAL = 0.1;
 constexpr double READINGS_INTERVAL = 1.0;
 constexpr int FIRST_READINGS = 12;

@@ -15,7 +15,7 @@ Room::Room(int number, std::string version, int maxPlayers, const Outbox& outbox
     : number_(number), version(std::move(version)), maxPlayers(maxPlayers), outbox(outbox) {}
 
 bool Room::Admits(std::string_view playerVersion) const {
-    return open && std::ssize(members) < maxPlayers && lastActor < Wire::LAST_ACTOR && playerVersion == version;
+    return !IsSealed() && std::ssize(members) < maxPlayers && playerVersion == version;
 }
 
 int Room::Add(Client client, PlayerProperties properties) {
@@ -35,6 +35,7 @@ void Room::Remove(Client client) {
     std::erase_if(members, [client](const Member& member) { return member.client == client; });
     if (IsEmpty()) return;
     Broadcast(Wire::PlayerLeft{actor, master()});
+    if (members.size() == 1 && IsSealed()) Broadcast(Wire::Stranded{});
 
     // What a master has decided stands, for its successor does not repeat it.
     std::erase_if(bufferedCalls, [actor](const Wire::Call& call) { return call.sender == actor && !call.fromMaster; });

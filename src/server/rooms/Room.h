@@ -35,6 +35,7 @@ private:
         Wire::Player player;
     };
 
+    [[nodiscard]] bool IsSealed() const { return !open || lastActor >= Wire::LAST_ACTOR; }
     [[nodiscard]] int ActorOf(Client client) const;
     [[nodiscard]] int master() const { return members.front().player.actor; }
     void Broadcast(const Wire::Notice& notice, std::optional<Client> except = {}) const;

@@ -14,7 +14,7 @@
 namespace Wire {
 
 /// Raise it with every change to this file.
-inline constexpr std::uint32_t PROTOCOL = 0x42524D01;
+inline constexpr std::uint32_t PROTOCOL = 0x42524D02;
 inline constexpr int DEFAULT_PORT = 7777;
 
 inline constexpr int MOST_PLAYERS = 4;   ///< in a room
@@ -129,6 +129,11 @@ struct PlayerLeft {
     static auto Fields(auto& m) { return std::tie(m.actor, m.master); }
 };
 
+/// The player has been left alone in a room that will admit nobody else.
+struct Stranded {
+    static auto Fields(auto&) { return std::tie(); }
+};
+
 /// The sender is stamped by the server, so it cannot be forged.
 struct Call {
     int sender = 0;
@@ -149,6 +154,7 @@ struct State {
     static auto Fields(auto& m) { return std::tie(m.sender, m.view, m.sentTime, m.values); }
 };
 
-using Notice = std::variant<TellTime, Joined, NoRoomFound, JoinRefused, PlayerEntered, PlayerLeft, Call, State>;
+using Notice =
+    std::variant<TellTime, Joined, NoRoomFound, JoinRefused, PlayerEntered, PlayerLeft, Call, State, Stranded>;
 
 }  // namespace Wire

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <system_error>
 
+#include "platform/multiplayer/wire/Datagram.h"
+
 namespace Wire {
 namespace {
 
@@ -24,6 +26,11 @@ ENetAddress ToENet(Socket::Address address) {
     return {address.host, static_cast<enet_uint16>(address.port)};
 }
 
+/// 1 discards the datagram that has just arrived.
+int Screen(ENetHost* host, ENetEvent*) {
+    return ClaimsTooManyFragments({host->receivedData, host->receivedDataLength}) ? 1 : 0;
+}
+
 ENetHost* Open(const Socket::Address* listenOn, int peers) {
     [[maybe_unused]] static const int initialised = enet_initialize();
     const ENetAddress address = listenOn ? ToENet(*listenOn) : ENetAddress{};
@@ -32,6 +39,7 @@ ENetHost* Open(const Socket::Address* listenOn, int peers) {
         throw std::system_error(errno, std::generic_category(),
                                 listenOn ? "cannot listen on " + listenOn->ToString() : "cannot open a socket");
     }
+    host->intercept = Screen;
     host->maximumPacketSize = Socket::LARGEST_PACKET;
     host->maximumWaitingData = MOST_BYTES_OUT_OF_ORDER;
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, RECEIVE_BUFFER_BYTES);
