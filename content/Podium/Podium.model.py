@@ -153,7 +153,7 @@ steps = join(step(x, height, colour) for x, height, colour, *_ in STEPS)
 cups = join(cup(metal).scaled(size).moved(x + aside, height, -0.45) for x, height, _, metal, aside, size in STEPS)
 medals = join(medal(place, x, height) for place, (x, height, *_) in enumerate(STEPS))
 trimmings = join(cannon().moved(3.25, 0, -0.9), (flower_tub().scaled(0.7).moved(0.85, 0, z) for z in (-1.7, -2.2)))
-balloons = join(balloon_arch(), balloon_bunch().moved(3.45, 0, 0.5).mirrored())
+balloons = join(balloon_arch(), balloon_bunch().moved(3.5, 0, 0.8).mirrored())
 
 emit_model(
     Node("stage", stage(), Material("stage", gloss=0.1)),

@@ -87,7 +87,7 @@ TEST_F(Podium, TheMessageFollowsTheRanking) {
 
 TEST_F(Podium, OnlinePlayersStandInOrderAsFarAsThereArePlaces) {
     profile().hasProvidedRating = true;
-    Visit(1, Players(8), true);
+    Visit(1, Players(12), true);
     const auto& places = TrophySceneManager::Instance()->driverPositions;
     for (std::size_t i = 0; i < places.size(); ++i) {
         const bool taken = places[i]->gameObject().GetComponentInChildren<UIMultiplayerLobbyDriver>() != nullptr;
