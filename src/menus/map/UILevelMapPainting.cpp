@@ -43,10 +43,18 @@ Handle<GameObject> UILevelMapPainting::LoadStrip(int index) const {
     const auto strip = GameObject::Create(name, &transform());
     strip->transform().SetLocalPosition({0.0f, route->south + route->stripSize.y * static_cast<float>(index), 0.0f});
     const auto sprite = strip->AddComponent<Sprite>();
-    // A copy of its own is freed with the strip, where a shared one would wait for the next scene change.
-    sprite->image = Assets::LoadCopy<Texture>(folder + "/" + name);
-    if (sprite->image) Graphics::Prefetch(*sprite->image);
+    sprite->image = LoadPicture(name);
     sprite->size = route->stripSize + Vector2{0.0f, OVERLAP};
     sprite->pivot = Pivot::Bottom;
     return strip;
+}
+
+std::shared_ptr<const Texture> UILevelMapPainting::LoadPicture(const std::string& name) const {
+    // A copy of its own is freed with the strip, where a shared one would wait for the next scene change.
+    const std::shared_ptr<Texture> picture = Assets::LoadCopy<Texture>(folder + "/" + name);
+    if (!picture) return nullptr;
+    const float pixelsShown = route->stripSize.x * Screen::size().y / Canvas::Size().y;
+    picture->mipmaps = pixelsShown < static_cast<float>(picture->width()) / 2;
+    Graphics::Prefetch(*picture);
+    return picture;
 }

@@ -6,9 +6,13 @@
 #include "core/catalogue/GameData.h"
 #include "core/rounds/RoundDatabase.h"
 #include "engine/scene/loading/Scenes.h"
+#include "menus/UIModeMenu.h"
+#include "menus/shop/ShopMenu.h"
 #include "playtest/Report.h"
 #include "playtest/Timings.h"
 #include "playtest/race/TestRace.h"
+#include "ui/UImanager.h"
+#include "ui/screens/UIPreRacePopup.h"
 
 namespace {
 
@@ -38,6 +42,17 @@ void ReturnToMenus(PlayedGame& game) {
     game.Wait(SECONDS_IN_MENUS);
     GameManager::Instance()->ExitRace(false, false);
     game.WaitUntil([] { return Scenes::ActiveName() == GameManager::MENU_SCENE_NAME; }, "the menus");
+    game.Wait(SECONDS_IN_MENUS);
+}
+
+/// The garage, on top of all that the map has loaded, is as much as the menus ever hold.
+void VisitShop(PlayedGame& game) {
+    const UImanager& ui = *UImanager::Instance();
+    ui.modeMenu->preRace->CloseWithoutTransition();
+    ui.modeMenu->OnShopButton();
+    game.Wait(SECONDS_IN_MENUS);
+    if (!ui.shopMenu->IsShown()) return;
+    ui.OnBackButton.Invoke();
     game.Wait(SECONDS_IN_MENUS);
 }
 
@@ -84,6 +99,7 @@ bool MeasureMemory(PlayedGame::Options options, int races) {
     for (int race = 0; race < races; ++race) {
         RunTestRace(game, {.round = 1 + race % DISTINCT_RACES * rounds / DISTINCT_RACES, .laps = 1, .opponents = 11});
         ReturnToMenus(game);
+        VisitShop(game);
         if (race < DISTINCT_RACES) peakAfterFirstTurn = PeakRssMb();
     }
     Report({{"races", races},

@@ -8,8 +8,7 @@
 
 namespace {
 
-constexpr std::size_t BUDGET_BYTES = 44 << 20;
-constexpr std::size_t BYTES_A_PIXEL_WITH_MIPMAPS = 5;
+constexpr std::size_t BYTES_A_PIXEL = 4, BYTES_A_PIXEL_WITH_MIPMAPS = 5;
 /// A picture takes twice its size while it is being decoded, so only a few are at a time.
 constexpr int DECODERS = 2;
 
@@ -37,7 +36,7 @@ void GpuTexture::Expect(const Texture& texture) {
     if (copy.revision == texture.revision || !texture.readFile) return;
     copy.revision = texture.revision;
     copy.evictableBytes =
-        BYTES_A_PIXEL_WITH_MIPMAPS * texture.width() * texture.height() / (texture.drawnAtHalfSize ? 4 : 1);
+        (texture.mipmaps ? BYTES_A_PIXEL_WITH_MIPMAPS : BYTES_A_PIXEL) * texture.width() * texture.height() / (texture.drawnAtHalfSize ? 4 : 1);
     copy.decoding = std::async(std::launch::async, DecodeInTurn, texture);
 }
 
@@ -45,10 +44,15 @@ void GpuTexture::BeginFrame() {
     ++frame;
 }
 
-void GpuTexture::EvictIdle(std::uint64_t framesAgo) {
+std::size_t GpuTexture::EvictableBytes() {
     std::erase_if(everyTexture, [](const auto& texture) { return texture.expired(); });
     std::size_t bytes = 0;
     for (const auto& texture : everyTexture) bytes += texture.lock()->evictableBytes;
+    return bytes;
+}
+
+void GpuTexture::EvictIdle(std::uint64_t framesAgo) {
+    std::size_t bytes = EvictableBytes();
     if (bytes > BUDGET_BYTES)
         std::ranges::sort(everyTexture, {}, [](const auto& texture) { return texture.lock()->lastWanted; });
     for (auto next = everyTexture.begin(); bytes > BUDGET_BYTES; ++next) {

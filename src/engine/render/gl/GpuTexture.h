@@ -10,13 +10,17 @@
 /// A texture on the graphics device. Its alpha is premultiplied there, so that filtering leaves no dark fringes.
 class GpuTexture {
 public:
+    static constexpr std::size_t BUDGET_BYTES = 40 << 20;
+
     /// Uploads it if it has changed.
     [[nodiscard]] static GpuTexture& Of(const Texture& texture);
     /// Says that it is about to be drawn. A file is decoded on another thread meanwhile.
     static void Expect(const Texture& texture);
 
     static void BeginFrame();
-    /// While textures take more room than they should, those that can be decoded again give theirs up: the idlest
+    /// Of the textures that can be decoded again, those still being decoded included.
+    [[nodiscard]] static std::size_t EvictableBytes();
+    /// While textures take more room than the budget, those that can be decoded again give theirs up: the idlest
     /// first, down to those that were last wanted `framesAgo`.
     static void EvictIdle(std::uint64_t framesAgo);
 

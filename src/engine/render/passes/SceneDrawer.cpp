@@ -15,6 +15,7 @@ namespace {
 
 constexpr float SIMPLIFICATION_PIXELS = 1.5f, SIMPLIFICATION_PIXELS_ANTIALIASED = 0.4f;
 constexpr float MOST_PIXELS_WITHOUT_A_GPU = 1600 * 900;
+constexpr std::size_t LARGE_ARRIVAL_BYTES = 16 << 20;
 
 bool ShowsSky(const Camera& camera) {
     return camera.ClearsColor() && camera.clearFlags == Camera::ClearFlags::Skybox && !camera.orthographic &&
@@ -60,9 +61,12 @@ void SceneDrawer::Prepare() {
         device.ForgetShaders();
         GpuTexture::BeginFrame();
     }
+    const std::size_t before = GpuTexture::EvictableBytes();
     ForEachTexture(statics, GpuTexture::Expect);
+    const std::size_t after = GpuTexture::EvictableBytes();
     GpuTexture::EvictIdle(isNewScene ? 1 : 2);
-    if (isNewScene) MoveIn();
+    const bool isCrowded = after > before + LARGE_ARRIVAL_BYTES && after > GpuTexture::BUDGET_BYTES;
+    if (isNewScene || isCrowded) MoveIn();
 }
 
 void SceneDrawer::MoveIn() {

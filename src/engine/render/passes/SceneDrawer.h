@@ -30,7 +30,7 @@ public:
     void CoverScreen(const Texture& texture);
 
 private:
-    /// Uploads a new scene's textures, in the room that the old one has left.
+    /// Uploads the textures of a new scene or stage, in the room that has just been freed for them.
     void MoveIn();
     /// Mesa's software renderer lets go of what a lot of triangles used only when its place in the queue is next taken.
     void RecycleQueue();
