@@ -99,7 +99,9 @@ void RelayFiveHundredRaces(benchmark::State& state) {
     for (auto _ : state) crowd.Race();
 
     std::ranges::sort(crowd.delays);
-    const auto percentileMs = [&](int percent) { return 1000.0 * crowd.delays.at(crowd.delays.size() * percent / 100); };
+    const auto percentileMs = [&](int percent) {
+        return 1000.0 * crowd.delays.at(crowd.delays.size() * percent / 100);
+    };
     state.counters["relayed"] = static_cast<double>(crowd.delays.size());
     state.counters["lost"] = static_cast<double>(crowd.sent * (Wire::MOST_PLAYERS - 1) - std::ssize(crowd.delays));
     state.counters["delayMsP50"] = percentileMs(50);

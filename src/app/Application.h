@@ -16,10 +16,10 @@ public:
 
     struct Options {
         std::string dataFolder;
-        std::string server;    ///< HOST[:PORT] of the race server; empty for none
-        std::string services;  ///< URL of the game services; empty for the store in `dataFolder`
+        std::string server;             ///< HOST[:PORT] of the race server; empty for none
+        std::string services;           ///< URL of the game services; empty for the store in `dataFolder`
         std::string servicesAuthority;  ///< PEM file that vouches for their certificate, if the system does not
-        std::string playerName;  ///< of a new account
+        std::string playerName;         ///< of a new account
         Display display = Display::Window;
         int width = 1280;
         int height = 720;

@@ -22,10 +22,12 @@ inline void AddGameOptions(CLI::App& commandLine, Application::Options& options)
     commandLine.add_option("--data-dir", options.dataFolder, "Where the profile is kept")->type_name("DIR");
     commandLine.add_option("--server", options.server, "The brumblo-server to race on")->type_name("HOST[:PORT]");
     commandLine.add_option("--services", options.services, "Shared leaderboards and cloud saves")->type_name("URL");
-    commandLine.add_option("--services-ca", options.servicesAuthority, "Trust this certificate for them")->check(CLI::ExistingFile);
-    commandLine.add_option("--name", options.playerName, "What to call a new account")->check([](const std::string& name) {
-        return Account::IsValidName(name) ? "" : "use up to 16 letters, digits, _ and -";
-    });
+    commandLine.add_option("--services-ca", options.servicesAuthority, "Trust this certificate for them")
+        ->check(CLI::ExistingFile);
+    commandLine.add_option("--name", options.playerName, "What to call a new account")
+        ->check([](const std::string& name) {
+            return Account::IsValidName(name) ? "" : "use up to 16 letters, digits, _ and -";
+        });
     commandLine.add_option_function<std::string>("--size", setSize, "Of the screen (1280x720)")->type_name("WxH");
     commandLine.failure_message([](const CLI::App* app, const CLI::Error& error) {
         return app->get_name() + ": " + error.what() + " (see --help)\n";

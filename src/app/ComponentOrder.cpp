@@ -5,12 +5,12 @@
 #include "karts/KartsComponents.h"
 #include "menus/MenusComponents.h"
 #include "menus/shop/ShopComponents.h"
+#include "online/OnlineComponents.h"
 #include "race/RaceComponents.h"
+#include "services/ServicesComponents.h"
 #include "track/TrackComponents.h"
 #include "ui/UIComponents.h"
 #include "ui/hud/HudComponents.h"
-#include "services/ServicesComponents.h"
-#include "online/OnlineComponents.h"
 
 void RegisterGameComponents() {
     RegisterCoreComponents();

@@ -7,6 +7,7 @@
 #include "menus/friends/UIlevelMapPlayerPortraits.h"
 #include "menus/map/UILevelMapController.h"
 #include "menus/shop/ShopMenu.h"
+#include "online/results/UImultiplayerRaceResults.h"
 #include "race/tutorial/Tutorial.h"
 #include "ui/UImanager.h"
 #include "ui/hud/UIRacingHUD.h"
@@ -14,7 +15,6 @@
 #include "ui/screens/UIPreRacePopup.h"
 #include "ui/screens/UITrophyScreen.h"
 #include "ui/screens/UIsingleplayerRaceResults.h"
-#include "online/results/UImultiplayerRaceResults.h"
 
 namespace GameScreens {
 

@@ -57,7 +57,7 @@ public:
     bool IsDemo = false;                     ///< its laps do not count
 
     Event<float> onReDropped;  ///< with the spline time
-    Event<> onLapCompleted;  ///< as seen here, so never for a remote kart
+    Event<> onLapCompleted;    ///< as seen here, so never for a remote kart
 
 private:
     void Start() override;

@@ -9,6 +9,7 @@
 #include "menus/friends/UISocialSidebar.h"
 #include "menus/map/UILevelMapController.h"
 #include "menus/shop/ShopMenu.h"
+#include "online/UIMultiplayerMenu.h"
 #include "services/ads/AdsManager.h"
 #include "ui/overlay/UICommonElements.h"
 #include "ui/overlay/UIStarsDisplay.h"
@@ -17,7 +18,6 @@
 #include "ui/popups/UIavatarController.h"
 #include "ui/screens/UIPreRacePopup.h"
 #include "ui/screens/UIRaceLoadingScreen.h"
-#include "online/UIMultiplayerMenu.h"
 
 namespace {
 

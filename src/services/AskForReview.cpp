@@ -27,7 +27,8 @@ std::string AskForReview::MyEscapeURL(std::string_view url) {
     constexpr std::string_view PLAIN = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.~";
     std::string escaped;
     for (const char byte : url) {
-        escaped += PLAIN.find(byte) != PLAIN.npos ? std::string(1, byte) : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+        escaped += PLAIN.find(byte) != PLAIN.npos ? std::string(1, byte)
+                                                  : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
     }
     return escaped;
 }
@@ -50,7 +51,9 @@ void AskForReview::EmailSupport() {
     if (!settings || settings->supportEmail.empty()) return;
     const DeviceProfile& device = DeviceProfile::Current();
     const std::string body = fmt::format(
-        "Please tell us how we can improve Brumblo: \n\n\n\n\n\n\n\n________\n\nVersion: {}\n\nModel: {}\n\nOS: {}\n\n________",
+        "Please tell us how we can improve Brumblo: \n\n\n\n\n\n\n\n________\n\nVersion: {}\n\nModel: {}\n\nOS: "
+        "{}\n\n________",
         System::GameVersion(), device.model, device.operatingSystem);
-    Lifecycle::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", settings->supportEmail, MyEscapeURL("Brumblo feedback"), MyEscapeURL(body)));
+    Lifecycle::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", settings->supportEmail,
+                                   MyEscapeURL("Brumblo feedback"), MyEscapeURL(body)));
 }

@@ -11,6 +11,8 @@
 #include "menus/UISettingsMenu.h"
 #include "menus/UIStartMenu.h"
 #include "menus/shop/ShopMenu.h"
+#include "online/results/UImultiplayerPodium.h"
+#include "online/results/UImultiplayerRaceResults.h"
 #include "race/tutorial/Tutorial.h"
 #include "ui/hud/UIRacingHUD.h"
 #include "ui/overlay/UICommonElements.h"
@@ -19,8 +21,6 @@
 #include "ui/screens/UIRaceLoadingScreen.h"
 #include "ui/screens/UITrophyScreen.h"
 #include "ui/screens/UIsingleplayerRaceResults.h"
-#include "online/results/UImultiplayerRaceResults.h"
-#include "online/results/UImultiplayerPodium.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/ButtonSlot.h"
-#include "ui/UIsingletonAccess.h"
 #include "online/OnlineFwd.h"
 #include "race/RaceFwd.h"
+#include "ui/ButtonSlot.h"
+#include "ui/UIsingletonAccess.h"
 
 class Camera;
 

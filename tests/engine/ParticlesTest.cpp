@@ -12,7 +12,8 @@ TEST(Particles, ComeAtTheirRateAtAnyFrameRateWithoutTouchingTheGamesGenerator) {
     for (const double framesPerSecond : {20, 144}) {
         engine.framesPerSecond = framesPerSecond;
         const auto system = TestEngine::Build(R"({"components": {"ParticleSystem":
-            {"emissionRate": 50, "startLifetime": 1, "spread": 30, "scatter": 1}}})")->GetComponent<ParticleSystem>();
+            {"emissionRate": 50, "startLifetime": 1, "spread": 30, "scatter": 1}}})")
+                                ->GetComponent<ParticleSystem>();
         engine.RunSeconds(3.0f);
         EXPECT_NEAR(system->particleCount(), 50, 1);
         system->Stop();
@@ -27,7 +28,8 @@ TEST(Particles, ComeAtTheirRateAtAnyFrameRateWithoutTouchingTheGamesGenerator) {
 TEST(Particles, ABurstIsCappedFallsAndHangsInTheAirWhileTheGameIsPaused) {
     TestEngine engine;
     const auto system = TestEngine::Build(R"({"components": {"ParticleSystem":
-        {"playOnAwake": false, "maxParticles": 8, "acceleration": [0, -10, 0]}}})")->GetComponent<ParticleSystem>();
+        {"playOnAwake": false, "maxParticles": 8, "acceleration": [0, -10, 0]}}})")
+                            ->GetComponent<ParticleSystem>();
     system->Emit(20, {.position = Vector3{1, 2, 3}, .velocity = Vector3{4, 0, 0}, .startLifetime = 2.0f});
     engine.RunSeconds(1.0f);
     Time::SetTimeScale(0.0f);

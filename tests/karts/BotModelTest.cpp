@@ -61,7 +61,8 @@ TEST_F(BotModel, LeavesAWakeThatFadesBehindItAndToTheSides) {
 
 TEST_F(BotDriver, SwervesRoundAnObstacleOnTheSideThatIsNearer) {
     Lay({.radius = 600.0f,
-         .items = R"({"templateName": "Cone", "collision": "UsePhysicsCollision", "trackSpacePosition": [-0.4, 0, 10.5]})"});
+         .items =
+             R"({"templateName": "Cone", "collision": "UsePhysicsCollision", "trackSpacePosition": [-0.4, 0, 10.5]})"});
     const TestKart bot = Enter({.controlType = AI, .mode = DRIVEN_BY_BOT});
     bot.hub->RandomiseBehaviour(1);
     ASSERT_EQ(bot.logic->NearbyTrackItems().size(), 1u);

@@ -28,8 +28,11 @@ TEST_F(Controls, NeutralFollowsTheRacer) {
     };
     Lay({});
     const TestKart kart = Enter({});
-    for (const auto [state, errorBot, neutral] :
-         {Case{Lobby, false, true}, {StartingGrid, false, true}, {StartingGrid, true, false}, {Racing, false, false}, {Finished, false, false}}) {
+    for (const auto [state, errorBot, neutral] : {Case{Lobby, false, true},
+                                                  {StartingGrid, false, true},
+                                                  {StartingGrid, true, false},
+                                                  {Racing, false, false},
+                                                  {Finished, false, false}}) {
         kart.racer->State = state;
         kart.racer->UseErrorBot = errorBot;
         engine.RunFrames(1);
@@ -63,7 +66,8 @@ TEST_F(Controls, TheThrottleFollowsThePedalsUpToTheLimiter) {
     const TestKart kart = Enter({});
     VehicleEngine& motor = *kart.body->GetComponent<VehicleEngine>();
     motor.idleCreep = 0.3f;
-    for (const auto [accelerator, brake, throttle] : {Case{1, 0, 1}, {0.5f, 0, 0.65f}, {0, 0, 0.3f}, {0, 0.7f, -0.7f}}) {
+    for (const auto [accelerator, brake, throttle] :
+         {Case{1, 0, 1}, {0.5f, 0, 0.65f}, {0, 0, 0.3f}, {0, 0.7f, -0.7f}}) {
         kart.controls().AccelButton = accelerator;
         kart.controls().BrakeButton = brake;
         engine.RunFrames(5);

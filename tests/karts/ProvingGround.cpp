@@ -4,6 +4,7 @@
 
 #include "core/catalogue/GameData.h"
 #include "karts/assembly/VehicleFactoryDataAdapter.h"
+#include "karts/control/VehicleNetworkSync.h"
 #include "track/RaceTrack.h"
 #include "track/items/TrackItemManager.h"
 
@@ -54,6 +55,8 @@ TestKart ProvingGround::Enter(const Entrant& entrant) {
 
     const TestKart kart{object->GetComponent<VehicleBase>(), object->GetComponent<VehicleRaceLogic>(),
                         VehicleController::CreateInputHandler(*object, entrant.mode, 0), racer};
+    // No owner reports on these karts, so their network sync would soon hand them to a bot.
+    if (const auto sync = object->GetComponent<VehicleNetworkSync>()) sync->DestroyImmediate();
     racer->SetRaceLogic(kart.logic);
     kart.logic->warmUpTime = entrant.t;
     Place(kart.transform(), entrant.t, entrant.across);

@@ -27,7 +27,8 @@ public:
     bool collectable = false;
 };
 
-const std::string ONE_ITEM = R"({"templateName": "Coin", "collision": "CollideWithAll", "trackSpacePosition": [0, 0, 10.5]})";
+const std::string ONE_ITEM =
+    R"({"templateName": "Coin", "collision": "CollideWithAll", "trackSpacePosition": [0, 0, 10.5]})";
 
 TEST_F(RaceProgress, TheLineStartsEachLapAndTheDistanceRunsOn) {
     Lay({});
@@ -62,8 +63,10 @@ TEST_F(RaceProgress, OnlyThePlayerIsSetBackAtItsFurthestPointWhenItStrays) {
     };
     using enum Racer::ControlType;
     Lay({.halfWidth = 40.0f});
-    for (const auto [driver, backTo, across, setBack] :
-         {Case{Human, 9.8f, 29.0f, false}, {Human, 9.74f, 0.0f, true}, {Human, 9.98f, 31.0f, true}, {AI, 9.5f, 31.0f, false}}) {
+    for (const auto [driver, backTo, across, setBack] : {Case{Human, 9.8f, 29.0f, false},
+                                                         {Human, 9.74f, 0.0f, true},
+                                                         {Human, 9.98f, 31.0f, true},
+                                                         {AI, 9.5f, 31.0f, false}}) {
         SCOPED_TRACE(testing::Message() << backTo << ", " << across);
         const TestKart kart = Enter({.controlType = driver});
         std::vector<float> redrops;
@@ -110,7 +113,8 @@ TEST_F(RaceProgress, MarkersAheadWrapAtTheLineAndGiveUpAfterALap) {
     const TestKart kart = Enter({.t = 39.9f});
     // A step is a tenth of a segment of 39.3 m, so six are needed for 20 m.
     EXPECT_NEAR(kart.logic->GetAdvancedTrackMarker(39.9f, 20.0f).t, 0.5f, 0.01f);
-    EXPECT_NEAR(Distance(kart.logic->GetAdvancedRacingLineMarker(30.0f).pos, kart.logic->RacingLineMarker().pos), 31.0f, 1.0f);
+    EXPECT_NEAR(Distance(kart.logic->GetAdvancedRacingLineMarker(30.0f).pos, kart.logic->RacingLineMarker().pos), 31.0f,
+                1.0f);
     EXPECT_TRUE(kart.logic->GetAdvancedTrackMarker(5.0f, 9999.0f).pos.IsFinite());
     EXPECT_TRUE(kart.logic->GetAdvancedRacingLineMarker(9999.0f).pos.IsFinite());
 }
@@ -136,7 +140,8 @@ TEST_F(RaceProgress, ACollectedItemIsGoneForEveryKart) {
     const auto touches = item->touches;
     item->collectable = true;
     const LogCapture log;
-    const TestKart bot = Enter({.controlType = Racer::ControlType::AI, .mode = VehicleController::Mode::Shared, .t = 10.3f});
+    const TestKart bot =
+        Enter({.controlType = Racer::ControlType::AI, .mode = VehicleController::Mode::Shared, .t = 10.3f});
     const TestKart player = Enter({.t = 10.4f});
     Carry(player, 10.4f, 10.9f);
     engine.RunSeconds(2.0f);

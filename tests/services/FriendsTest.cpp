@@ -26,7 +26,10 @@ TEST_F(Friends, TheCacheReplacesPlayersAndKeepsScoresOnTheMap) {
 TEST_F(Friends, APhotoIsOnlyEverAPictureInTheDataFolder) {
     std::filesystem::copy_file(System::ContentFolder() + "/UI/Icons/Star.png", dataFolder.path() + "/g123.png");
     std::ofstream(dataFolder.path() + "/noise.png") << "no picture";
-    struct Case { const char* id; bool hasPhoto; };
+    struct Case {
+        const char* id;
+        bool hasPhoto;
+    };
     for (const auto [id, hasPhoto] : {Case{"g:123", true}, {"./g123", false}, {"noise", false}, {"nobody", false}})
         EXPECT_EQ(PlayerData{.playerId = id}.profilePhoto() != nullptr, hasPhoto) << id;
 }

@@ -9,8 +9,8 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/resources/Texture.h"
-#include "engine/scene/loading/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/loading/Scenes.h"
 #include "engine/widgets/canvas/Canvas.h"
 #include "engine/widgets/touch/TouchArea.h"
 
@@ -30,7 +30,8 @@ bool PlayedGame::drawsEveryFrame() const {
 
 void PlayedGame::Step(bool draw) {
     // A scene's first frame is the one that frees what the last scene had on the graphics device.
-    const bool glimpse = options.glimpseEvery > 0 && (Time::frameCount() % options.glimpseEvery == 0 || Scenes::IsLoading());
+    const bool glimpse =
+        options.glimpseEvery > 0 && (Time::frameCount() % options.glimpseEvery == 0 || Scenes::IsLoading());
     application.SetDrawing(draw || glimpse);
     const int rate = options.framesPerSecond;
     if (!options.realtime) application.AwaitServices();

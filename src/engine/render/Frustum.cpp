@@ -27,8 +27,9 @@ Frustum Frustum::Of(const Matrix4& worldToClip) {
 bool Frustum::Intersects(const Bounds& bounds) const {
     if (bounds.IsEmpty()) return false;
     const Vector3 centre = bounds.center(), extents = bounds.extents();
-    return std::ranges::none_of(
-        planes, [&](const Plane& plane) { return plane.GetDistanceToPoint(centre) < -Dot(Abs(plane.normal), extents); });
+    return std::ranges::none_of(planes, [&](const Plane& plane) {
+        return plane.GetDistanceToPoint(centre) < -Dot(Abs(plane.normal), extents);
+    });
 }
 
 Bounds Transformed(const Bounds& bounds, const Matrix4& matrix) {

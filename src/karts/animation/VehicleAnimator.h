@@ -22,7 +22,8 @@ public:
         float playSpeed;
     };
 
-    /// Front left, front right, rear left, rear right; empty where the chassis lacks one. A slot's first child is its wheel.
+    /// Front left, front right, rear left, rear right; empty where the chassis lacks one. A slot's first child is its
+    /// wheel.
     using WheelSlots = std::array<Handle<Transform>, 4>;
 
     static constexpr std::string_view boostAnimName = "quick acceleration";

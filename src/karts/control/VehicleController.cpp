@@ -8,9 +8,9 @@
 #include "karts/control/PlayerInputBot.h"
 #include "karts/control/PlayerInputLocal.h"
 #include "karts/control/PlayerInputParadeBot.h"
+#include "karts/control/VehicleNetworkSync.h"
 #include "karts/dynamics/VehicleBase.h"
 #include "race/RaceManager.h"
-#include "karts/control/VehicleNetworkSync.h"
 
 namespace {
 

@@ -168,5 +168,6 @@ void VehicleNetworkSync::Correct() {
         kart.SetPosition(kart.position() + Level(posSmoothed));
         vehicleSimple->correctionVelocity = Level(velSmoothed);
     }
-    if (lastReceivedRotation) kart.SetRotation(Quaternion::Slerp(kart.rotation(), *lastReceivedRotation, TURN_PER_STEP));
+    if (lastReceivedRotation)
+        kart.SetRotation(Quaternion::Slerp(kart.rotation(), *lastReceivedRotation, TURN_PER_STEP));
 }

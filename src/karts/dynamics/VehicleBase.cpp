@@ -7,15 +7,15 @@
 #include "engine/base/Log.h"
 #include "engine/math/GlobalRandom.h"
 #include "karts/VehicleRaceLogic.h"
+#include "karts/animation/VehicleAnimator.h"
 #include "karts/control/VehicleController.h"
 #include "karts/dynamics/DraftingEffect.h"
+#include "karts/effects/EffectsManager.h"
 #include "race/RaceManager.h"
 #include "track/RaceTrack.h"
 #include "track/contact/TrackCollider.h"
 #include "track/contact/TrackMaterial.h"
 #include "track/items/TrackItem.h"
-#include "karts/animation/VehicleAnimator.h"
-#include "karts/effects/EffectsManager.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ constexpr float SOUND_REFIRE_TIME = 1.0f;  // seconds
 constexpr float LOUDEST_CLIP = 3.0f;
 constexpr float ITEM_IMPACT_VOLUME = 0.8f;
 
-// Metres. A kart that has just given way stands exactly clear; if rounding counted that as a touch for the other kart too,
-// both would be slowed, and a pack would never come apart.
+// Metres. A kart that has just given way stands exactly clear; if rounding counted that as a touch for the other kart
+// too, both would be slowed, and a pack would never come apart.
 constexpr float CONTACT_SLACK = 0.005f;
 constexpr float SLOWDOWN_TIME = 0.5f;
 constexpr float SLOWDOWN_THROTTLE = 0.5f;
@@ -109,7 +109,8 @@ void VehicleBase::TouchNearbyKarts() {
     for (const IDynamicTrackObject* other : RaceTrack::Instance()->GetVehiclesWithinRegion(raceLogic->SplineTime())) {
         if (other == raceLogic.get()) continue;
         const Vector3 separation = transform().position() - other->Position();
-        if (separation.Magnitude() < CONTACT_DISTANCE - CONTACT_SLACK) OnCollideWithVehicle(other->GetTransform(), separation);
+        if (separation.Magnitude() < CONTACT_DISTANCE - CONTACT_SLACK)
+            OnCollideWithVehicle(other->GetTransform(), separation);
     }
 }
 

@@ -21,7 +21,8 @@ void EffectsManager::Declare(Fields& fields) {
 
 void EffectsManager::EmitImpactSparks(int amount, Vector3 position, Vector3 velocity, float size, float lifetime) {
     if (!QualityManager::IsParticleEffectsEnabled() || !impactSparks) return;
-    impactSparks->Emit(amount, {.position = position, .velocity = velocity, .startSize = size, .startLifetime = lifetime});
+    impactSparks->Emit(amount,
+                       {.position = position, .velocity = velocity, .startSize = size, .startLifetime = lifetime});
 }
 
 void EffectsManager::Reset() {

@@ -22,8 +22,10 @@ void PlayerVehicleEffects::Start() {
 }
 
 void PlayerVehicleEffects::Update() {
-    if (kart && leftRear) leftRear->UpdateEffects(kart->Speed(), kart->lastSkidIntensityLeft, kart->lastMaterialLeft.get());
-    if (kart && rightRear) rightRear->UpdateEffects(kart->Speed(), kart->lastSkidIntensityRight, kart->lastMaterialRight.get());
+    if (kart && leftRear)
+        leftRear->UpdateEffects(kart->Speed(), kart->lastSkidIntensityLeft, kart->lastMaterialLeft.get());
+    if (kart && rightRear)
+        rightRear->UpdateEffects(kart->Speed(), kart->lastSkidIntensityRight, kart->lastMaterialRight.get());
     centreJet->UpdateEffects(JET_SPEED, 0.0f, std::span(&centreJetEffect, centreJetEffect.empty() ? 0 : 1));
     centreJetEffect.clear();
 }

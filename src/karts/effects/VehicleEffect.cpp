@@ -24,7 +24,8 @@ void VehicleEffect::UpdateEffect(float speed, float skid, bool emitting) {
     if (!particles) return;
     const float input = inputType == EffectInput::Skid ? skid : speed;
     const bool windingDown = useEmission && !emitting;
-    if (useEmission) particles->emissionRate = emitting ? std::min(input * emissionToInputRatio, maxEmissionRate) : 0.0f;
+    if (useEmission)
+        particles->emissionRate = emitting ? std::min(input * emissionToInputRatio, maxEmissionRate) : 0.0f;
     if (useStartSpeed) particles->startSpeed = std::min(input * emissionToStartSpeedRatio, FASTEST_START);
     particles->startColor.a = windingDown ? 0.0f : Math::Clamp01(alphaToInputRatio * input);
     Expired = windingDown && particles->particleCount() == 0;

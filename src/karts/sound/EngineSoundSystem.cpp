@@ -25,7 +25,8 @@ void EngineSoundSystem::EngineSoundSample::Declare(Fields& fields) {
 void EngineSoundSystem::EngineSoundSample::CreateAudioSources(Transform& parent, std::string_view folder,
                                                               float maxDistance, int priority, float doppler) {
     if (!soundOn.empty()) audioSources[0] = CreateAudioSource(soundOn, parent, folder, maxDistance, priority, doppler);
-    if (!soundOff.empty()) audioSources[1] = CreateAudioSource(soundOff, parent, folder, maxDistance, priority, doppler);
+    if (!soundOff.empty())
+        audioSources[1] = CreateAudioSource(soundOff, parent, folder, maxDistance, priority, doppler);
 }
 
 void EngineSoundSystem::EngineSoundSample::CalculateNextPrevRPM(const EngineSoundSample* prev,

@@ -7,7 +7,8 @@
 class AudioSource;
 
 /// A kart's voice: a ladder of looped recordings, cross-faded by engine speed and throttle and stretched to the right
-/// pitch, with a skid loop and a rev-limiter pop. Its sources are made when it starts, from the fields as they then are.
+/// pitch, with a skid loop and a rev-limiter pop. Its sources are made when it starts, from the fields as they then
+/// are.
 class EngineSoundSystem : public Component {
 public:
     /// One rung of the ladder.

@@ -56,7 +56,8 @@ public:
     void Open(const std::string& fileName, std::function<void(Status, const Metadata&)> onOpened) override;
     void Read(const Metadata& snapshot, std::function<void(Status, const Content&)> onRead) override;
     void Commit(const Metadata& snapshot, Content content, std::function<void(Status)> onCommitted) override;
-    void ShowSelection(const Selection& selection, std::function<void(const std::optional<Metadata>&)> onClosed) override;
+    void ShowSelection(const Selection& selection,
+                       std::function<void(const std::optional<Metadata>&)> onClosed) override;
 
     /// Blocks until every request so far has been answered; the answers are then in the main thread's queue.
     void WaitUntilIdle();

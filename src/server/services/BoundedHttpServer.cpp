@@ -38,7 +38,8 @@ BoundedHttpServer::BoundedHttpServer(std::size_t largestBody, const std::string&
 int BoundedHttpServer::Bind(const std::string& address, int port) {
     const int bound = port == 0 ? bind_to_any_port(address) : (bind_to_port(address, port) ? port : -1);
     // The library queues only five callers, and any more have to wait a second before they try again.
-    if (bound < 0 || ::listen(svr_sock_, SOMAXCONN) != 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", address, port));
+    if (bound < 0 || ::listen(svr_sock_, SOMAXCONN) != 0)
+        throw std::runtime_error(fmt::format("cannot listen on {}:{}", address, port));
     return bound;
 }
 

@@ -18,7 +18,8 @@ std::unique_ptr<BoundedHttpServer> MakeHttpServer(const ServicesServer::Options&
     if (options.certificateFile.empty() && !IsLoopback(options.address)) {
         throw std::runtime_error("game services on " + options.address + " need --certificate and --key");
     }
-    return std::make_unique<BoundedHttpServer>(ServicesEndpoint::LARGEST_BODY, options.certificateFile, options.keyFile);
+    return std::make_unique<BoundedHttpServer>(ServicesEndpoint::LARGEST_BODY, options.certificateFile,
+                                               options.keyFile);
 }
 
 /// A body must state its length and come uncompressed, or its size could not be bounded before it is read.

@@ -31,11 +31,13 @@ void RewardedAdAdaptor::OnEnable() {
 
 void RewardedAdAdaptor::LoadRewardedAd() {
     if (unitId.empty()) return Log::Info("Rewarded Ad Request ignored because unit id is missing");
-    ad = std::make_unique<HouseAd>(HouseAd::Kind::Rewarded, unitId, [this](HouseAd::Report report) { reported.insert(report); });
+    ad = std::make_unique<HouseAd>(HouseAd::Kind::Rewarded, unitId,
+                                   [this](HouseAd::Report report) { reported.insert(report); });
 }
 
 Routine RewardedAdAdaptor::Listen() {
-    const std::array events{&OnAdLoaded, &OnAdFailedToLoad, &OnAdOpening, &OnAdFailedToShow, &OnUserEarnedReward, &OnAdClosed};
+    const std::array events{&OnAdLoaded,       &OnAdFailedToLoad,   &OnAdOpening,
+                            &OnAdFailedToShow, &OnUserEarnedReward, &OnAdClosed};
     while (true) {
         for (const HouseAd::Report report : std::exchange(reported, {})) {
             // A house ad loads within a frame. Asked for any sooner, "loaded" would be raised before "closed", and

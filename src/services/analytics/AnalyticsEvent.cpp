@@ -10,7 +10,8 @@ using Sink = AnalyticsLog::Sink;
 
 void Send(Sink sink, const std::string& name, const EventData& parameters) {
     if (DeviceProfile::Current().isEditor || !AnalyticsLog::Current()) return;
-    if (sink == Sink::Engine || FirebaseManager::firebaseInitialized) AnalyticsLog::Current()->Write(sink, name, parameters);
+    if (sink == Sink::Engine || FirebaseManager::firebaseInitialized)
+        AnalyticsLog::Current()->Write(sink, name, parameters);
 }
 
 EventData WithLevel(EventData eventData, const std::string& levelName) {

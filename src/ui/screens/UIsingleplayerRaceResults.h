@@ -49,7 +49,7 @@ private:
     Handle<UIStarController> StarController;
     Handle<GameObject> skipStageBtn;
     Handle<Button> retryButton;
-    Handle<GameObject> celebration;     ///< shown when new stars were won
+    Handle<GameObject> celebration;  ///< shown when new stars were won
 
     std::shared_ptr<Racer> racer;
     std::shared_ptr<Round> round;  ///< the race's own copy

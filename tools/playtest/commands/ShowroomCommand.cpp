@@ -118,7 +118,7 @@ void Arrange(const Exhibits& exhibits, Cell cell, float turn, Camera& camera) {
     const Quaternion facing =
         Quaternion::Euler({TIP_TOWARDS_CAMERA, 0.0f, 0.0f}) * Quaternion::Euler({0.0f, turn, 0.0f});
     for (int index = 0; index < std::ssize(exhibits); ++index) {
-        const auto column = static_cast<float>(index % columns), row = static_cast<float>(index / columns);
+        const int column = index % columns, row = index / columns;
         Transform& place = exhibits[index]->transform();
         place.SetPosition({(column + 0.5f) * cell.width, -(row + 0.5f) * cell.height - cell.middle, 0.0f});
         place.SetRotation(facing);

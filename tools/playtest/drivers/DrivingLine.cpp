@@ -30,7 +30,8 @@ bool IsPrize(const TrackItem& item) {
 std::vector<Handle<TrackItem>> ItemsOn(const RaceTrack& track) {
     using enum TrackItemInfo::CollisionType;
     constexpr TrackItemInfo::CollisionType TOUCHABLE[] = {CollideWithPlayer, CollideWithAll, UsePhysicsCollision};
-    auto items = track.GetComponent<TrackItemManager>()->GetAllItemsInRange(0.0f, track.centreSpline.MaxT(), TOUCHABLE, true);
+    auto items =
+        track.GetComponent<TrackItemManager>()->GetAllItemsInRange(0.0f, track.centreSpline.MaxT(), TOUCHABLE, true);
     std::ranges::stable_sort(items, {}, [](const Handle<TrackItem>& item) { return item->itemInfo->SplineTime(); });
     return items;
 }
@@ -108,8 +109,10 @@ void DrivingLine::DetourTo(const TrackItem& prize) {
     const int index = IndexAt(prize.itemInfo->SplineTime());
     Waypoint& point = waypoints[Wrap(index)];
     const float across = Dot(prize.transform().position() - point.centre, point.right);
-    const float leftmost = std::max(across - prize.collisionRadius * PRIZE_AIM, point.claimed ? point.leftmost : point.leftEdge);
-    const float rightmost = std::min(across + prize.collisionRadius * PRIZE_AIM, point.claimed ? point.rightmost : point.rightEdge);
+    const float leftmost =
+        std::max(across - prize.collisionRadius * PRIZE_AIM, point.claimed ? point.leftmost : point.leftEdge);
+    const float rightmost =
+        std::min(across + prize.collisionRadius * PRIZE_AIM, point.claimed ? point.rightmost : point.rightEdge);
     if (leftmost > rightmost || !CanReach(index, leftmost, rightmost)) return;
     point.leftmost = leftmost;
     point.rightmost = rightmost;
@@ -144,7 +147,9 @@ void DrivingLine::MeasureCurvature() {
 }
 
 int DrivingLine::IndexAt(float splineTime) const {
-    return static_cast<int>(std::ranges::upper_bound(waypoints, splineTime, {}, &Waypoint::splineTime) - waypoints.begin()) - 1;
+    return static_cast<int>(std::ranges::upper_bound(waypoints, splineTime, {}, &Waypoint::splineTime) -
+                            waypoints.begin()) -
+           1;
 }
 
 Vector3 DrivingLine::PointAhead(int index, Vector3 position, float metres) const {

@@ -23,8 +23,8 @@ private:
     struct Waypoint {
         float splineTime;
         Vector3 centre, right;
-        float leftEdge, rightEdge;   ///< of the road, in metres right of the centre, like the next three
-        float leftmost, rightmost;   ///< between which the line must pass
+        float leftEdge, rightEdge;  ///< of the road, in metres right of the centre, like the next three
+        float leftmost, rightmost;  ///< between which the line must pass
         float offset = 0.0f;
         float curvature = 0.0f;  ///< of the line, 1/m
         bool claimed = false;    ///< by an item

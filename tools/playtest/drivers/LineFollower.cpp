@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr float NEAREST_AIM = 4.0f;      // metres
-constexpr float TIGHTEST_TURN = 10.0f;   // its radius, in metres
-constexpr float GRIP_IN_REACH = 0.7f;    // the share of the tyres' grip that full lock calls on
-constexpr float BRAKING = 16.0f;         // m/s²
+constexpr float NEAREST_AIM = 4.0f;        // metres
+constexpr float TIGHTEST_TURN = 10.0f;     // its radius, in metres
+constexpr float GRIP_IN_REACH = 0.7f;      // the share of the tyres' grip that full lock calls on
+constexpr float BRAKING = 16.0f;           // m/s²
 constexpr float TRUST_IN_THE_NOSE = 0.3f;  // against the direction of travel, which lags in a slide
 
 /// m/s², at full lock.

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float TOUCHING = 0.02f;     // metres; a kart that has been pushed clear rests exactly against the wall
+constexpr float TOUCHING = 0.02f;    // metres; a kart that has been pushed clear rests exactly against the wall
 constexpr double SAME_SCRAPE = 0.5;  // seconds between two touches
 
 bool TouchesWall(const VehicleRaceLogic& kart) {
@@ -27,7 +27,8 @@ bool TouchesWall(const VehicleRaceLogic& kart) {
 RaceWatcher::RaceWatcher() {
     for (const std::shared_ptr<Racer>& racer : RaceManager::Instance().Racers) {
         if (!racer->RaceLogic()) continue;
-        racer->RaceLogic()->onReDropped.Subscribe(this, [this, index = karts.size()](float) { ++karts[index].mishaps.redrops; });
+        racer->RaceLogic()->onReDropped.Subscribe(
+            this, [this, index = karts.size()](float) { ++karts[index].mishaps.redrops; });
         karts.push_back({racer});
     }
 }

@@ -13,14 +13,14 @@ struct RaceRequest {
     int round = 1;  ///< as the player counts them
     Skill skill = Skill::Expert;
 
-    std::string kart;                        ///< its save key or whole key; the round takes on its generation
-    std::vector<int> pips;                   ///< bought of engine, tyres and chassis; one number stands for all three
-    std::vector<int> boosters;               ///< to switch on, by their places in the catalogue
-    std::string track;                       ///< its name in Tracks/; the race is then a plain one, without round items
+    std::string kart;           ///< its save key or whole key; the round takes on its generation
+    std::vector<int> pips;      ///< bought of engine, tyres and chassis; one number stands for all three
+    std::vector<int> boosters;  ///< to switch on, by their places in the catalogue
+    std::string track;          ///< its name in Tracks/; the race is then a plain one, without round items
     std::optional<bool> reverse;
     std::optional<int> laps;
     std::optional<int> opponents;
-    std::optional<float> difficulty;         ///< of all bots alike, in percent
+    std::optional<float> difficulty;  ///< of all bots alike, in percent
 
     bool waitForBots = false;  ///< after the player's finish, until they have all finished too
     std::string shotsFolder;   ///< for pictures of the grid, the race and the finish
@@ -35,7 +35,7 @@ struct RaceResult {
     int coins = 0;  ///< picked up
     float raceTime = 0.0f;
     std::vector<float> lapTimes;
-    std::vector<float> coinTimes;  ///< the race time at which each was picked up
+    std::vector<float> coinTimes;     ///< the race time at which each was picked up
     std::vector<float> botRaceTimes;  ///< of those that finished, quickest first
     RaceWatcher::Mishaps player, bots;
     std::uint64_t stateHash = 0;

@@ -12,7 +12,8 @@ bool Prints(char32_t character) {
     constexpr std::pair<char32_t, char32_t> UNPRINTABLE[] = {
         {0, 0x1F},        {0x7F, 0x9F},     {0x200B, 0x200F},      {0x2028, 0x202E},
         {0x2060, 0x206F}, {0xD800, 0xDFFF}, {REPLACEMENT, 0xFFFF}, {0x110000, 0x1FFFFF}};
-    return std::ranges::none_of(UNPRINTABLE, [=](auto range) { return character >= range.first && character <= range.second; });
+    return std::ranges::none_of(UNPRINTABLE,
+                                [=](auto range) { return character >= range.first && character <= range.second; });
 }
 
 void AppendUtf8(std::string& text, char32_t character) {

@@ -50,5 +50,6 @@ std::vector<Database::Row> Database::RunPrepared(const char* sql, std::initializ
 }
 
 void Database::Check(int result) const {
-    if (result != SQLITE_OK && result != SQLITE_DONE) throw std::runtime_error(file + ": " + sqlite3_errmsg(connection.get()));
+    if (result != SQLITE_OK && result != SQLITE_DONE)
+        throw std::runtime_error(file + ": " + sqlite3_errmsg(connection.get()));
 }

@@ -19,7 +19,9 @@ public:
         std::vector<Value> columns;
 
         [[nodiscard]] std::int64_t Number(std::size_t index) const { return std::get<std::int64_t>(columns.at(index)); }
-        [[nodiscard]] const std::string& Text(std::size_t index) const { return std::get<std::string>(columns.at(index)); }
+        [[nodiscard]] const std::string& Text(std::size_t index) const {
+            return std::get<std::string>(columns.at(index));
+        }
     };
 
     explicit Database(const std::string& file);

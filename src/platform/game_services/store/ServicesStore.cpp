@@ -49,7 +49,8 @@ Json ReportScore(const Call& call) {
     RequireRoom(call.database.Run("SELECT count(*) FROM scores WHERE player = ? AND board != ?", {call.player, board}),
                 MOST_BOARDS);
     call.database.Run(
-        "INSERT INTO scores VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET score = excluded.score WHERE excluded.score > score",
+        "INSERT INTO scores VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET score = excluded.score WHERE excluded.score > "
+        "score",
         {call.player, board, call.Count("score")});
     return Json::object();
 }
@@ -84,14 +85,16 @@ Json Achievements(const Call& call) {
 }
 
 Json OpenSnapshot(const Call& call) {
-    const auto rows = call.database.Run("SELECT description, seconds_played FROM snapshots WHERE player = ? AND name = ?",
-                                        {call.player, call.Text("name")});
-    return {{"description", rows.empty() ? "" : rows[0].Text(0)}, {"secondsPlayed", rows.empty() ? 0 : rows[0].Number(1)}};
+    const auto rows =
+        call.database.Run("SELECT description, seconds_played FROM snapshots WHERE player = ? AND name = ?",
+                          {call.player, call.Text("name")});
+    return {{"description", rows.empty() ? "" : rows[0].Text(0)},
+            {"secondsPlayed", rows.empty() ? 0 : rows[0].Number(1)}};
 }
 
 Json ReadSnapshot(const Call& call) {
-    const auto rows =
-        call.database.Run("SELECT content FROM snapshots WHERE player = ? AND name = ?", {call.player, call.Text("name")});
+    const auto rows = call.database.Run("SELECT content FROM snapshots WHERE player = ? AND name = ?",
+                                        {call.player, call.Text("name")});
     return {{"content", rows.empty() ? "" : rows[0].Text(0)}};
 }
 
@@ -123,8 +126,11 @@ const std::map<std::string, Json (*)(const Call&)> OPERATIONS{
 
 void ServicesStore::Open() {
     Database opened(options.databaseFile);
-    opened.Run("CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, name TEXT UNIQUE COLLATE NOCASE, token_hash TEXT)");
-    opened.Run("CREATE TABLE IF NOT EXISTS scores (player INTEGER, board TEXT, score INTEGER, PRIMARY KEY (player, board))");
+    opened.Run(
+        "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, name TEXT UNIQUE COLLATE NOCASE, token_hash "
+        "TEXT)");
+    opened.Run(
+        "CREATE TABLE IF NOT EXISTS scores (player INTEGER, board TEXT, score INTEGER, PRIMARY KEY (player, board))");
     opened.Run("CREATE TABLE IF NOT EXISTS achievements (player INTEGER, id TEXT, PRIMARY KEY (player, id))");
     opened.Run(
         "CREATE TABLE IF NOT EXISTS snapshots (player INTEGER, name TEXT, description TEXT, seconds_played INTEGER, "

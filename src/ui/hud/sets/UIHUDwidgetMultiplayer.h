@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/hud/sets/UIHUDwidgetConventional.h"
 #include "online/OnlineFwd.h"
+#include "ui/hud/sets/UIHUDwidgetConventional.h"
 
 /// An online race: as a race for places, whose objectives never grey.
 class UIHUDwidgetMultiplayer : public UIHUDwidgetConventional {
