@@ -38,7 +38,17 @@ void GiveBooster() {
     booster.Activate();
 }
 
+/// A career that is restored from the cloud while Bix talks ends the tutorial under him.
+void BackToStartMenu() {
+    UI().startMenu->Open();
+}
+
+void IssueChallenge() {
+    if (!Tutorial::DoStep(Tutorial::StepId::Challenge)) BackToStartMenu();
+}
+
 void StartRace() {
+    if (!Tutorial::active()) return BackToStartMenu();
     UI().startMenu->playButton->SetEnabled(false);
     GoToFirstRoundOf(KartClassType::Tutorial);
     GameData::KartsOf(KartData::KartGenType::Sprint).at(LOANED_KART_INDEX)->Activate();
@@ -93,8 +103,7 @@ void Tutorial::OnCreate() {
 
 void Tutorial::Init() {
     using enum StepId;
-    Script(Greeting, "HEY CADET! YOU NEW? \n I'M BIX YOUR RACE MANAGER. \n\n TAP TO CONTINUE",
-           [] { DoStep(Challenge); });
+    Script(Greeting, "HEY CADET! YOU NEW? \n I'M BIX YOUR RACE MANAGER. \n\n TAP TO CONTINUE", IssueChallenge);
     Script(Challenge, "LET'S SEE HOW GOOD YOU CAN DRIVE! \n\n TAP TO CONTINUE", StartRace);
     Script(Praise, "YOU'VE GOT SOME SKILLS! HEAD ON BACK TO THE SHOP! \n\n TAP TO CONTINUE", LeaveRace);
     Script(Gift, "HERE'S A FREE KART AND BOOSTER TO GET YOU STARTED! \n\n TAP TO CONTINUE", HandOverGift);

@@ -100,7 +100,7 @@ void UIsingleplayerRaceResults::Open() {
                              "postrace_rewarded");
     UI().common->socialSidebar->OpenRankings();
     OfferWaysOn();
-    if (!profile().tutorialActive) ReportOutcome();
+    if (!Tutorial::active()) ReportOutcome();
 
     UImenu::Open();
     if (newStarsAwarded) StartRoutine(PlayWinSequence());
@@ -119,7 +119,7 @@ int UIsingleplayerRaceResults::SavedStars() {
 }
 
 std::string UIsingleplayerRaceResults::HeadingText() const {
-    if (profile().tutorialActive) return "CLEARED!";
+    if (Tutorial::active()) return "CLEARED!";
     const std::string title = fmt::format("{} {}", game().roundPrefix, round->overallRoundNumber);
     if (SavedStars() == 0) return title + " FAILED!";
     return newStarsAwarded ? title + " CLEARED!" : title;
@@ -149,7 +149,7 @@ std::string UIsingleplayerRaceResults::ResultText() const {
 
 void UIsingleplayerRaceResults::OfferWaysOn() {
     buttonsEnabled = true;
-    const bool tutorial = profile().tutorialActive;
+    const bool tutorial = Tutorial::active();
     retryButton->SetEnabled(!tutorial);
 
     const auto current = profile().currentRound();
@@ -194,11 +194,7 @@ Routine UIsingleplayerRaceResults::CountUpAward() {
 
 void UIsingleplayerRaceResults::OnExitBtn() {
     if (!std::exchange(buttonsEnabled, false)) return;
-    if (Tutorial::active()) {
-        Tutorial::DoStep(Tutorial::StepId::Praise);
-    } else {
-        AfterPostRaceMessage([this] { Exit(); });
-    }
+    if (!Tutorial::DoStep(Tutorial::StepId::Praise)) AfterPostRaceMessage([this] { Exit(); });
 }
 
 void UIsingleplayerRaceResults::OnTryAgainBtn() {
