@@ -59,7 +59,7 @@ void OpenShopAfterTutorialRace() {
 void CloseMenusForRace() {
     const auto ui = UImanager::Instance();
     if (!ui) return;
-    ui->common->socialSidebar->CloseRankingsInstantly();
+    ui->common->socialSidebar->CloseInstantly();
     ui->trophyScreen->Close(false);
     if (!ui->modeMenu->IsShown()) return;
     ui->modeMenu->preRace->CloseWithoutTransition();

@@ -10,6 +10,7 @@
 #include "menus/map/UILevelMapController.h"
 #include "menus/shop/ShopMenu.h"
 #include "online/UIMultiplayerMenu.h"
+#include "race/tutorial/Tutorial.h"
 #include "services/ads/AdsManager.h"
 #include "ui/overlay/UICommonElements.h"
 #include "ui/overlay/UIStarsDisplay.h"
@@ -79,7 +80,7 @@ void UIModeMenu::LayOut() {
     dummyBaseCam->SetActive(!IsOnline());
     UI().common->ShowNextBtn(!IsOnline());
     if (IsOnline() || state == State::dualview) {
-        UI().common->socialSidebar->CloseRankingsInstantly();
+        UI().common->socialSidebar->CloseInstantly();
     } else if (state == State::singleplayer) {
         UI().common->socialSidebar->OpenRankings();
     }
@@ -121,7 +122,7 @@ void UIModeMenu::OnBackButton() {
         case State::multiplayer:
         case State::multiplayerPostRace: return ChangeStateTo(State::dualview);
         case State::preRacePopup:
-            if (profile().tutorialActive) return OnNextButton();
+            if (Tutorial::active()) return OnNextButton();
             ChangeStateTo(State::singleplayer);
             return preRace->Close();
         case State::nullState: return;

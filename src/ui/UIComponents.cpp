@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/UImanager.h"
+#include "ui/behaviours/LayoutElem_AspectRatioFitter.h"
 #include "ui/behaviours/ScaleByScreenRatio.h"
 #include "ui/behaviours/UI2DSpriteSequence.h"
 #include "ui/behaviours/UIBlinkInit.h"
@@ -25,7 +26,8 @@
 void RegisterUIComponents() {
     using ComponentRegistry::Add;
     Add<UImanager>();
-    Add<ScaleByScreenRatio, UI2DSpriteSequence, UIBlinkInit, UIGridRepositionOnEnable, UIRacerResult>();
+    Add<LayoutElem_AspectRatioFitter, ScaleByScreenRatio>();
+    Add<UI2DSpriteSequence, UIBlinkInit, UIGridRepositionOnEnable, UIRacerResult>();
     Add<UICommonElements, UIPlayerHelmet, UIStarsDisplay, UITopLeftGroup>();
     Add<UIPopupsContainer, UIavatarController, UIinfoPopup>();
     Add<UIPreRacePopup, UIRaceExitingScreen, UIRaceLoadingScreen, UIStarController, UIsingleplayerRaceResults>();

@@ -130,5 +130,5 @@ void UImanager::Update() {
 
 void UImanager::OnMenuKey() const {
     const bool racing = BackKeyListener::Frontmost(gameObject()) == racingHUD.get();
-    if (racing && !profile().tutorialActive) OnBackBtn();
+    if (racing && !Tutorial::active()) OnBackBtn();
 }

@@ -45,7 +45,7 @@ TEST_F(Boosters, TheRowOffersWhatTheRoundAllows) {
         game.Wait(1.0f);
         const auto has = [](const char* tile) { return PlayedGame::FindButton(tile).has_value(); };
         EXPECT_EQ((std::array{has("SkipRound"), has("EngineBooster"), has("TireBooster")}), offered);
-        EXPECT_EQ(Shows("BOOSTERS"), offered[0] || offered[1] || offered[2]);
+        EXPECT_EQ(Shows("BOOSTERS"), allowed[0] || allowed[1] || allowed[2]);
         game.Tap("OnBackBtn");
     }
 }

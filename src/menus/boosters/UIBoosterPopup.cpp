@@ -40,7 +40,10 @@ void UIBoosterPopup::Open(std::shared_ptr<Booster> newBooster) {
 }
 
 void UIBoosterPopup::OnBuyBtn() {
-    if (!booster || !booster->Buy()) return;
+    if (booster && booster->Buy()) OnSuccessfulPurchase();
+}
+
+void UIBoosterPopup::OnSuccessfulPurchase() {
     buyBtn->SetEnabled(false);
     booster->quantity += booster->amountPerPurchase;
     booster->Activate();

@@ -14,6 +14,7 @@ public:
     void OnCloseBtn() override;
 
 private:
+    void OnSuccessfulPurchase();
     void OnSlidOut() override { booster = nullptr; }
 
     Handle<Label> headingLabel, quantityLabel, descriptionLabel, priceLabel;

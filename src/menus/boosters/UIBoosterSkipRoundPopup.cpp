@@ -23,7 +23,10 @@ void UIBoosterSkipRoundPopup::Open(std::shared_ptr<Booster> newBooster) {
 }
 
 void UIBoosterSkipRoundPopup::OnOkBtn() {
-    if (!booster || !profile().TrySpend(booster->price, CurrencyType::coins)) return;
+    if (booster && profile().TrySpend(booster->price, CurrencyType::coins)) OnSuccessfulPurchase();
+}
+
+void UIBoosterSkipRoundPopup::OnSuccessfulPurchase() {
     booster->quantity += booster->amountPerPurchase;
     GameSaver::SoftSave();
     Close();

@@ -12,6 +12,7 @@ public:
     void OnOkBtn();
 
 private:
+    void OnSuccessfulPurchase();
     void OnSlidOut() override { booster = nullptr; }
 
     Handle<Label> costLabel, descriptionLabel;

@@ -33,7 +33,7 @@ void UIBoostersController::Refresh(const Round& round) {
     const RoundSaveData* record = PlayerSettings::Local()->GetRoundData(&round);
     const bool canSkip = skipAllowed && (!record || record->stars() == 0);
 
-    headingLabel->SetActive(canSkip || firstAllowed || secondAllowed);
+    headingLabel->SetActive(skipAllowed || firstAllowed || secondAllowed);
     canSkip ? skipRoundBtn->Open() : skipRoundBtn->Close();
     firstAllowed ? widgets[0].controller->Refresh() : widgets[0].controller->Hide();
     secondAllowed ? widgets[1].controller->Refresh() : widgets[1].controller->Hide();

@@ -35,8 +35,9 @@ void UIGemConvertPopup::Declare(Fields& fields) {
 
 void UIGemConvertPopup::Open() {
     StopAllRoutines();
-    numCoins = CoinsFor(profile().gems());
-    gemsLabel->SetText(Text::WithThousands(profile().gems()));
+    numGems = profile().gems();
+    numCoins = CoinsFor(numGems);
+    gemsLabel->SetText(Text::WithThousands(numGems));
     coinsLabel->SetText(Text::WithThousands(numCoins));
     button->SetActive(true);
     SlideIn();

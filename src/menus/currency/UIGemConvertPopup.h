@@ -11,7 +11,7 @@ public:
 
     void Open();
     void OnBuyBtn();
-    /// Gems buy nothing else, so the way out is the conversion.
+    /// Under such a counter gems buy nothing, so the way out is the conversion.
     void OnCloseBtn() override { OnBuyBtn(); }
 
 private:
@@ -20,5 +20,5 @@ private:
     Handle<Transform> flyingCoinStart;
     Handle<GameObject> button;
     Handle<Label> gemsLabel, coinsLabel;
-    int numCoins = 0;
+    int numGems = 0, numCoins = 0;  ///< the offer, as it stood on opening
 };

@@ -7,22 +7,22 @@
 #include "engine/widgets/Sprite.h"
 
 void PortraitPicture::Declare(Fields& fields) {
-    fields.Require("photo", photo);
-    fields.Require("helmet", helmet);
+    fields.Require("portraitTex", portraitTex);
+    fields.Require("portraitSprite", portraitSprite);
 }
 
 void PortraitPicture::ShowPhoto(std::shared_ptr<const Texture> texture) const {
     if (!texture) return;
-    photo->image = std::move(texture);
-    photo->SetAlpha(1.0f);
-    helmet->SetAlpha(0.0f);
+    portraitTex->image = std::move(texture);
+    portraitTex->SetAlpha(1.0f);
+    portraitSprite->SetAlpha(0.0f);
 }
 
 void PortraitPicture::ShowLocalHelmet() const {
     const auto driver = PlayerSettings::Local()->Driver();
     const auto worn = driver ? driver->SelectedHelmet() : nullptr;
     if (!worn) return;
-    if (worn->iconSprite) helmet->image = worn->iconSprite;
-    photo->SetAlpha(0.0f);
-    helmet->SetAlpha(1.0f);
+    if (worn->iconSprite) portraitSprite->image = worn->iconSprite;
+    portraitTex->SetAlpha(0.0f);
+    portraitSprite->SetAlpha(1.0f);
 }

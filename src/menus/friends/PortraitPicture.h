@@ -16,5 +16,5 @@ struct PortraitPicture {
     void ShowPhoto(std::shared_ptr<const Texture> texture) const;
     void ShowLocalHelmet() const;
 
-    Handle<Sprite> photo, helmet;
+    Handle<Sprite> portraitTex, portraitSprite;
 };

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int ROWS = 3;
 constexpr int LAST_ROUND = 300;
-constexpr float OFF_SCREEN_X = -550.0f;
 constexpr float SLIDE_SECONDS = 0.4f;
 constexpr float SECONDS_BETWEEN_ROWS = 0.1f;
 
@@ -42,11 +41,13 @@ void UISocialSidebar::Declare(Fields& fields) {
 
 void UISocialSidebar::Init() {
     rankingsContainer->SetActive(false);
-    for (int i = 0; i < ROWS; ++i) {
-        const Handle<GameObject> row = prefab->Instantiate(&rankingsContainer->transform());
-        row->transform().SetLocalPosition({OFF_SCREEN_X, -spacing * static_cast<float>(i), 0.0f});
-        items.push_back(row->GetComponent<UIsocialSidebarItem>());
-    }
+    for (int i = 0; i < ROWS; ++i) items.push_back(SpawnItem(i));
+}
+
+Handle<UIsocialSidebarItem> UISocialSidebar::SpawnItem(int i) const {
+    const Handle<GameObject> row = prefab->Instantiate(&rankingsContainer->transform());
+    row->transform().SetLocalPosition({offScreenX, -spacing * static_cast<float>(i), 0.0f});
+    return row->GetComponent<UIsocialSidebarItem>();
 }
 
 void UISocialSidebar::OpenRankings() {
@@ -56,7 +57,7 @@ void UISocialSidebar::OpenRankings() {
 }
 
 void UISocialSidebar::CloseRankings() {
-    const Tween last = SlideRowsTo(OFF_SCREEN_X).OnComplete([this] { rankingsContainer->SetActive(false); });
+    const Tween last = SlideRowsTo(offScreenX).OnComplete([this] { rankingsContainer->SetActive(false); });
     if (!last.IsActive()) rankingsContainer->SetActive(false);
 }
 
@@ -69,7 +70,7 @@ Tween UISocialSidebar::SlideRowsTo(float x) const {
     Tween last;
     float delay = 0.0f;
     for (const auto& item : items) {
-        if (!item->IsFilled()) continue;
+        if (!item->playerData) continue;
         last = TweenItem(item->transform(), x, delay);
         delay += SECONDS_BETWEEN_ROWS;
     }
@@ -80,7 +81,7 @@ void UISocialSidebar::ParkRows() const {
     for (const auto& item : items) {
         Transform& row = item->transform();
         Tweens::Kill(row);
-        row.SetLocalPosition({OFF_SCREEN_X, row.localPosition().y, 0.0f});
+        row.SetLocalPosition({offScreenX, row.localPosition().y, 0.0f});
     }
 }
 

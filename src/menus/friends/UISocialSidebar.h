@@ -27,12 +27,16 @@ public:
     void OpenRankings();
     void CloseRankings();
     void CloseRankingsInstantly();
+    void CloseInstantly() { CloseRankingsInstantly(); }
 
     /// From the friends cache, if that is ready.
     void Reload();
     void RefreshLocalPlayerScoreOnly();
 
 private:
+    static constexpr float offScreenX = -550.0f;  ///< where the rows wait
+
+    [[nodiscard]] Handle<UIsocialSidebarItem> SpawnItem(int i) const;
     void Refresh();
     /// The filled rows, one after another. Returns the last one's movement.
     Tween SlideRowsTo(float x) const;

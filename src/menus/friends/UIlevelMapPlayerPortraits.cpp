@@ -25,11 +25,13 @@ void UIlevelMapPlayerPortraits::Declare(Fields& fields) {
 }
 
 void UIlevelMapPlayerPortraits::Init() {
-    for (int i = 0; i < maxFriendsShown; ++i) {
-        const Handle<GameObject> pin = prefab->Instantiate(&transform());
-        pin->SetActive(false);
-        portraits.push_back(pin->GetComponent<UIplayerPortrait>());
-    }
+    for (int i = 0; i < maxFriendsShown; ++i) portraits.push_back(SpawnPortrait());
+}
+
+Handle<UIplayerPortrait> UIlevelMapPlayerPortraits::SpawnPortrait() const {
+    const Handle<GameObject> pin = prefab->Instantiate(&transform());
+    pin->SetActive(false);
+    return pin->GetComponent<UIplayerPortrait>();
 }
 
 void UIlevelMapPlayerPortraits::RefreshFriendPortraits() const {

@@ -23,6 +23,9 @@ public:
     Handle<UIplayerPortrait> localPlayerPortrait;
 
 private:
+    /// Hidden, until a friend is put on it.
+    [[nodiscard]] Handle<UIplayerPortrait> SpawnPortrait() const;
+
     std::shared_ptr<const Template> prefab;
     std::shared_ptr<const Texture> defaultPortrait;
     int maxFriendsShown = 0;

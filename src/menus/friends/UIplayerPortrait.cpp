@@ -8,6 +8,7 @@
 #include "engine/base/Text.h"
 #include "engine/widgets/Label.h"
 #include "menus/map/UILevelMapController.h"
+#include "race/tutorial/Tutorial.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void UIplayerPortrait::RefreshAsLocalPlayer() {
 
     const int reached = (current->mode == Round::Mode::PracticeLaps ? highest : current)->roundNumber();
     const int furthest = std::min(game().maxRoundPlayable, highest->roundNumber());
-    StandOn(profile().tutorialActive ? 1 : std::max(1, std::min(reached, furthest)));
+    StandOn(Tutorial::active() ? 1 : std::max(1, std::min(reached, furthest)));
 }
 
 void UIplayerPortrait::StandOn(int roundNumber) {

@@ -6,6 +6,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/base/Text.h"
 #include "engine/widgets/Label.h"
+#include "race/tutorial/Tutorial.h"
 
 namespace {
 
@@ -21,9 +22,9 @@ void UIsocialSidebarItem::Declare(Fields& fields) {
 }
 
 void UIsocialSidebarItem::Refresh(const UISocialSidebar::PlayerData& data) {
-    filled = true;
+    playerData = data;
     data.isLocal ? picture.ShowLocalHelmet() : picture.ShowPhoto(data.profilePhoto);
-    const int round = profile().tutorialActive ? 1 : std::clamp(data.roundNum, 1, game().maxRoundPlayable);
+    const int round = Tutorial::active() ? 1 : std::clamp(data.roundNum, 1, game().maxRoundPlayable);
     rankLabel->SetText(fmt::format("{}.", data.rankAmongFriends));
     roundLabel->SetText(fmt::format("{} {}", game().roundPrefix, round));
     nameLabel->SetText(Text::ToUpper(Text::FirstCharacters(data.displayName, LONGEST_NAME)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "menus/friends/PortraitPicture.h"
 #include "menus/friends/UISocialSidebar.h"
 #include "ui/UIsingletonAccess.h"
@@ -10,11 +12,11 @@ public:
     void Declare(Fields& fields) override;
 
     void Refresh(const UISocialSidebar::PlayerData& data);
+
     /// A row stays off screen until it has had somebody to show.
-    [[nodiscard]] bool IsFilled() const { return filled; }
+    std::optional<UISocialSidebar::PlayerData> playerData;
 
 private:
     PortraitPicture picture;
     Handle<Label> rankLabel, nameLabel, roundLabel;
-    bool filled = false;
 };

@@ -15,6 +15,7 @@
 #include "menus/friends/UIplayerPortrait.h"
 #include "menus/map/LevelMapRoute.h"
 #include "menus/map/UILevelMapPan.h"
+#include "race/tutorial/Tutorial.h"
 #include "services/analytics/AnalyticsEvent.h"
 #include "ui/overlay/UICommonElements.h"
 #include "ui/overlay/UIStarsDisplay.h"
@@ -101,7 +102,7 @@ void UILevelMapController::Open(UISingleplayerMenu::State state) {
 
 void UILevelMapController::OnEnable() {
     if (nodes_.empty()) return;
-    if (profile().tutorialActive) {
+    if (Tutorial::active()) {
         Log::Info("Level-map disabled becuase the tutorial is active");
         Refresh(nodes_.front());
     } else if (std::exchange(skippingRound, false)) {

@@ -16,8 +16,12 @@ void TrophyCamera::OnCreate() {
     fieldOfView = camera->fieldOfView;
     if (const auto ui = UImanager::Instance()) ui->ApplyOverlayCamTo(camera);
     animation->onEvent.Subscribe(this, [this](const std::string& event) {
-        if (event == "OnIntroFinished" && manager) manager->OnIntroFinished();
+        if (event == "OnIntroFinished") OnIntroFinished();
     });
+}
+
+void TrophyCamera::OnIntroFinished() const {
+    if (manager) manager->OnIntroFinished();
 }
 
 void TrophyCamera::Start() {

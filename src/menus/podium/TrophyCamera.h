@@ -22,6 +22,8 @@ private:
     void Start() override;
     void LateUpdate() override;
 
+    void OnIntroFinished() const;
+
     Handle<Animation> animation;
     float framedForAspect = 1.0f;  ///< a narrower screen sees as far to the sides as this one does
     float fieldOfView = 0.0f;      ///< as framed, degrees

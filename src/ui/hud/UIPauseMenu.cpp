@@ -1,9 +1,9 @@
 #include "ui/hud/UIPauseMenu.h"
 
-#include "core/profile/PlayerSettings.h"
 #include "engine/assets/Fields.h"
 #include "engine/widgets/Label.h"
 #include "race/RaceManager.h"
+#include "race/tutorial/Tutorial.h"
 #include "ui/hud/UIRacingHUD.h"
 #include "ui/overlay/UICommonElements.h"
 
@@ -13,7 +13,7 @@ void UIPauseMenu::Declare(Fields& fields) {
 
 void UIPauseMenu::OnEnable() {
     UImanager::Instance()->common->ShowNextBtn(false);
-    headingLabel->SetText(PlayerSettings::Local()->tutorialActive ? "SKIP TUTORIAL?" : "PAUSED");
+    headingLabel->SetText(Tutorial::active() ? "SKIP TUTORIAL?" : "PAUSED");
 }
 
 void UIPauseMenu::LateUpdate() {

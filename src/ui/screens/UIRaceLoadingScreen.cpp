@@ -15,6 +15,7 @@
 #include "menus/UIModeMenu.h"
 #include "menus/UIStartMenu.h"
 #include "menus/boosters/UIBoosterPopup.h"
+#include "race/tutorial/Tutorial.h"
 #include "ui/minimap/MiniMap.h"
 #include "ui/overlay/UICommonElements.h"
 #include "ui/screens/UIsingleplayerRaceResults.h"
@@ -58,7 +59,7 @@ void UIRaceLoadingScreen::Close() {
 }
 
 void UIRaceLoadingScreen::Describe(bool multiplayer) {
-    const bool tutorial = profile().tutorialActive;
+    const bool tutorial = Tutorial::active();
     roundCard->SetActive(!tutorial);
     tutorialCard->SetActive(tutorial);
     const auto round = profile().currentRound();
@@ -80,7 +81,7 @@ void UIRaceLoadingScreen::Describe(bool multiplayer) {
 Routine UIRaceLoadingScreen::EnterRace(bool multiplayer, Callback OnOpen) {
     co_await WaitForSecondsRealtime{READING_SECONDS};
     Invoke(OnOpen);
-    if (!profile().tutorialActive) GameSaver::allowCloudSaving = true;
+    if (!Tutorial::active()) GameSaver::allowCloudSaving = true;
     GameSaver::HardSave();
     profile().SubmitAnalyticsUserProperties();
     if (UI().singleplayerRaceResults->IsShown()) UI().singleplayerRaceResults->Close(false);
