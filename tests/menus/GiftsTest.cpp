@@ -78,4 +78,19 @@ TEST_F(Gifts, GemsGivenBeforeARaceWaitUntilItIsOver) {
     EXPECT_TRUE(IsConverting());
 }
 
+using GemsAsShipped = MenuGame;
+
+TEST_F(GemsAsShipped, AGiftAfterARaceIsKeptForTheShopsGemPrices) {
+    round(1)->avatarPopups = Round::RaceAvatarMode::postRace;
+    round(1)->avatarInfoPostRace = {};
+    round(1)->avatarInfoPostRace.specialAction = AvatarPopup::SpecialActionType::GiftGems;
+    round(1)->avatarInfoPostRace.amount = 5;
+    FinishWith(1);
+    game.Tap("OnExitBtn");
+    game.Press(Key::Escape);
+    WaitForTheMap();
+    EXPECT_FALSE(ui().popups->IsAnyOpen());
+    EXPECT_EQ(ui().common->currencyDisplay->gemsDisplayed(), 5);
+}
+
 }  // namespace
