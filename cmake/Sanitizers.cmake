@@ -6,8 +6,8 @@ endif()
 add_compile_options(-Wno-error)
 
 if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=address")
-    add_library(brumblo_keep_drivers OBJECT tests/sanitizers/KeepDriversLoaded.cpp)
-    link_libraries($<TARGET_OBJECTS:brumblo_keep_drivers>)
+    add_library(brumblo_system_leaks OBJECT tests/sanitizers/SystemLibraryLeaks.cpp)
+    link_libraries($<TARGET_OBJECTS:brumblo_system_leaks>)
 endif()
 
 # These builds are mostly made from nothing, where a precompiled header saves a second a file. The ordinary build has

@@ -15,7 +15,7 @@ constexpr int DECODERS = 2;
 std::vector<std::weak_ptr<GpuTexture>> everyTexture;
 std::uint64_t frame = 0;
 
-TextureLevels DecodeInTurn(Texture texture) {
+TextureLevels DecodeInTurn(Texture&& texture) {
     static std::counting_semaphore<DECODERS> turns{DECODERS};
     turns.acquire();
     TextureLevels levels = TextureLevels::Of(std::move(texture));
@@ -104,7 +104,7 @@ void GpuTexture::Upload(const Texture& source) {
     } else if (!source.readFile) {
         decoding = {};
         evictableBytes = 0;
-        Store(TextureLevels::Of(source), alphaOnly);
+        Store(TextureLevels::Of(Texture(source)), alphaOnly);
     } else {
         Store(decoding.get(), alphaOnly);
     }

@@ -43,7 +43,7 @@ Level Halved(const Level& fine) {
 
 }  // namespace
 
-TextureLevels TextureLevels::Of(Texture texture) {
+TextureLevels TextureLevels::Of(Texture&& texture) {
     TextureLevels result;
     std::vector<Level>& levels = result.levels;
     levels.push_back({texture.width(), texture.height(), std::move(texture.Pixels())});

@@ -13,7 +13,7 @@ struct TextureLevels {
         std::vector<std::uint8_t> pixels;
     };
 
-    [[nodiscard]] static TextureLevels Of(Texture texture);
+    [[nodiscard]] static TextureLevels Of(Texture&& texture);
 
     std::vector<Level> levels;  ///< finest first
     bool opaque = false;
