@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "platform/multiplayer/ServerConnection.h"
 #include "support/ChildProgram.h"
@@ -10,8 +12,10 @@ namespace {
 
 using Wire::Socket;
 
-constexpr int PLAYERS = 2000;
-constexpr int SOCKETS = 8;
+// One thread cannot keep up with what 2,000 players hear, and would be measuring itself.
+constexpr int CROWDS = 4;
+constexpr int PLAYERS = 500;  // in each
+constexpr int SOCKETS = 2;
 constexpr int STATES_PER_SECOND = 10;
 
 // Seconds.
@@ -27,14 +31,15 @@ public:
     }
 
     /// A few at a time, as players come.
-    bool Join() {
+    void Join() {
         constexpr int MOST_AT_ONCE = 50;
         const double deadline = Wire::SteadySeconds() + PATIENCE;
         for (int dialled = 0; joined < PLAYERS && Wire::SteadySeconds() < deadline; Listen()) {
             while (dialled < std::min(PLAYERS, joined + MOST_AT_ONCE)) sockets[dialled++ % SOCKETS].Connect(server);
         }
-        return joined == PLAYERS;
     }
+
+    [[nodiscard]] bool HasJoined() const { return joined == PLAYERS; }
 
     void Race() {
         constexpr int RATE = PLAYERS * STATES_PER_SECOND;
@@ -91,19 +96,31 @@ double PeakMegabytesOf(pid_t process) {
 
 /// The aim: nothing lost, the 99th percentile under 10 ms, and under 100 MB. The delays include the crowd's own.
 void RelayFiveHundredRaces(benchmark::State& state) {
-    ChildProgram server("brumblo-server", {"--port", "0", "--max-per-address", std::to_string(PLAYERS)});
+    ChildProgram server("brumblo-server", {"--port", "0", "--max-per-address", std::to_string(CROWDS * PLAYERS)});
     const auto endpoint = ServerConnection::Endpoint::Parse(server.ReadAfter("Races at ")).value();
-    Crowd crowd(Socket::Address::Resolve(endpoint.host, endpoint.port).value());
-    if (!crowd.Join()) return state.SkipWithError("not everybody found a room");
-
-    for (auto _ : state) crowd.Race();
-
-    std::ranges::sort(crowd.delays);
-    const auto percentileMs = [&](int percent) {
-        return 1000.0 * crowd.delays.at(crowd.delays.size() * percent / 100);
+    std::vector<Crowd> crowds;
+    for (int i = 0; i < CROWDS; ++i) {
+        crowds.emplace_back(Socket::Address::Resolve(endpoint.host, endpoint.port).value());
+    }
+    const auto together = [&](auto action) {
+        std::vector<std::jthread> threads;
+        for (Crowd& crowd : crowds) threads.emplace_back(action, std::ref(crowd));
     };
-    state.counters["relayed"] = static_cast<double>(crowd.delays.size());
-    state.counters["lost"] = static_cast<double>(crowd.sent * (Wire::MOST_PLAYERS - 1) - std::ssize(crowd.delays));
+    together(std::mem_fn(&Crowd::Join));
+    if (!std::ranges::all_of(crowds, &Crowd::HasJoined)) return state.SkipWithError("not everybody found a room");
+
+    for (auto _ : state) together(std::mem_fn(&Crowd::Race));
+
+    std::vector<double> delays;
+    std::ptrdiff_t expected = 0;
+    for (const Crowd& crowd : crowds) {
+        delays.insert(delays.end(), crowd.delays.begin(), crowd.delays.end());
+        expected += crowd.sent * (Wire::MOST_PLAYERS - 1);
+    }
+    std::ranges::sort(delays);
+    const auto percentileMs = [&](int percent) { return 1000.0 * delays.at(delays.size() * percent / 100); };
+    state.counters["relayed"] = static_cast<double>(delays.size());
+    state.counters["lost"] = static_cast<double>(expected - std::ssize(delays));
     state.counters["delayMsP50"] = percentileMs(50);
     state.counters["delayMsP99"] = percentileMs(99);
     state.counters["serverMb"] = PeakMegabytesOf(server.id());
