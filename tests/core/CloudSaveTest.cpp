@@ -63,6 +63,41 @@ protected:
 
 }  // namespace
 
+// Snapshots already in the cloud are read by these names, in this order.
+TEST_F(CloudSave, EveryEntryIsWrittenUnderItsOwnNameInItsOwnPlace) {
+    std::vector<std::string> expected = {"player_cash",
+                                         "player_gems",
+                                         "player_selectedKart",
+                                         "player_selectedDriver",
+                                         "player_purchasedItems_and_upgrades",
+                                         "rounds",
+                                         "daily_special_items_on_sale_karts",
+                                         "daily_special_items_on_sale_drivers"};
+    for (int category = 0; category < 5; ++category)
+        expected.push_back("daily_special_items_on_sale_cosmeticsCat" + std::to_string(category));
+    for (const char* key :
+         {"settings_controls", "settings_sound", "settings_gameCenter", "settings_music", "settings_cloudSaving",
+          "settings_steeringSensitivity", "settings_pedalPressurePercent", "raceCount", "singleplayer1stPlaceCount",
+          "adGemsCollected", "multiplayerRaceCount", "multiplayerWinsCount", "hattrickCounter", "hattricks",
+          "hasProvidedRating", "allowInterstitialAds"})
+        expected.emplace_back(key);
+    for (int booster = 0; booster < 3; ++booster) expected.push_back("boosters_quantity" + std::to_string(booster));
+    for (int achievement = 0; achievement < 14; ++achievement)
+        expected.push_back("achievement_stepsCompleted" + std::to_string(achievement));
+    for (int round = 0; round < 6; ++round) {
+        expected.push_back("avatarPopup_shown_round_preRace" + std::to_string(round));
+        expected.push_back("avatarPopup_shown_round_postRace" + std::to_string(round));
+    }
+    expected.insert(expected.end(), {"tutorial", "coinDoubler"});
+
+    SignIn();
+    SaveWithCoins(1);
+    const auto pairs = Snapshot::Read(cloud.content).value_or(Snapshot::Pairs());
+    std::vector<std::string> written;
+    for (const auto& [key, value] : pairs) written.push_back(key);
+    EXPECT_EQ(written, expected);
+}
+
 TEST_F(CloudSave, ANewDeviceRestoresTheProfileBeforeItMayOverwriteIt) {
     SignIn();
     Profile().roundData[2] = RoundSaveData("2:1:0:0:0");

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "core/catalogue/GameData.h"
 #include "core/rounds/RoundDatabase.h"
@@ -10,6 +13,7 @@
 #include "core/settings/GameSettings.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Text.h"
+#include "platform/device/System.h"
 #include "services/game_services/GameServices.h"
 #include "support/TestEngine.h"
 
@@ -138,4 +142,17 @@ TEST_F(Content, EveryRoundOnTheMapIsNumberedByItsPlaceAndCanBePassed) {
     const DataNode startup = Assets::Locate("Scenes/Startup", Assets::Detail::JSON)->ReadJson();
     const DataNode manager = *startup.Find("objects")->Elements().front().Find("components")->Find("GameManager");
     EXPECT_EQ(manager.Find("maxRoundPlayable")->As<int>(), static_cast<int>(rounds.size()));
+}
+
+// The keys that sign the game's packages belong to whoever builds them; the game ships every asset to its players.
+TEST_F(Content, NoAssetHoldsAPassword) {
+    size_t assets = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(System::ContentFolder())) {
+        if (file.path().extension() != ".json") continue;
+        std::ostringstream text;
+        text << std::ifstream(file.path()).rdbuf();
+        EXPECT_EQ(Text::ToLower(text.str()).find("password"), std::string::npos) << file.path();
+        ++assets;
+    }
+    EXPECT_GT(assets, 100u);
 }

@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+#include "playtest/TemporaryFolder.h"
+#include "playtest/commands/SnapshotCommand.h"
+
 namespace Snapshot = PellomarKit::SaveSystem::Snapshot;
 using namespace std::string_literals;
 
@@ -105,4 +114,29 @@ TEST(Snapshot, AnythingElseIsRefusedWhole) {
     for (const auto& [what, content] : cases) EXPECT_EQ(Read(content), std::nullopt) << what;
     for (size_t length = 0; length < VALID.size(); ++length)
         EXPECT_EQ(Read(VALID.substr(0, length)), std::nullopt) << "cut at " << length;
+}
+
+TEST(Snapshot, ThePlaytestToolTurnsJsonIntoTheSameBytesAndBack) {
+    const TemporaryFolder folder;
+    const std::string file = folder.path() + "/snapshot";
+    const auto write = [&](const std::string& json) {
+        std::istringstream input(json);
+        const std::unique_ptr<std::streambuf, void (*)(std::streambuf*)> keyboard(
+            std::cin.rdbuf(input.rdbuf()), [](std::streambuf* old) { std::cin.rdbuf(old); });
+        WriteSnapshot(file);
+    };
+
+    write(R"({"a": "1", "b": "True"})");
+    std::ostringstream written;
+    written << std::ifstream(file, std::ios::binary).rdbuf();
+    EXPECT_EQ(written.str(), VALID);
+
+    testing::internal::CaptureStdout();
+    ReadSnapshot(file);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "{\"a\":\"1\",\"b\":\"True\"}\n");
+
+    EXPECT_THROW(write(R"({"a": 1})"), std::runtime_error);
+    EXPECT_THROW(write(R"(["a", "1"])"), std::runtime_error);
+    std::ofstream(file, std::ios::binary) << VALID.substr(0, VALID.size() - 1);
+    EXPECT_THROW(ReadSnapshot(file), std::runtime_error);
 }
