@@ -22,8 +22,10 @@ void UItransition::Init() {
     tweens.Collect(gameObject(), transition.tweenGroup);
     // Such a screen would never finish opening, and whatever waits for it to open would wait for ever.
     if (tweens.empty()) {
-        Log::Warning("{}: the transition is enabled but no widget animation of group {} is on it or below it",
-                     gameObject().Path(), transition.tweenGroup);
+        Log::Warning(
+            "{}: the transition is enabled, but no widget animation on it or below it is of group {}; add one "
+            "or switch the transition off",
+            gameObject().Path(), transition.tweenGroup);
     }
     collected = true;
     ResetToBeggining();
