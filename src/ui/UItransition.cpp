@@ -1,6 +1,7 @@
 #include "ui/UItransition.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/base/Log.h"
 #include "engine/widgets/Panel.h"
 
 void UItransition::TransitionSettings::Declare(Fields& fields) {
@@ -19,6 +20,13 @@ void UItransition::Init() {
         return;
     }
     tweens.Collect(gameObject(), transition.tweenGroup);
+    // Such a screen would never finish opening, and whatever waits for it to open would wait for ever.
+    if (tweens.empty()) {
+        Log::Warning(
+            "{}: the transition is enabled, but no widget animation on it or below it is of group {}; add one "
+            "or switch the transition off",
+            gameObject().Path(), transition.tweenGroup);
+    }
     collected = true;
     ResetToBeggining();
     transition.state = TransitionState::initialized;

@@ -44,6 +44,22 @@ TEST_F(LevelMap, BackRetracesTheWayIn) {
     EXPECT_FALSE(ui().modeMenu->IsShown());
 }
 
+TEST_F(LevelMap, ThePreRaceCardCoversTheMapButNotTheWayOnOrBack) {
+    const auto roundsWithinReach = [] {
+        int count = 0;
+        for (const auto& node : map().nodes()) count += PlayedGame::FindButton(node->gameObject().name) ? 1 : 0;
+        return count;
+    };
+    OpenMap();
+    game.Wait(1.0f);
+    ASSERT_GT(roundsWithinReach(), 0);
+    game.Tap("OnNextBtn");
+    game.Wait(1.0f);
+    EXPECT_EQ(roundsWithinReach(), 0);
+    EXPECT_TRUE(PlayedGame::FindButton("OnNextBtn"));
+    EXPECT_TRUE(PlayedGame::FindButton("OnBackBtn"));
+}
+
 TEST_F(LevelMap, ANextPressThatFindsNoRoundLeavesTheButtonsWorking) {
     record(1).state = Saved::locked;
     OpenPreRacePopup();

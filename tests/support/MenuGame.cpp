@@ -37,13 +37,17 @@ void MenuGame::StartRacing() {
     game.WaitUntil([] { return RaceManager::Instance().currentState() == "Racing"; }, "the race to start");
 }
 
-void MenuGame::FinishWith(int stars) {
+void MenuGame::RaceAgainstTheClock(int stars) {
     Round& first = *round(1);
     first.mode = Round::Mode::CollectCoins;
     first.countDownTime = 1.0f;
     first.starRewards = {100, 200, 400};
     for (int i = 0; i < 3; ++i) first.starObjectives[i] = i < stars ? 0.0f : 1000.0f;
     StartRacing();
+}
+
+void MenuGame::FinishWith(int stars) {
+    RaceAgainstTheClock(stars);
     game.WaitForText("COLLECTED");
     game.Wait(0.6f);
 }

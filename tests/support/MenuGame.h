@@ -25,7 +25,9 @@ protected:
     /// Returns while the loading screen is still up.
     void BeginLoading();
     void StartRacing();
-    /// Races round 1 against the clock for a moment, with objectives that give so many stars, up to its results.
+    /// Starts round 1 against the clock for a moment, with objectives that give so many stars.
+    void RaceAgainstTheClock(int stars);
+    /// The same, up to its results.
     void FinishWith(int stars);
 
     /// After a race has been left.

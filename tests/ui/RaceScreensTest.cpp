@@ -1,5 +1,6 @@
 #include "core/catalogue/GameData.h"
 #include "core/rounds/Round.h"
+#include "core/save/GameSaver.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/loading/Scenes.h"
 #include "engine/widgets/Panel.h"
@@ -11,6 +12,7 @@
 #include "ui/screens/UIPreRacePopup.h"
 #include "ui/screens/UIRaceExitingScreen.h"
 #include "ui/screens/UIRaceLoadingScreen.h"
+#include "ui/screens/UIsingleplayerRaceResults.h"
 
 namespace {
 
@@ -107,6 +109,24 @@ TEST_F(Results, NewStarsAreCountedIntoTheCoinCounter) {
     EXPECT_EQ(CoinsDisplayed(), 0);
     game.Wait(6.0f);
     EXPECT_EQ(CoinsDisplayed(), 300);
+}
+
+TEST_F(Results, SaveOnceTheirOpeningHasPlayed) {
+    RaceAgainstTheClock(1);
+    int saves = 0;
+    GameSaver::OnSave = [&saves, write = GameSaver::OnSave] {
+        ++saves;
+        write();
+    };
+    const UIsingleplayerRaceResults& results = *ui().singleplayerRaceResults;
+    game.WaitUntil([&] { return results.IsShown(); }, "the results");
+    EXPECT_EQ(results.transition.state, UItransition::TransitionState::opening);
+    const int savesBefore = saves;
+    game.Wait(0.2f);
+    EXPECT_EQ(saves, savesBefore);
+    game.Wait(1.0f);
+    EXPECT_EQ(results.transition.state, UItransition::TransitionState::open);
+    EXPECT_EQ(saves, savesBefore + 1);
 }
 
 TEST_F(Results, AWorseRaceOnAClearedRoundIsNoFailure) {

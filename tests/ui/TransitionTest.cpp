@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/Log.h"
 #include "support/TestEngine.h"
 #include "ui/ButtonSlot.h"
 #include "ui/UItransition.h"
@@ -62,6 +63,18 @@ TEST_F(Transition, AnInstantCloseRewindsAndRaisesNothing) {
     EXPECT_FALSE(screen->IsShown());
     EXPECT_FLOAT_EQ(object->transform().localScale().x, 0.5f);
     EXPECT_TRUE(raised.empty());
+}
+
+TEST(TransitionContent, AnEnabledTransitionWithoutAnAnimationIsReported) {
+    TestEngine engine;
+    const auto screen = TestEngine::Build(R"({
+        "components": { "WidgetAnimation": { "group": 2, "scale": [0.5, 1] } }
+    })")
+                            ->AddComponent<UItransition>();
+    screen->transition.enabled = true;
+    const int warnings = Log::WarningCount();
+    screen->Init();
+    EXPECT_EQ(Log::WarningCount(), warnings + 1);
 }
 
 TEST(ButtonSlot, AScreenRemovesOnlyItsOwnAction) {
