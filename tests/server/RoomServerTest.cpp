@@ -5,6 +5,7 @@
 #include <map>
 #include <random>
 
+#include "platform/multiplayer/MultiplayerClient.h"
 #include "platform/multiplayer/ValueReader.h"
 #include "platform/multiplayer/wire/Datagram.h"
 #include "support/ChildProgram.h"
@@ -71,6 +72,40 @@ TEST(SharedClock, TrustsTheQuickestAnswer) {
     clock.AddReading(11.0, 111.05, 11.1);
     clock.AddReading(12.0, 112.05, 12.4);  // and on the way back
     EXPECT_NEAR(clock.offset(), 100.0, 1e-9);
+}
+
+TEST(MultiplayerClient, SeatsNobodyTwiceWhateverTheServerSays) {
+    Socket liar(*Socket::Address::Resolve("127.0.0.1", 0), 1, 1);
+    MultiplayerClient& client = MultiplayerClient::Instance();
+    client.server = liar.address().ToString();
+    ASSERT_TRUE(client.Connect("1"));
+    int joins = 0;
+    client.OnConnectedToMaster.Subscribe([&] { client.JoinRandomRoom(); });
+    client.OnJoinedRoom.Subscribe([&] { ++joins; });
+
+    const auto answer = [&](const Socket::Event& event) {
+        const auto request = DecodeRequest(event.bytes);
+        const auto say = [&](const Notice& notice) { liar.Send(event.peer, Encode(notice)); };
+        if (const auto* question = request ? std::get_if<AskTime>(&*request) : nullptr) {
+            say(TellTime{question->localTime, 0.0});
+        } else if (request && std::holds_alternative<JoinRandomRoom>(*request)) {
+            say(Joined{2, 1, {{1}, {2}, {2}}});
+            say(Joined{2, 1, {{1}, {3}}});
+            say(Joined{2, 1, {{1}, {2}}});
+            for (const int actor : {2, 1, 3}) say(PlayerEntered{{actor}});
+        }
+    };
+    const double deadline = SteadySeconds() + 10.0;
+    while (SteadySeconds() < deadline && (client.players().empty() || client.players().back().actor != 3)) {
+        while (const auto event = liar.Poll()) answer(*event);
+        client.Step();
+        liar.Wait(10);
+    }
+    std::vector<int> actors;
+    for (const Player& player : client.players()) actors.push_back(player.actor);
+    EXPECT_EQ(actors, (std::vector{1, 2, 3}));
+    EXPECT_EQ(joins, 1);
+    client.Disconnect();
 }
 
 /// The rooms without a network.

@@ -1,5 +1,7 @@
 #include "platform/multiplayer/MultiplayerClient.h"
 
+#include <set>
+
 #include "engine/base/Guarded.h"
 #include "platform/multiplayer/NetworkView.h"
 #include "platform/multiplayer/ServerConnection.h"
@@ -9,6 +11,16 @@ namespace {
 using Status = ServerConnection::Status;
 
 constexpr double STATE_INTERVAL = 0.1;  ///< seconds
+
+bool IsKnown(int actor, const std::vector<Wire::Player>& players) {
+    return std::ranges::find(players, actor, &Wire::Player::actor) != players.end();
+}
+
+bool AreDistinct(const std::vector<Wire::Player>& players) {
+    std::set<int> actors;
+    for (const Wire::Player& player : players) actors.insert(player.actor);
+    return actors.size() == players.size();
+}
 
 }  // namespace
 
@@ -102,7 +114,7 @@ void MultiplayerClient::SendStates() {
 
 void MultiplayerClient::Handle(Wire::Joined& joined) {
     if (InRoom() || std::ssize(joined.players) > Wire::MOST_PLAYERS) return;
-    if (std::ranges::count(joined.players, joined.actor, &Wire::Player::actor) != 1) return;
+    if (!IsKnown(joined.actor, joined.players) || !AreDistinct(joined.players)) return;
     localActor_ = joined.actor;
     masterActor = joined.master;
     players_ = std::move(joined.players);
@@ -110,7 +122,8 @@ void MultiplayerClient::Handle(Wire::Joined& joined) {
 }
 
 void MultiplayerClient::Handle(Wire::PlayerEntered& entered) {
-    if (!InRoom() || std::ssize(players_) >= Wire::MOST_PLAYERS) return;
+    // Two players of one number would both be this game's, or drive one kart.
+    if (!InRoom() || std::ssize(players_) >= Wire::MOST_PLAYERS || IsKnown(entered.player.actor, players_)) return;
     players_.push_back(entered.player);
     OnPlayerConnected.Raise(entered.player);
 }

@@ -94,7 +94,7 @@ def _story(round_: Round) -> dict:
     story = round_.story
     before, after = story.get("before"), story.get("after")
     return {
-        "trophyInfo": _trophy(round_) if "cup" in story else None,
+        "trophyInfo": _trophy(round_) if "cup" in story or round_.mode is Mode.ONLINE else None,
         "avatarPopups": "both" if before and after else "preRace" if before else "postRace" if after else "",
         "avatarInfoPreRace": before and _message(before, {}),
         "avatarInfoPostRace": after and _message(after, _gift(story)),
@@ -102,8 +102,10 @@ def _story(round_: Round) -> dict:
 
 
 def _trophy(round_: Round) -> dict:
+    """An online podium names no cup."""
     backdrop = f"Podium/Backdrops/{round_.podium}"
-    return {"showTrophySequence": True, "trophyName": round_.story["cup"], "PodiumBackgroundMaterial": backdrop}
+    trophy = {"showTrophySequence": True, "trophyName": round_.story.get("cup"), "PodiumBackgroundMaterial": backdrop}
+    return {key: value for key, value in trophy.items() if value}
 
 
 def _gift(story: dict) -> dict:

@@ -38,6 +38,8 @@ def career_rounds(plan: dict, content: Path) -> list[Round]:
 def side_rounds(plan: dict, content: Path, career_length: int) -> list[Round]:
     """The tutorial's round, then the online ones."""
     circuits = _circuits(plan, content)
+    # An online podium takes the colours of the career's class from the same land.
+    podiums = {group["land"]: group["podium"] for group in plan["classes"]}
     rounds = []
     for kart_class, mode in (("Tutorial", Mode.PRACTICE), ("Multiplayer", Mode.ONLINE)):
         for entry in plan["offTheMap"][kart_class]:
@@ -45,6 +47,7 @@ def side_rounds(plan: dict, content: Path, career_length: int) -> list[Round]:
             round_ = Round(career_length + len(rounds) + 1, kart_class, "Sprint", mode, **fields)
             if mode is Mode.ONLINE:
                 round_.objectives = [3, 2, 1]
+                round_.podium = podiums[round_.circuit.land]
                 round_.rows = online_pads(round_)
             rounds.append(round_)
     return rounds
