@@ -57,11 +57,14 @@ TEST_F(CareerPlan, AKartIsInTheShopByTheFirstRoundThatAllowsIt) {
     }
 }
 
-TEST_F(CareerPlan, BixGivesGemsEnoughForEverythingThatCostsThem) {
+TEST_F(CareerPlan, BixGivesGemsEnoughForEverythingThatCostsThemAndEachGiftOnce) {
     int gifts = 0;
     for (const auto& round : rounds()) {
-        const AvatarPopup& message = round->avatarInfoPostRace;
-        if (message.specialAction == AvatarPopup::SpecialActionType::GiftGems) gifts += message.amount;
+        for (const AvatarPopup* message : {&round->avatarInfoPreRace, &round->avatarInfoPostRace}) {
+            if (message->specialAction == AvatarPopup::SpecialActionType::none) continue;
+            EXPECT_TRUE(message->showOnlyOnce) << "a retry would pay again, round " << round->overallRoundNumber;
+            if (message->specialAction == AvatarPopup::SpecialActionType::GiftGems) gifts += message->amount;
+        }
     }
     int prices = 0;
     const auto addUp = [&prices](const auto& items) {

@@ -103,10 +103,21 @@ TEST_F(Content, EveryListHasDailySpecialsThatThePlayerCanUse) {
     const auto isSpecial = [](const auto& item) { return item->mode == ShopItem::Mode::DailySpecial; };
     EXPECT_TRUE(std::ranges::any_of(GameData::karts(), isSpecial));
     EXPECT_TRUE(std::ranges::any_of(GameData::drivers(), isSpecial));
-    EXPECT_TRUE(std::ranges::none_of(DriversData::allAIDrivers, isSpecial));
+    // The shop lists only the player's kind of driver, so any other special would be on sale out of sight.
+    for (const auto& driver : GameData::drivers()) {
+        EXPECT_TRUE(!isSpecial(driver) || driver->driverType == DriverData::DriverType::Player) << driver->name;
+    }
+    const auto longestSale = [](const char* asset, std::initializer_list<const char*> path) {
+        DataNode node = Assets::Locate(asset, Assets::Detail::JSON)->ReadJson();
+        for (const char* key : path) node = *node.Find(key);
+        return node.Find("timerMaxMinutes")->As<int>();
+    };
+    constexpr int DAY = 24 * 60;
+    EXPECT_LE(longestSale("GameData", {"kartsData", "onSaleSettings"}), DAY) << "the countdown shows no days";
+    EXPECT_LE(longestSale("Catalogue/Drivers", {"onSaleSettings"}), DAY);
     for (const auto& category : GameData::cosmetics()) {
         EXPECT_TRUE(std::ranges::any_of(category.items, isSpecial));
-        EXPECT_LE(category.onSaleSettings.timerMaxMinutes, 24 * 60) << "the countdown shows no days";
+        EXPECT_LE(category.onSaleSettings.timerMaxMinutes, DAY);
     }
 }
 

@@ -16,6 +16,7 @@ TEST_F(DailySpecials, TheKartThatSuitsThePlayerLeadsAndSalesRunToTheirLastTick) 
     EXPECT_EQ(Kart("v3").percentOff, 80);
 
     Time::Loop::SetUtcNow(Kart("v3").onSaleExpireTime + 1);
+    EXPECT_EQ(Kart("v3").GetCost(), 200) << "an expired sale holds until the shop refreshes";
     GameData::RefreshItemsOnSale();
     EXPECT_EQ(Kart("v3").percentOff, 0);
     EXPECT_THAT(GameData::kartsOnSale(), SizeIs(2));

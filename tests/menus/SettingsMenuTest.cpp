@@ -13,6 +13,7 @@ TEST_F(SettingsMenu, ChangesShowAtOnceAndAreSavedOnClosing) {
     }
     game.Tap("OnSoundBtn");
     EXPECT_TRUE(Shows("SOUND OFF"));
+    EXPECT_FALSE(PlayedGame::FindButton("OnCloudSavingBtn")) << "that switch governs nothing";
     EXPECT_EQ(Preferences::GetInt("settings_controls"), static_cast<int>(ControlScheme::Tilt));
 
     game.Press(Key::Escape);

@@ -3,6 +3,7 @@
 #include "core/catalogue/GameData.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Time.h"
+#include "karts/animation/VehicleAnimator.h"
 #include "menus/UIModeMenu.h"
 #include "menus/shop/ShopMenu.h"
 #include "menus/shop/panels/UIShopSelectionPanel.h"
@@ -44,6 +45,11 @@ protected:
 
     static ShopMenu& shop() { return *ui().shopMenu; }
     static Mode mode() { return shop().selectionPanel->mode(); }
+    static float TurntableEngineSize() {
+        const auto kart =
+            ShopPreview::Instance()->kartContainer->gameObject().GetComponentInChildren<VehicleAnimator>();
+        return kart && kart->engine ? kart->engine->transform().localScale().x : 0.0f;
+    }
     static float TurntableYaw() {
         return Math::DeltaAngle(0, ShopPreview::Instance()->kartContainer->localEulerAngles().y);
     }
@@ -143,8 +149,10 @@ TEST_F(ShopTest, AnUpgradeTakesTwoTapsOnTheSameButtonOfTheSameKart) {
 
     const Upgrade& engine = sprintKart->upgrades[KartData::ENGINE];
     const int price = engine.Cost();
+    const float engineSize = TurntableEngineSize();
     Tap({"OnEngineUpgrade"});
     EXPECT_EQ(profile().coins(), 5000 - price);
+    EXPECT_GT(TurntableEngineSize(), engineSize) << "the turntable shows the kart as it now is";
     while (!engine.Maxed()) Tap({"OnEngineUpgrade"});
     EXPECT_FALSE(PlayedGame::FindButton("OnEngineUpgrade"));
 }

@@ -2,9 +2,13 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <vector>
 
+#include "core/catalogue/karts/KartData.h"
 #include "core/profile/PlayerSettings.h"
 #include "engine/base/Log.h"
 #include "engine/input/Lifecycle.h"
@@ -19,12 +23,17 @@ void Report(const nlohmann::ordered_json& result) {
 nlohmann::ordered_json GameState() {
     static const PlayerSettings notLoadedYet;
     const PlayerSettings& profile = PlayerSettings::Local() ? *PlayerSettings::Local() : notLoadedYet;
+    const auto kart = PlayerSettings::Local() ? profile.Kart() : nullptr;
+    std::vector<int> pips;
+    if (kart) std::ranges::transform(kart->upgrades, std::back_inserter(pips), &Upgrade::Pips);
     return {{"scene", Scenes::ActiveName()},
             {"raceState", PlayerSettings::Local() ? RaceManager::Instance().currentState() : ""},
             {"coins", profile.coins()},
             {"gems", profile.gems()},
             {"stars", profile.NumberOfStars()},
             {"tutorial", profile.tutorialActive},
+            {"kart", kart ? kart->displayName : ""},
+            {"pips", pips},
             {"warnings", Log::WarningCount()},
             {"quitting", Lifecycle::quitRequested},
             {"texts", PlayedGame::VisibleTexts()}};
