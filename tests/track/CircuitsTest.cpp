@@ -176,6 +176,14 @@ TEST_F(OnOval, TheCircuitCheckNamesWhatIsWrong) {
         damage(track, centre.nodes);
         EXPECT_THAT(CircuitCheck::Faults(track, environment), Contains(HasSubstr(fault)));
     }
+
+    const auto skirtsFirst = TestEngine::Build(R"({"components": {"RaceTrack": {"centreSpline": {"nodes": [
+        {"pos": [0, 0, 0], "outTangent": [0, 0, 9]}, {"pos": [0, 0, 30], "outTangent": [9, 0, 0]},
+        {"pos": [30, 0, 30], "outTangent": [0, 0, -9]}, {"pos": [30, 0, 0], "outTangent": [-9, 0, 0]}]}},
+        "TrackEdgeSkirt": {}, "TrackMesh": {}}})");
+    ASSERT_TRUE(skirtsFirst);
+    EXPECT_THAT(CircuitCheck::Faults(*skirtsFirst->GetComponent<RaceTrack>(), environment),
+                Contains(HasSubstr("put it last")));
 }
 
 TEST_F(OnOval, ACircuitThatCannotBeBuiltIsRefusedByName) {
