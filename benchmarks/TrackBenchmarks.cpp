@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "Allocations.h"
 #include "core/rounds/Round.h"
 #include "engine/assets/Fields.h"
 #include "engine/scene/World.h"
@@ -31,7 +32,7 @@ void GenerateCircuit(benchmark::State& state) {
 }
 BENCHMARK(GenerateCircuit)->Unit(benchmark::kMillisecond);
 
-/// At most 1 µs, for a kart 4 m off the centre line that does 40 m/s at 60 frames a second.
+/// At most 1 µs and no allocation, for a kart 4 m off the centre line that does 40 m/s at 60 frames a second.
 void WarmNearestPointSearch(benchmark::State& state) {
     TestEngine engine;
     const TrackSpline centre = RaceTrack::CentreSplineOf(*Assets::Load<Template>(LONGEST_CIRCUIT));
@@ -43,11 +44,13 @@ void WarmNearestPointSearch(benchmark::State& state) {
 
     float t = 0.01f, step = 0.0f;
     std::size_t frame = 0;
+    const std::uint64_t before = Allocations::Count();
     for (auto _ : state) {
         benchmark::DoNotOptimize(centre.GetNearestPointOnSpline(lap[frame], t, step, 0.0f, HUGE_VALF));
         t = centre.WrapT(t);
         frame = (frame + 1) % lap.size();
     }
+    state.counters["allocations"] = static_cast<double>(Allocations::Count() - before);
 }
 BENCHMARK(WarmNearestPointSearch);
 

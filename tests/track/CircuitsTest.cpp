@@ -135,7 +135,7 @@ TEST_F(OnOval, TheCircuitCheckNamesWhatIsWrong) {
     using Nodes = std::vector<TrackSpline::Node>;
     struct Case {
         const char* fault;
-        std::function<void(Nodes&)> damage;
+        std::function<void(RaceTrack&, Nodes&)> damage;
     };
     Environment environment;
     environment.backgroundRadius = 300.0f;
@@ -143,19 +143,47 @@ TEST_F(OnOval, TheCircuitCheckNamesWhatIsWrong) {
     ASSERT_THAT(CircuitCheck::Faults(track, environment), IsEmpty());
 
     const Nodes sound = centre.nodes;
-    for (const auto& [fault, damage] :
-         std::vector<Case>{{"on top of the next", [](Nodes& nodes) { nodes[4].pos = nodes[5].pos; }},
-                           {"no tangent at nodes[3]", [](Nodes& nodes) { nodes[3].inTangent = {}; }},
-                           {"over 100 m", [](Nodes& nodes) { nodes.erase(nodes.begin() + 5); }},
-                           {"unequal kerbs", [](Nodes& nodes) { nodes[5].leftKerb = 10.0f; }},
-                           {"would show holes", [](Nodes& nodes) { nodes[5].rightWall = 0.5f; }},
-                           {"of the start line", [](Nodes& nodes) { nodes[9].pos.y = 1.0f; }},
-                           {"radius", [](Nodes& nodes) { nodes[3].pos.x = 200.0f; }},
-                           {"overlaps itself", [](Nodes& nodes) { nodes[5].pos.x = 12.0f; }}}) {
+    TrackItemManager::TrackItemSet& items = track.GetComponent<TrackItemManager>()->trackItems;
+    for (const auto& [fault, damage] : std::vector<Case>{
+             {"a circuit needs 4 to 199", [](RaceTrack&, Nodes& nodes) { nodes.resize(3); }},
+             {"on top of the next", [](RaceTrack&, Nodes& nodes) { nodes[4].pos = nodes[5].pos; }},
+             {"no tangent at nodes[3]", [](RaceTrack&, Nodes& nodes) { nodes[3].inTangent = {}; }},
+             {"over 100 m", [](RaceTrack&, Nodes& nodes) { nodes.erase(nodes.begin() + 5); }},
+             {"unequal kerbs", [](RaceTrack&, Nodes& nodes) { nodes[5].leftKerb = 10.0f; }},
+             {"would show holes", [](RaceTrack&, Nodes& nodes) { nodes[5].rightWall = 0.5f; }},
+             {"of the start line", [](RaceTrack&, Nodes& nodes) { nodes[9].pos.y = 1.0f; }},
+             {"no room for a kart",
+              [](RaceTrack&, Nodes& nodes) {
+                  nodes[9].pos.z = -20.0f;
+                  nodes[9].outTangent.z = -(nodes[0].inTangent.z = -6.0f);
+              }},
+             {"radius", [](RaceTrack&, Nodes& nodes) { nodes[3].pos.x = 200.0f; }},
+             {"overlaps itself", [](RaceTrack&, Nodes& nodes) { nodes[5].pos.x = 12.0f; }},
+             {"exactly -5 m",
+              [](RaceTrack&, Nodes& nodes) {
+                  for (auto& node : nodes) node.pos.y = -4.85f;
+              }},
+             {"stand at the origin", [](RaceTrack& moved, Nodes&) { moved.transform().SetPosition({0, 0, 1}); }},
+             {"not well inside a segment", [&items](RaceTrack&, Nodes&) {
+                  auto onASegmentsEnd = std::make_shared<TrackItemInfo>();
+                  onASegmentsEnd->templateName = "Test/Crate";
+                  onASegmentsEnd->trackSpacePosition = {0, 0, 3};
+                  items.AddItem(std::move(onASegmentsEnd));
+              }}}) {
         centre.nodes = sound;
-        damage(centre.nodes);
+        track.transform().SetPosition({});
+        items = {};
+        damage(track, centre.nodes);
         EXPECT_THAT(CircuitCheck::Faults(track, environment), Contains(HasSubstr(fault)));
     }
+
+    const auto skirtsFirst = TestEngine::Build(R"({"components": {"RaceTrack": {"centreSpline": {"nodes": [
+        {"pos": [0, 0, 0], "outTangent": [0, 0, 9]}, {"pos": [0, 0, 30], "outTangent": [9, 0, 0]},
+        {"pos": [30, 0, 30], "outTangent": [0, 0, -9]}, {"pos": [30, 0, 0], "outTangent": [-9, 0, 0]}]}},
+        "TrackEdgeSkirt": {}, "TrackMesh": {}}})");
+    ASSERT_TRUE(skirtsFirst);
+    EXPECT_THAT(CircuitCheck::Faults(*skirtsFirst->GetComponent<RaceTrack>(), environment),
+                Contains(HasSubstr("put it last")));
 }
 
 TEST_F(OnOval, ACircuitThatCannotBeBuiltIsRefusedByName) {

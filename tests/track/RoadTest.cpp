@@ -140,8 +140,16 @@ TEST_F(Lofting, TheRubberSlidesWithTheRacingLine) {
 }
 
 TEST_F(Lofting, AFaceWithoutTextureAreaGetsNoNaNTangents) {
-    const auto mesh = Loft({{.anchor = Anchor::LeftKerb}, {.anchor = Anchor::RightKerb}}, {.startT = 0, .endT = 1});
-    for (const auto& [x, y, z, w] : mesh->tangents) ASSERT_TRUE((Vector3{x, y, z}.IsFinite()));
+    // The left face has no height in the texture, and must not spoil the vertices that it shares with the right one.
+    const auto mesh =
+        Loft({{.anchor = Anchor::LeftKerb}, {}, {.texV1 = 1, .anchor = Anchor::RightKerb}}, {.startT = 0, .endT = 1});
+    for (std::size_t i = 0; i < mesh->tangents.size(); ++i) {
+        const auto& [x, y, z, w] = mesh->tangents[i];
+        ASSERT_TRUE((Vector3{x, y, z}.IsFinite())) << i;
+        if (i % 3 > 0) {
+            ASSERT_NEAR((Vector3{x, y, z}.Magnitude()), 1.0f, 1e-4f) << i;
+        }
+    }
 }
 
 TEST_F(Lofting, APieceMayHaveAnyNumberOfMaterials) {

@@ -76,6 +76,20 @@ TEST(SplineSeam, TheSearchEndsInTheGapAtTheStartLineOfALongCircuit) {
         float found = t, step = 0.0f;
         EXPECT_TRUE(Near(ring.GetNearestPointOnSpline(inTheGap, found, step, 0.0f, INFINITY), inTheGap, 0.1f));
     }
+
+    // Windows that close in on the two neighbouring floats either side of the gap, with one end held. The way that
+    // their midpoint rounds decides which end can stall, so each end is held once.
+    struct Case {
+        float warmUpTime, windowStart, windowEnd, share;
+    };
+    const float maxT = ring.MaxT();
+    for (const auto& [warmUpTime, windowStart, windowEnd, share] :
+         {Case{maxT + 0.02f, maxT, INFINITY, 0.35f}, {maxT - 0.02f, 0.0f, std::nextafter(maxT, INFINITY), 0.65f}}) {
+        const Vector3 nearTheEnd = Math::Lerp(ring.InterpolatePos(maxT), ring.nodes[0].pos, share);
+        float t = warmUpTime, step = 0.0f;
+        EXPECT_TRUE(Near(ring.GetNearestPointOnSpline(nearTheEnd, t, step, windowStart, windowEnd), nearTheEnd, 0.1f))
+            << share;
+    }
 }
 
 TEST_F(Track, TheRacingLineCutsCornersWithoutLeavingTheRoad) {
