@@ -17,6 +17,10 @@ refuses() {
 
 refuses display env -u DISPLAY -u WAYLAND_DISPLAY "$brumblo"
 refuses "OpenGL ES" env SDL_OPENGL_LIBRARY="$scratch/none.so" SDL_VIDEO_EGL_DRIVER="$scratch/none.so" "$brumblo"
+# An OpenGL library that finds no driver has its own say first, and the display refuses it a context; the game's line
+# still comes last.
+message=$(env LIBGL_DRIVERS_PATH="$scratch" "$brumblo" 2>&1) && fail "the game drew without a driver"
+[[ ${message##*$'\n'} == *"OpenGL ES"* ]] || fail "without a driver the game said: $message"
 refuses --turbo "$brumblo" --turbo
 refuses https "$brumblo" --services http://example.org
 
