@@ -1,6 +1,8 @@
 #include "platform/device/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <fmt/format.h>
 
 #include <string_view>
 
@@ -27,10 +29,50 @@ Window::Unavailable NoDisplay() {
         "Cannot open a window: there is no display. Start the game from a desktop, or set DISPLAY.");
 }
 
-Window::Unavailable NoGraphics() {
-    return Window::Unavailable(std::string("Cannot draw: OpenGL ES 3.0 is not available (") + SDL_GetError() +
-                               "). Install a graphics driver, such as Mesa.");
+Window::Unavailable NoGraphics(std::string_view reason = SDL_GetError()) {
+    return Window::Unavailable(fmt::format(
+        "Cannot draw: OpenGL ES 3.0 is not available ({}). Install a graphics driver, such as Mesa.", reason));
 }
+
+/// An X server that will not make an OpenGL context says so in an error, and the X library's answer to an error is a
+/// screenful of text and the end of the process. While one of these lives, errors are only noted; after one, they are
+/// ignored until the end, when what was made is taken down.
+class XRefusals {
+public:
+    XRefusals() {
+        refused = false;
+        if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::string_view(driver) == "x11") {
+            // Already loaded by SDL's driver, and the same library whoever opens it.
+            library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+            if (library) setHandler = reinterpret_cast<SetHandler>(dlsym(library, "XSetErrorHandler"));
+            if (setHandler) previous = setHandler(&Note);
+        }
+    }
+    ~XRefusals() {
+        if (refused) return;
+        if (setHandler) setHandler(previous);
+        if (library) dlclose(library);
+    }
+    XRefusals(const XRefusals&) = delete;
+    XRefusals& operator=(const XRefusals&) = delete;
+
+    [[nodiscard]] static bool any() { return refused; }
+
+private:
+    // The display and the error are opaque here: the X headers' names would clash with ours.
+    using Handler = int (*)(void* display, void* error);
+    using SetHandler = Handler (*)(Handler);
+
+    static int Note(void*, void*) {
+        refused = true;
+        return 0;
+    }
+
+    static inline bool refused = false;
+    void* library = nullptr;
+    SetHandler setHandler = nullptr;
+    Handler previous = nullptr;
+};
 
 SDL_Window* Open(const Window::Options& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -73,9 +115,13 @@ Window::Video::~Video() {
 }
 
 Window::Window(const Options& options)
-    : video(options.offscreen),
-      window(Open(options), SDL_DestroyWindow),
-      context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
+    : video(options.offscreen), window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
+    {
+        const XRefusals refusals;
+        window.reset(Open(options));
+        context.reset(SDL_GL_CreateContext(window.get()));
+        if (refusals.any()) throw NoGraphics("the display refused to make a context");
+    }
     if (!context) throw NoGraphics();
     SDL_GL_SetSwapInterval(1);
 }

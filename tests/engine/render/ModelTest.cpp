@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/resources/Texture.h"
 #include "engine/scene/loading/Template.h"
+#include "playtest/TemporaryFolder.h"
 #include "support/Near.h"
 #include "support/TestEngine.h"
 
@@ -63,6 +66,21 @@ TEST(Texture, SurvivesAPngWithItsBottomRowFirst) {
     EXPECT_EQ(decoded->GetPixel(1, 0), (Color{1, 0, 0, 0.2f}));
     EXPECT_EQ(decoded->GetPixel(0, 1), Color::WHITE);
     EXPECT_EQ(Texture::Decode("not a picture"), nullptr);
+}
+
+TEST(Texture, ThatIsCutShortNamesItsFileWhenItIsFirstNeeded) {
+    const LogCapture log;
+    const TemporaryFolder folder;
+    Texture whole(64, 64);
+    whole.Fill(Color::WHITE);
+    const std::string png = whole.EncodePng();
+    const AssetFile file{"Signs/Torn", "Signs/Torn.png", folder.path() + "/Torn.png"};
+    std::ofstream(file.location, std::ios::binary) << png.substr(0, png.size() / 2);
+
+    const auto torn = Texture::Load(file);
+    EXPECT_TRUE(log.warnings.empty()) << "nothing is read before it is needed";
+    EXPECT_EQ(torn->GetPixel(0, 0), Color::CLEAR);
+    EXPECT_TRUE(log.Contains("Signs/Torn.png is damaged")) << (log.lines.empty() ? "" : log.lines.back());
 }
 
 TEST(Camera, TellsARendererThatItIsInViewEvenWhenNothingIsDrawn) {

@@ -25,14 +25,14 @@ bool IsSoundSize(int width, int height) {
 }
 
 /// Files run from the top row down. A picture that turns out to be damaged has no pixels.
-std::vector<std::uint8_t> Decoded(const std::string& file) {
+std::vector<std::uint8_t> Decoded(const std::string& file, const std::string& fileName) {
     int width = 0, height = 0;
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
         stbi_load_from_memory(BytesOf(file), static_cast<int>(file.size()), &width, &height, nullptr, RGBA),
         stbi_image_free);
     std::vector<std::uint8_t> pixels;
     if (!decoded) {
-        Log::Error("A picture is damaged and cannot be shown");
+        Log::Error("{} is damaged and cannot be shown", fileName.empty() ? "A picture" : fileName);
         return pixels;
     }
     const std::size_t row = static_cast<std::size_t>(width) * RGBA;
@@ -52,6 +52,7 @@ std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
     if (!stbi_info(file.location.c_str(), &width, &height, nullptr) || !IsSoundSize(width, height))
         file.Fail(fmt::format("is not a PNG or JPEG picture of at most {} pixels a side", LARGEST_SIDE));
     auto texture = std::make_shared<Texture>(width, height);
+    texture->fileName = file.fileName;
     texture->readFile = [file] {
         std::string contents;
         Guarded("Reading a picture", [&] { contents = file.ReadBytes(); });
@@ -137,7 +138,7 @@ std::shared_ptr<const Texture> Texture::AtHalfSize() const {
 }
 
 std::vector<std::uint8_t>& Texture::Pixels() const {
-    if (pixels.empty() && readFile) pixels = Decoded(readFile());
+    if (pixels.empty() && readFile) pixels = Decoded(readFile(), fileName);
     pixels.resize(BytesPerPixel() * width_ * height_);
     return pixels;
 }

@@ -73,6 +73,7 @@ private:
     int width_, height_;
     Format format_;
     std::function<std::string()> readFile;  ///< gives what it is decoded from; empty once a pixel has been changed
+    std::string fileName;                   ///< that it was read from, for messages; empty when made in memory
     mutable std::vector<std::uint8_t> pixels;
     std::uint32_t revision = 1;
     bool drawnAtHalfSize = false;
