@@ -24,7 +24,8 @@ void AskForReview::Open(Callback onComplete) {
 }
 
 std::string AskForReview::MyEscapeURL(std::string_view url) {
-    constexpr std::string_view PLAIN = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.~";
+    // As a form encodes a value, but with a space as "%20", which every mail program reads as a space.
+    constexpr std::string_view PLAIN = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789*-._";
     std::string escaped;
     for (const char byte : url) {
         escaped += PLAIN.find(byte) != PLAIN.npos ? std::string(1, byte)

@@ -10,7 +10,7 @@ public:
     /// Whatever the answer, it is never offered again. `onComplete` runs when the popup has gone.
     void Open(Callback onComplete);
 
-    /// Percent-encodes everything but letters, digits and "-_.~".
+    /// Percent-encodes the UTF-8 bytes of everything but letters, digits and "*-._".
     [[nodiscard]] static std::string MyEscapeURL(std::string_view url);
 
 private:

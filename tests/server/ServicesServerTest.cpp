@@ -167,15 +167,20 @@ TEST_F(Services, TokensLeaveTheMachineOnlyUnderATrustedCertificate) {
     EXPECT_THROW(ServicesServer{options}, std::runtime_error);
 
     options.address = "127.0.0.1";
-    options.certificateFile = folder.path() + "/certificate.pem";
     options.keyFile = folder.path() + "/key.pem";
-    const std::string makeCertificate =
-        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext subjectAltName=IP:127.0.0.1 -out " +
-        options.certificateFile + " -keyout " + options.keyFile;
-    ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
-    const ServicesServer server(options);
-    EXPECT_EQ(RemoteServices(server.url(), {}).Send({"sign-in", ada}).status, Status::Unreachable);
-    EXPECT_EQ(RemoteServices(server.url(), options.certificateFile).Send({"sign-in", ada}).status, Status::Ok);
+    // A certificate that the game trusts, but for another host, is as bad as one that it does not.
+    for (const auto& [host, accepted] : {std::pair{"DNS:elsewhere.example", false}, {"IP:127.0.0.1", true}}) {
+        options.certificateFile = folder.path() + "/" + host + ".pem";
+        const std::string makeCertificate =
+            "openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext subjectAltName=" + std::string(host) +
+            " -out '" + options.certificateFile + "' -keyout " + options.keyFile + " 2>/dev/null";
+        ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
+        const ServicesServer server(options);
+        EXPECT_EQ(RemoteServices(server.url(), {}).Send({"sign-in", ada}).status, Status::Unreachable);
+        EXPECT_EQ(RemoteServices(server.url(), options.certificateFile).Send({"sign-in", ada}).status == Status::Ok,
+                  accepted)
+            << host;
+    }
 }
 
 TEST_F(Services, AServerKilledAmidCommitsLeavesAWholeSnapshot) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "core/GameManager.h"
 #include "core/profile/PlayerSettings.h"
 #include "platform/game_services/store/ServicesStore.h"
 #include "playtest/ChildProcess.h"
@@ -118,4 +120,14 @@ TEST_F(CloudCareer, ASignInThatFailsSaysWhy) {
             Expect(0, 0)(game);
         });
     }
+}
+
+TEST_F(CloudCareer, RemoteValuesOnceActivatedOutlastTheirSource) {
+    std::ofstream(home.path() + "/remote_config.json") << R"({"interstitial_ads_min_round": 1})";
+    const auto expectMinimumRound = [](int round) {
+        return [=](PlayedGame&) { EXPECT_EQ(GameManager::minRoundCanShowInterstitial, round); };
+    };
+    Run(home, "", expectMinimumRound(1));
+    Run(home, NOWHERE, expectMinimumRound(1));
+    Run(away, NOWHERE, expectMinimumRound(GameManager::minRoundCanShowInterstitial_default));
 }

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "core/rounds/RoundDatabase.h"
+#include "core/settings/GameSettings.h"
 #include "engine/input/Lifecycle.h"
 #include "platform/device/System.h"
 #include "services/AskForReview.h"
@@ -47,6 +48,23 @@ TEST_F(Review, ThePromptOpensItsLinksAndGoesOnOnce) {
 
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_NE(opened[0].find("?subject=Brumblo%20feedback&body=Please%20tell%20us"), std::string::npos);
+    EXPECT_EQ(opened[1], GameSettings::Instance()->storePageURL);
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(profile().hasProvidedRating);
+    EXPECT_EQ(AskForReview::MyEscapeURL("a b+c~*_\xC3\xA9\n"), "a%20b%2Bc%7E*_%C3%A9%0A");
+}
+
+TEST_F(Review, AnEmptyAddressOpensNothing) {
+    // The addresses are settings that a build may leave out.
+    auto& settings = const_cast<GameSettings&>(*GameSettings::Instance());
+    settings.storePageURL.clear();
+    settings.supportEmail.clear();
+    int opened = 0;
+    Lifecycle::OnOpenUrl.Subscribe(&opened, [&](const std::string&) { ++opened; });
+    ui().popups->pleaseRatePopup->Open({});
+    game.Tap("EmailSupport");
+    game.Tap("OnYesBtn");
+    game.Wait(2.0f);
+    Lifecycle::OnOpenUrl.Unsubscribe(&opened);
+    EXPECT_EQ(opened, 0);
 }

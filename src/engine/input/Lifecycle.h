@@ -12,7 +12,8 @@ inline Event<bool> OnBackground;
 /// Once, on every orderly exit, while all objects still exist.
 inline Event<> OnQuit;
 
-/// Whoever runs the game in a window hands these to the system's browser or mail program.
+/// Whoever runs the game in a window hands these to the system's browser or mail program. An empty address is never
+/// raised.
 inline Event<const std::string&> OnOpenUrl;
 
 inline int targetFrameRate = 60;  ///< an upper limit; with `verticalSync` the display's rate is another
@@ -21,7 +22,7 @@ inline bool quitRequested = false;
 inline bool failed = false;  ///< makes the program's exit status say so
 
 inline void OpenUrl(const std::string& url) {
-    OnOpenUrl.Raise(url);
+    if (!url.empty()) OnOpenUrl.Raise(url);
 }
 
 /// Ends the program after this frame.

@@ -37,6 +37,10 @@ void AnalyticsLog::Write(Sink sink, const std::string& name, const Parameters& p
     writer->Run([this, text = line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n"] { Append(text); });
 }
 
+void AnalyticsLog::WaitUntilWritten() {
+    writer->WaitUntilIdle();
+}
+
 void AnalyticsLog::Append(const std::string& line) const {
     // Analytics are not worth troubling the player with: a line that cannot be written is dropped.
     std::error_code failure;

@@ -22,6 +22,8 @@ public:
 
     /// Adds {"time", "sink", "name", "parameters"}, off the main thread.
     void Write(Sink sink, const std::string& name, const Parameters& parameters);
+    /// Blocks until every line written so far is in the file.
+    void WaitUntilWritten();
 
 private:
     void Append(const std::string& line) const;
