@@ -2,12 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "core/catalogue/GameData.h"
 #include "core/rounds/RoundDatabase.h"
 #include "engine/scene/loading/Template.h"
+#include "race/items/Obstacle.h"
+#include "race/items/PowerupItem.h"
 #include "support/TestEngine.h"
+#include "track/items/TrackItemInfo.h"
 
 namespace {
 
@@ -46,6 +50,47 @@ TEST_F(CareerPlan, ObjectivesRunFromEasiestToHardest) {
             << "round " << round->overallRoundNumber;
         EXPECT_EQ(round->roundTrackItems.CountOf("BoostPad"), 0) << "it never fires offline";
     }
+}
+
+TEST_F(CareerPlan, EveryPlacedItemActsOnTheKartsThatMeetIt) {
+    using Collision = TrackItemInfo::CollisionType;
+    struct Kind {
+        std::string powerup;
+        bool moves = false;
+    };
+    std::map<std::string, Kind, std::less<>> kinds;
+    const auto kindOf = [&kinds](const std::string& name) -> const Kind& {
+        if (const auto known = kinds.find(name); known != kinds.end()) return known->second;
+        const auto source = TrackItemInfo::GetItemTemplate(name);
+        const Handle<GameObject> item = source ? source->Instantiate() : nullptr;
+        Kind kind;
+        if (item) {
+            if (const auto powerupItem = item->GetComponent<PowerupItem>()) kind.powerup = powerupItem->powerupType;
+            kind.moves = static_cast<bool>(item->GetComponentInChildren<Obstacle>());
+            item->DestroyImmediate();
+        }
+        return kinds.emplace(name, kind).first->second;
+    };
+    // Kinds that can be carried and fired but change nothing: a round that offered one would only puzzle the player.
+    const std::set<std::string, std::less<>> inert{"Shield", "Spanner", "SmokeScreen", "Random"};
+
+    for (const auto& round : rounds()) {
+        for (const auto& bucket : round->roundTrackItems.trackItems) {
+            for (const auto& record : bucket.trackItems) {
+                SCOPED_TRACE(record->templateName + " in round " + std::to_string(round->overallRoundNumber));
+                const Kind& kind = kindOf(record->templateName);
+                EXPECT_FALSE(inert.contains(kind.powerup));
+                // Coins and clocks count for the player alone, and a bot would only take them away.
+                if (record->templateName == "Coin" || record->templateName == "BeatTheClock") {
+                    EXPECT_EQ(record->collision, Collision::CollideWithPlayer);
+                    EXPECT_EQ(kind.powerup, "");
+                }
+                // Only the player's kart can push through physics; the others meet it through the item sets.
+                EXPECT_EQ(kind.moves, record->collision == Collision::UsePhysicsCollision);
+            }
+        }
+    }
+    EXPECT_TRUE(kinds.contains("Coin") && kinds.contains("Cone"));
 }
 
 TEST_F(CareerPlan, AKartIsInTheShopByTheFirstRoundThatAllowsIt) {
