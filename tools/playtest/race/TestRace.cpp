@@ -57,7 +57,7 @@ public:
 private:
     /// In seconds since the karts took the grid.
     static constexpr std::pair<const char*, double> MOMENTS[] = {
-        {"grid", 2.6}, {"race1", 7}, {"race2", 14}, {"race3", 22}};
+        {"intro", 1.9}, {"grid", 2.6}, {"race1", 7}, {"race2", 14}, {"race3", 22}};
 
     void Shoot(const char* name) { game.SaveShot(fmt::format("{}/{}.png", folder, name)); }
 
