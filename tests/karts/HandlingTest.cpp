@@ -4,6 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Time.h"
 #include "karts/ProvingGround.h"
+#include "karts/dynamics/VehicleDynamicsPlayer.h"
 #include "support/Near.h"
 
 namespace {
@@ -122,6 +123,37 @@ TEST_F(Handling, NoPedalOrFlickOfTheWheelSpinsIt) {
         }
         EXPECT_LT(widestSlide, 35.0f) << record->name;
         kart.body->gameObject().DestroyImmediate();
+    }
+}
+
+TEST_F(Handling, TheLastResortAgainstASpinWeighsTheSineOfTheSlide) {
+    struct Case {
+        float slide, speed;  // degrees to the right of the nose, m/s
+        bool pulledStraight;
+    };
+    LaySkidPad();
+    // The set-up's limit of 0.5 is a sine, so the aid starts at a slide of 30 degrees.
+    for (const auto [slide, speed, pulledStraight] :
+         {Case{25, 10, false}, {35, 10, true}, {-35, 10, true}, {35, 2.9f, false}}) {
+        SCOPED_TRACE(testing::Message() << slide << " degrees at " << speed << " m/s");
+        // Side by side, so that both see the same physics steps; only one of them has the aid.
+        const TestKart aided = Enter({.across = -50.0f});
+        const TestKart unaided = Enter({.across = 50.0f});
+        unaided.body.As<VehicleDynamicsPlayer>()->antiSpinMax = 0.0f;
+        for (const TestKart* kart : {&aided, &unaided}) {
+            const Transform& heading = kart->transform();
+            const float radians = slide * Math::DEG_TO_RAD;
+            kart->body->GetComponent<RigidBody>()->velocity =
+                (heading.forward() * std::cos(radians) + heading.right() * std::sin(radians)) * speed;
+        }
+        // A few physics steps: once the slide is under the limit, the tyres have the last word.
+        engine.RunSeconds(0.05f);
+        const float straightening = YawRate(aided) - YawRate(unaided);
+        EXPECT_EQ(std::abs(straightening) > 0.01f, pulledStraight) << straightening;
+        if (pulledStraight) {
+            EXPECT_EQ(straightening > 0.0f, slide > 0.0f) << "towards where it goes";
+        }
+        for (const TestKart* kart : {&aided, &unaided}) kart->body->gameObject().DestroyImmediate();
     }
 }
 

@@ -18,6 +18,8 @@ namespace {
 /// Long straights and tight corners, so that every kind of upgrade has something to do.
 const std::string PROVING_CIRCUIT = "Sidewinder";
 constexpr int ALL_PIPS = 3;
+/// Of the stock kart's lap, at most, with every upgrade bought.
+constexpr float CLEARLY_FASTER = 0.975f;
 
 class Tuning : public testing::Test {
 protected:
@@ -99,6 +101,21 @@ TEST_P(EveryCircuit, TheFastestOfEachGenerationRacesCleanlyAmongBotsOfManyMinds)
     });
 }
 
+TEST_P(EveryCircuit, EveryKindOfCircuitRewardsAFullyUpgradedKart) {
+    ForEachWayRound([this](RaceRequest request) {
+        for (const KartGenerationData& generation : GameData::kartGenerations()) {
+            for (const auto& kart : {generation.items.front(), generation.items.back()}) {
+                SCOPED_TRACE(kart->name);
+                request.kart = kart->saveKey;
+                request.pips = {0};
+                const float stock = Lap(request).raceTime;
+                request.pips = {ALL_PIPS};
+                EXPECT_LT(Lap(request).raceTime, stock * CLEARLY_FASTER);
+            }
+        }
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Tuning, EveryCircuit, testing::Range<std::size_t>(0, EveryCircuit::SHARES));
 
 TEST_F(Tuning, NoPipOrBoosterMakesAKartSlowerAndAllOfThemMakeItClearlyFaster) {
@@ -115,7 +132,7 @@ TEST_F(Tuning, NoPipOrBoosterMakesAKartSlowerAndAllOfThemMakeItClearlyFaster) {
                 const float after = Lap(request).raceTime;
                 EXPECT_LT(after, std::exchange(before, after) + TIMING_NOISE) << "pip " << pip;
             }
-            EXPECT_LT(before, stock * 0.975f);
+            EXPECT_LT(before, stock * CLEARLY_FASTER);
             for (const int booster : {0, 1}) {
                 request.boosters = {booster};
                 EXPECT_LT(Lap(request).raceTime, before + TIMING_NOISE) << "booster " << booster;
