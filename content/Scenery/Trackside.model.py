@@ -124,8 +124,11 @@ def garages():
 
 
 def board_frame():
+    """White round the picture and dark behind it, since a board is lit from within after dark."""
     legs = (post(0.2, 3.6, PANEL).moved(-0.1, 0, z) for z in (-2.8, 2.8))
-    return blank(join(legs, beam(0.3, 4.4, 8.4, WHITE).moved(y=5.1)))
+    rim = beam(0.1, 4.4, 8.4, WHITE).moved(0.1, 5.1)
+    back = beam(0.2, 4.4, 8.4, PANEL).moved(-0.05, 5.1)
+    return blank(join(legs, rim, back))
 
 
 def board_face():

@@ -26,6 +26,8 @@ def write_career(options: argparse.Namespace) -> None:
     content = ROOT / "content"
     plan = schedule.read_plan(content)
     career = schedule.career_rounds(plan, content)
+    if not options.move_rounds:
+        database.check_places(content, plan, career)
     due = [round_ for round_ in career if not options.only or round_.number in options.only]
     records = database.read_career(content, plan) if options.only else {}
     stopwatch = Stopwatch(options.playtest, len(career))
@@ -52,6 +54,7 @@ def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--only", type=round_numbers, metavar="1-20,35", help="leave the other rounds as they are")
     parser.add_argument("--jobs", type=int, default=os.cpu_count(), help="how many races to run at once")
+    parser.add_argument("--move-rounds", action="store_true", help="let written rounds change; not once released")
     parser.add_argument("--playtest", type=Path, default=ROOT / "build/bin/brumblo-playtest", help="freshly built")
     try:
         write_career(parser.parse_args())

@@ -54,7 +54,7 @@ SPONSORS = {
     "Brumblo": Advert("BRUMBLO", RACE_RED, COIN, FLAG),
     "Bix": Advert("BIX GARAGE", SKY, PAPER, SPANNER),
     "Turbo": Advert("TURBO", GEM, COIN, BOLT),
-    "Champion": Advert("CHAMPION", PANEL, COIN, CUP),
+    "Trophix": Advert("TROPHIX", PANEL, COIN, CUP),
     "Varnoth": Advert("VARNOTH", COIN, INK, DROP),
     "Grippo": Advert("GRIPPO", GO, INK, TYRE),
     "Fizzwhizz": Advert("FIZZWHIZZ", "#FF7A2F", PAPER, BUBBLES),

@@ -54,6 +54,25 @@ def read_career(content: Path, plan: dict) -> dict[int, dict]:
     return {old["overallRoundNumber"]: old for file in files for old in read_json(file)["rounds"]}
 
 
+def check_places(content: Path, plan: dict, career: list[Round]) -> None:
+    """Saves know a round by its number, so one that has been written keeps its class, mode and circuit."""
+    written = {}
+    for group in plan["classes"]:
+        file = content / "Rounds" / f"{group['kartClass']}.json"
+        if file.exists():
+            written |= {old["overallRoundNumber"]: _place(group["kartClass"], old) for old in read_json(file)["rounds"]}
+    planned = {round_.number: _place(round_.kart_class, record(round_)) for round_ in career}
+    for number, place in sorted(written.items()):
+        if planned.get(number) != place:
+            now = planned.get(number, "nothing")
+            raise CareerError(f"round {number} would change from {place} to {now}; add rounds only at the end")
+
+
+def _place(kart_class: str, fields: dict) -> str:
+    way = " reversed" if fields.get("reverseTrackDirection") else ""
+    return f"{kart_class} {fields['generation']} {fields['mode']} on {fields['track'].removeprefix('Tracks/')}{way}"
+
+
 def write(content: Path, career: list[Round], records: dict[int, dict], side_rounds: list[Round]) -> None:
     if missing := [round_.number for round_ in career if round_.number not in records]:
         raise CareerError(f"round {missing[0]} has never been measured; leave --only out")

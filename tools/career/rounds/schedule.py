@@ -116,7 +116,7 @@ def _dress(round_: Round, plan: dict, career: list[Round]) -> None:
     skies = [sky for sky in plan["lands"][round_.circuit.land]["skies"] if sky in round_.props]
     seen_lately = {earlier.sky for earlier in visits[-1:] + career[-1:]} - {"Day"}
     round_.sky = story.get("sky", dice.pick([sky for sky in skies if sky not in seen_lately] or skies))
-    round_.sign = "Champion" if "cup" in story else dice.pick(plan["signs"])
+    round_.sign = "Trophix" if "cup" in story else dice.pick(plan["signs"])
 
     words = plan["words"][round_.mode.value]
     round_.name = story.get("cup", f"{round_.circuit.name} {words['title']}")
