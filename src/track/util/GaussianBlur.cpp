@@ -40,7 +40,9 @@ struct Grids {
             sums[r] = static_cast<float>(radius + 1) * row[0];
             for (int x = 0; x < radius; ++x) sums[r] += row[std::min(x, width - 1)];
         }
+        // Unrolled, the loop over the rows keeps every row's sum in a register.
         const auto advance = [&](int x, int entering, int leaving) {
+#pragma GCC unroll 4
             for (int r = 0; r < ROWS; ++r) {
                 const int offset = start + r * width;
                 sums[r] += source[offset + entering] - source[offset + leaving];
