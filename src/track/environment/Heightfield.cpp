@@ -1,6 +1,7 @@
 #include "track/environment/Heightfield.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "track/RaceTrack.h"
 #include "track/environment/Environment.h"
@@ -23,8 +24,10 @@ constexpr int CellAt(int row, int column) {
     return row * SIZE + column;
 }
 
+/// Halves go to the even neighbour, as with `Math::RoundToInt`. The road is drawn with millions of these, and rint,
+/// unlike the nearbyint behind that, may raise the inexact flag and so needs no call to the library.
 int Nearest(float coordinate) {
-    return Math::RoundToInt(coordinate + HALF);
+    return Math::ToInt(std::rint(coordinate + HALF));
 }
 
 /// The row or column at or before a coordinate, with one more after it.

@@ -3,36 +3,65 @@
 #include <algorithm>
 
 #include "engine/math/Math.h"
+#include "engine/render/resources/ColorBytes.h"
 #include "engine/render/resources/Texture.h"
 
 namespace GaussianBlur {
 namespace {
 
 constexpr int BOX_COUNT = 3;
+/// Rows blurred side by side. Each row's running sum waits on its previous cell, so one row alone would leave the
+/// processor idle between additions.
+constexpr int ROWS_AT_ONCE = 4;
 
-/// The size of the grids, and the cells that are pinned in them.
+/// The size of the grids, and the cells that are pinned in them. With `PINNED` false there are none.
+template <bool PINNED>
 struct Grids {
     int width, height;
-    std::span<const float> mask;  ///< empty when none are
+    const float* mask;
 
-    void Pin(float* grid, int firstCell, int count) const {
-        if (mask.empty()) return;
-        for (int cell = firstCell; cell < firstCell + count; ++cell)
-            grid[cell] = mask[cell] != 0.0f ? mask[cell] : grid[cell];
+    [[nodiscard]] float Pinned(int cell, float value) const {
+        if constexpr (PINNED) return mask[cell] != 0.0f ? mask[cell] : value;
+        return value;
+    }
+
+    void Copy(const float* source, float* target) const {
+        for (int cell = 0; cell < width * height; ++cell) target[cell] = Pinned(cell, source[cell]);
+    }
+
+    /// Cells beyond either end of a row count as copies of its end.
+    template <int ROWS>
+    void BlurRows(const float* source, float* target, int firstRow, int radius) const {
+        const float scale = 1.0f / static_cast<float>(2 * radius + 1);
+        const int start = firstRow * width;
+        float sums[ROWS];
+        for (int r = 0; r < ROWS; ++r) {
+            const float* row = source + start + r * width;
+            sums[r] = static_cast<float>(radius + 1) * row[0];
+            for (int x = 0; x < radius; ++x) sums[r] += row[std::min(x, width - 1)];
+        }
+        // Unrolled, the loop over the rows keeps every row's sum in a register.
+        const auto advance = [&](int x, int entering, int leaving) {
+#pragma GCC unroll 4
+            for (int r = 0; r < ROWS; ++r) {
+                const int offset = start + r * width;
+                sums[r] += source[offset + entering] - source[offset + leaving];
+                target[offset + x] = Pinned(offset + x, sums[r] * scale);
+            }
+        };
+        const auto advanceAtAnEnd = [&](int x) {
+            advance(x, std::min(x + radius, width - 1), std::max(x - radius - 1, 0));
+        };
+        const int middle = std::min(radius + 1, width), end = std::max(width - radius, middle);
+        for (int x = 0; x < middle; ++x) advanceAtAnEnd(x);
+        for (int x = middle; x < end; ++x) advance(x, x + radius, x - radius - 1);
+        for (int x = end; x < width; ++x) advanceAtAnEnd(x);
     }
 
     void BlurRows(const float* source, float* target, int radius) const {
-        const float scale = 1.0f / static_cast<float>(2 * radius + 1);
-        for (int start = 0; start < width * height; start += width) {
-            const float* row = source + start;
-            float sum = static_cast<float>(radius + 1) * row[0];
-            for (int x = 0; x < radius; ++x) sum += row[std::min(x, width - 1)];
-            for (int x = 0; x < width; ++x) {
-                sum += row[std::min(x + radius, width - 1)] - row[std::max(x - radius - 1, 0)];
-                target[start + x] = sum * scale;
-            }
-            Pin(target, start, width);
-        }
+        int row = 0;
+        for (; row + ROWS_AT_ONCE <= height; row += ROWS_AT_ONCE) BlurRows<ROWS_AT_ONCE>(source, target, row, radius);
+        for (; row < height; ++row) BlurRows<1>(source, target, row, radius);
     }
 
     /// All the columns advance together, so that memory is read in order.
@@ -46,9 +75,18 @@ struct Grids {
             const float *entering = row(y + radius), *leaving = row(y - radius - 1);
             for (int x = 0; x < width; ++x) {
                 sums[x] += entering[x] - leaving[x];
-                target[y * width + x] = sums[x] * scale;
+                target[y * width + x] = Pinned(y * width + x, sums[x] * scale);
             }
-            Pin(target, y * width, width);
+        }
+    }
+
+    void Blur(std::span<float> source, std::span<float> target, float sigma) const {
+        Copy(source.data(), target.data());
+        for (const int box : boxesForGauss(sigma, BOX_COUNT)) {
+            // A box one cell wide leaves the grid as it is, and its running sums would only add rounding to it.
+            if (box / 2 == 0) continue;
+            BlurRows(target.data(), source.data(), box / 2);
+            BlurColumns(source.data(), target.data(), box / 2);
         }
     }
 };
@@ -69,30 +107,27 @@ std::vector<int> boxesForGauss(float sigma, int count) {
 }
 
 void gaussBlur_4(std::span<float> source, std::span<float> target, int width, int height, float sigma) {
-    gaussBlur_masked(source, target, {}, width, height, sigma);
+    Grids<false>{width, height, nullptr}.Blur(source, target, sigma);
 }
 
 void gaussBlur_masked(std::span<float> source, std::span<float> target, std::span<const float> mask, int width,
                       int height, float sigma) {
-    const Grids grids{width, height, mask};
-    std::ranges::copy(source, target.begin());
-    grids.Pin(target.data(), 0, width * height);
-    for (const int box : boxesForGauss(sigma, BOX_COUNT)) {
-        grids.BlurRows(target.data(), source.data(), box / 2);
-        grids.BlurColumns(source.data(), target.data(), box / 2);
-    }
+    if (mask.empty()) return gaussBlur_4(source, target, width, height, sigma);
+    Grids<true>{width, height, mask.data()}.Blur(source, target, sigma);
 }
 
 void BlurTextureRGBA(Texture& texture, int radius) {
-    const int width = texture.width(), height = texture.height();
-    std::vector<Color> pixels = texture.GetPixels(0, 0, width, height);
-    std::vector<float> source(pixels.size()), blurred(pixels.size());
-    for (const auto channel : {&Color::r, &Color::g, &Color::b, &Color::a}) {
-        std::ranges::transform(pixels, source.begin(), channel);
-        gaussBlur_4(source, blurred, width, height, static_cast<float>(radius));
-        for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i].*channel = blurred[i];
+    const std::size_t cells = static_cast<std::size_t>(texture.width()) * texture.height();
+    const std::span<std::uint8_t> bytes = texture.bytes();
+    const std::size_t channels = bytes.size() / cells;
+    std::vector<float> source(cells), blurred(cells);
+    for (std::size_t channel = 0; channel < channels; ++channel) {
+        for (std::size_t cell = 0; cell < cells; ++cell)
+            source[cell] = static_cast<float>(bytes[cell * channels + channel]) / 255.0f;
+        gaussBlur_4(source, blurred, texture.width(), texture.height(), static_cast<float>(radius));
+        for (std::size_t cell = 0; cell < cells; ++cell)
+            bytes[cell * channels + channel] = ColorBytes::From({.a = blurred[cell]}).a;
     }
-    texture.SetPixels(0, 0, width, height, pixels);
 }
 
 }  // namespace GaussianBlur

@@ -19,7 +19,7 @@ void gaussBlur_4(std::span<float> source, std::span<float> target, int width, in
 void gaussBlur_masked(std::span<float> source, std::span<float> target, std::span<const float> mask, int width,
                       int height, float sigma);
 
-/// Blurs all four channels. The caller applies the texture.
+/// Blurs every channel that the texture stores. The caller applies the texture.
 void BlurTextureRGBA(Texture& texture, int radius);
 
 }  // namespace GaussianBlur

@@ -10,6 +10,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/math/Bounds.h"
+#include "engine/render/resources/ColorBytes.h"
 #include "engine/render/resources/Texture.h"
 #include "engine/widgets/Sprite.h"
 #include "karts/VehicleRaceLogic.h"
@@ -23,21 +24,24 @@ constexpr float PAINT_STEP = 0.01f;    ///< of spline time
 constexpr int START_LINE_LENGTH = 20;  ///< metres
 constexpr int MAP_DEPTH = 2;
 
-/// A map takes millions of pixel writes while the race loads, so the colour is only converted once a row.
-void FillRow(Texture& rgba, int y, int firstX, int endX, Color color) {
-    constexpr int PIXEL_BYTES = 4;
+constexpr int PIXEL_BYTES = 4;
+
+/// A map takes millions of pixel writes while the race loads, so the colour is only converted once a disc.
+void FillRow(std::span<std::uint8_t> rgba, int width, int y, int firstX, int endX, ColorBytes color) {
     if (firstX >= endX) return;
-    rgba.SetPixel(firstX, y, color);
-    std::uint8_t* row = &rgba.bytes()[(y * rgba.width() + firstX) * PIXEL_BYTES];
-    for (int x = 1; x < endX - firstX; ++x) std::memcpy(row + x * PIXEL_BYTES, row, PIXEL_BYTES);
+    std::uint8_t* row = &rgba[(static_cast<std::size_t>(y) * width + firstX) * PIXEL_BYTES];
+    for (int x = 0; x < endX - firstX; ++x) std::memcpy(row + x * PIXEL_BYTES, &color, PIXEL_BYTES);
 }
 
 }  // namespace
 
 void MiniMapHUD::RenderFatPixel(int px, int py, int pRad, Color color, Texture& tex) {
+    const ColorBytes bytes = ColorBytes::From(color);
+    const std::span<std::uint8_t> rgba = tex.bytes();
     for (int y = std::max(0, py - pRad); y < std::min(tex.height(), py + pRad); ++y) {
         const auto reach = static_cast<int>(std::sqrt(pRad * pRad - (y - py) * (y - py)));
-        FillRow(tex, y, std::max(0, px - reach), std::min({tex.width(), px + reach + 1, px + pRad}), color);
+        FillRow(rgba, tex.width(), y, std::max(0, px - reach), std::min({tex.width(), px + reach + 1, px + pRad}),
+                bytes);
     }
 }
 
