@@ -133,6 +133,11 @@ void GameServicesClient::Authenticate(SignInInteractivity interactivity, std::fu
     InBackground([=, this]() -> std::function<void()> {
         try {
             return [=, this, loaded = Account::LoadOrCreate(options.dataFolder + "/account", options.playerName)] {
+                // The name belongs to the account on every server that knows it, so a later --name cannot change it.
+                if (!options.playerName.empty() && loaded.name != options.playerName && account.name != loaded.name) {
+                    Log::Info("This profile is called {} already; --name names only a new one, in an empty --data-dir",
+                              loaded.name);
+                }
                 account = loaded;
                 OnAccountLoaded(interactivity, finish);
             };
