@@ -54,6 +54,7 @@ TEST_F(Analytics, UserPropertiesKeepToTheServicesLimits) {
     for (int i = 0; i < 30; ++i) properties.emplace_back(std::to_string(i), "");
     {
         const AnalyticsLog log(file);
+        FirebaseManager::firebaseInitialized = false;
         UserProperties::Submit(properties);
         FirebaseManager::firebaseInitialized = true;
         UserProperties::Submit(properties);
