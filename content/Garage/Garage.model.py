@@ -77,8 +77,9 @@ hanging = [
 
 floor = sheet([[(x, 0, z) for x in (-WIDTH / 2, WIDTH / 2)] for z in (BACK, FRONT)])
 posters = join(
-    quad(0.66, 0.9).in_atlas(i / 2, 0, 0.5, 1).turned(z=tilt).moved(x, 1.9, BACK - 0.02)
-    for i, (x, tilt) in enumerate(((-5.2, 3), (6.6, -3)))
+    quad(0.66, 0.9).in_atlas(i / 2, 0, 0.5, 1).turned(z=tilt).moved(x, y, BACK - 0.02)
+    # The right-hand poster hangs low enough to clear the coin counter in the shop's view of a driver.
+    for i, (x, y, tilt) in enumerate(((-5.2, 1.9, 3), (6.6, 1.6, -3)))
 )
 outdoors = quad(DOOR_WIDTH + 1.4, 2.5).moved(0, 1.05, BACK + 0.3)
 

@@ -152,7 +152,15 @@ _PATCHES = (
     shape("M-8-5C-2-11 9-7 7 0S-2 4-4 8-11 0-8-5Z", _NIGHT),
 )
 _PLANET = disc(0, -18, 30, "#FF8420") + placed(0, -18, line("M-28-8C-75 14 75 14 28-8", COIN, 7), turn=-18)
-_PANDA = _both(disc(62, -72, 27, _NIGHT))
+_PANDA = _both(disc(64, -74, 30, _NIGHT))
+# Dark patches that show round the top corners of the visor, like a panda's eyes.
+_PANDA_EYES = _both(placed(50, -26, disc(0, 0, 40, _NIGHT, 0.75), turn=-35))
+_BAMBOO = "".join(
+    line(f"M{x} 88V{top}", "#3FB64A", 14)
+    + "".join(line(f"M{x - 7} {y}H{x + 7}", "#1E7A34", 4) for y in range(60, top, -30))
+    + shape(f"M{x} {top + 22}q18-26 44-22q-18 16-44 22Z", "#2E9E3E")
+    for x, top in ((8, -46), (36, -24), (62, -40))
+)
 _TRACES = ("M-20-70H20L40-50H70", "M10-20H40L55-5H90", "M-10 20L15 45H70", "M-70-55L-50-40H10")
 _PADS = (ring(x, y, 6, "#5CFFB0", 4) for x, y in ((-26, -70), (4, -20), (-14, 16), (16, -40)))
 _DAISY = "".join(placed(0, 0, disc(0, -6, 2.8, WHITE, 1.5), turn=turn) for turn in range(0, 360, 45)) + disc(
@@ -224,14 +232,17 @@ HELMETS = {
     "sweetheart": Helmet(
         "#FF8CC3",
         WHITE,
-        (_strewn(36, 0.13, heart(0, 0, 10, WHITE)), _back(heart(0, -14, 52, RACE_RED, WHITE))),
+        (_strewn(26, 0.19, heart(0, 0, 10, RACE_RED, WHITE)), _back(heart(0, -14, 52, RACE_RED, WHITE))),
         "#B02A78",
     ),
     "beachball": Helmet(
         WHITE, SKY, (_gores(RACE_RED, WHITE, SKY, WHITE, COIN, WHITE, GO, WHITE), _within(-_Y, -0.95, WHITE))
     ),
     "bamboo": Helmet(
-        WHITE, GO, (_back(_PANDA, disc(0, 30, 17, _NIGHT)), _front(_PANDA, disc(0, 62, 24, "#FFD3E0", 0.6))), _NIGHT
+        WHITE,
+        GO,
+        (_sides(_BAMBOO), _back(_PANDA), _front(_PANDA, _PANDA_EYES)),
+        _NIGHT,
     ),
     "circuit": Helmet(
         "#12383A",

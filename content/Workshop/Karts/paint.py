@@ -30,7 +30,7 @@ CHASSIS_COLOURS = (
     ("#2453E0", "#FF8420"),
     ("#F6F8FF", RACE_RED),
     ("#2B3045", "#B6F02A"),
-    ("#EDB22E", "#7A1F2B"),
+    ("#C38A1E", "#7A1F2B"),
 )
 
 # (main, accent), by the engine upgrade's textureId
