@@ -105,17 +105,6 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     return {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
-    const Rect pixels = pixelRect();
-    return ViewportToWorldPoint(
-        {(screen.x - pixels.x) / pixels.width, (screen.y - pixels.y) / pixels.height, screen.z});
-}
-
-Ray Camera::ScreenPointToRay(Vector2 screen) const {
-    const Vector3 origin = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
-    return {origin, (ScreenToWorldPoint({screen.x, screen.y, farClipPlane}) - origin).Normalized()};
-}
-
 void Camera::LateUpdate() {
     if (Time::deltaTime() <= 0.0f) return;
     const Vector3 position = transform().position();

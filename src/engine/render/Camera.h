@@ -61,9 +61,6 @@ public:
     [[nodiscard]] Vector3 WorldToViewportPoint(Vector3 world) const;
     [[nodiscard]] Vector3 ViewportToWorldPoint(Vector3 viewport) const;
     [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 world) const;
-    [[nodiscard]] Vector3 ScreenToWorldPoint(Vector3 screen) const;
-    /// From the near plane outwards.
-    [[nodiscard]] Ray ScreenPointToRay(Vector2 screen) const;
 
     /// How it moved over the last frame, m/s: rain streaks past a camera that races through it.
     [[nodiscard]] Vector3 velocity() const { return velocity_; }

@@ -88,7 +88,6 @@ TEST(Camera, TellsARendererThatItIsInViewEvenWhenNothingIsDrawn) {
     const auto camera = TestEngine::Build(R"({"rotation": [0, 90, 0], "components": {"Camera": {"fieldOfView": 90}}})")
                             ->GetComponent<Camera>();
     EXPECT_TRUE(Near(camera->WorldToScreenPoint({10, 5, -10}), {1000, 540, 10}, 0.01f));
-    EXPECT_TRUE(Near(camera->ScreenPointToRay({1000, 540}).direction, {2 / 3.0f, 1 / 3.0f, -2 / 3.0f}));
 
     const auto cube = TestEngine::Build(R"({"components": {"MeshRenderer": {"shape": "Cube"}}})");
     int notices = 0;
