@@ -43,7 +43,10 @@ Routine Count(int& counter, int times) {
 }
 
 Routine CountTwiceThenWait(int& counter, const bool& go) {
-    co_await Count(counter, 2);
+    for (int i = 0; i < 2; ++i) {
+        ++counter;
+        co_await WaitForSeconds{1.0f};
+    }
     while (!go) co_await NextFrame{};
     counter = 100;
 }
@@ -94,7 +97,7 @@ TEST_F(Scene, AStepMayDestroyItsOwnObjectAndAFailingOneCostsOnlyItself) {
     EXPECT_TRUE(log.Contains("Scripted on \"Careless\" failed: used an empty Handle<GameObject>"));
 }
 
-TEST_F(Scene, RoutinesNestWaitInGameTimeAndEndWithDeactivation) {
+TEST_F(Scene, RoutinesWaitInGameTimeAndEndWithDeactivation) {
     const auto owner = object->AddComponent<Scripted>();
     int counter = 0;
     bool go = false;

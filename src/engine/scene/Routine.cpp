@@ -17,20 +17,9 @@ std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtim
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(Routine&& routine) {
-    inner = std::make_unique<Routine>(std::move(routine));
-    return {};
-}
-
 const Routine::Wait* Routine::Resume() {
+    frame.resume();
     promise_type& promise = frame.promise();
-    do {
-        if (promise.inner) {
-            if (const Wait* wait = promise.inner->Resume()) return wait;
-            promise.inner.reset();
-        }
-        frame.resume();
-        if (promise.failure) std::rethrow_exception(promise.failure);
-    } while (promise.inner);
+    if (promise.failure) std::rethrow_exception(promise.failure);
     return frame.done() ? nullptr : &promise.wait;
 }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-/// What a routine may `co_await`, besides another routine. Every wait lasts until the next frame at least.
+/// What a routine may `co_await`. Every wait lasts until the next frame at least.
 struct NextFrame {};
 struct WaitForSeconds {
     float seconds;  ///< game time
@@ -36,10 +36,8 @@ public:
         std::suspend_always await_transform(NextFrame);
         std::suspend_always await_transform(WaitForSeconds delay);
         std::suspend_always await_transform(WaitForSecondsRealtime delay);
-        std::suspend_always await_transform(Routine&& routine);
 
         Wait wait;
-        std::unique_ptr<Routine> inner;
         std::exception_ptr failure;
     };
 
