@@ -39,7 +39,7 @@ TEST_F(Clips, ACrossFadeBlendsThenStopsTheOldClipAndAQueuedOneWaitsForTheEnd) {
     animation->CrossFadeQueued("idle", 0.2f);
     EXPECT_TRUE(Near(PositionAfter(0.2f), {1, 2, 0}, 0.05f));
     EXPECT_TRUE(Near(PositionAfter(0.5f), {7, 0, 0}, 0.05f));
-    EXPECT_FALSE(animation->IsPlaying("idle"));
+    EXPECT_FALSE(animation->Find("idle")->enabled);
     EXPECT_TRUE(Near(PositionAfter(0.2f), {4.5f, 2, 0}, 0.6f));
     EXPECT_TRUE(Near(PositionAfter(0.2f), {0, 4, 0}));
     EXPECT_EQ(animation->Find("slide")->time, 0.0f);

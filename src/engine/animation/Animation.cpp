@@ -52,11 +52,6 @@ bool Animation::CrossFadeQueued(std::string_view clipName, float seconds) {
     return state != nullptr;
 }
 
-bool Animation::IsPlaying(std::string_view clipName) {
-    const AnimationState* state = Find(clipName);
-    return state && state->enabled;
-}
-
 void Animation::Sample() {
     if (!mixer) mixer = std::make_unique<PoseMixer>(transform());
     mixer->Pose(states_);

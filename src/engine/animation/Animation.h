@@ -35,8 +35,6 @@ public:
     /// Cross-fades when the others are about to end, which a looping one never is. Any other start cancels it.
     bool CrossFadeQueued(std::string_view clipName, float seconds);
 
-    [[nodiscard]] bool IsPlaying(std::string_view clipName);
-
     /// Poses the objects now.
     void Sample();
     /// Poses the objects of every animation that has run since it last did; the renderer calls it before drawing.
