@@ -6,7 +6,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/ReflectionProbe.h"
@@ -18,7 +17,6 @@
 void RegisterEngineComponents() {
     ComponentRegistry::Add<AudioListener, AudioSource>();
     ComponentRegistry::Add<BoxCollider, CylinderCollider, RigidBody>();
-    ComponentRegistry::Add<Animation, Atmosphere, Camera, GroundShadow, Light, MeshRenderer, ParticleSystem,
-                           ReflectionProbe>();
+    ComponentRegistry::Add<Animation, Camera, GroundShadow, Light, MeshRenderer, ParticleSystem, ReflectionProbe>();
     RegisterWidgetComponents();
 }

@@ -5,7 +5,6 @@
 
 #include "engine/math/Color.h"
 
-class Fields;
 struct Material;
 
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
@@ -27,6 +26,4 @@ struct RenderSettings {
     Color ambientLight{0.87f, 0.87f, 0.87f};
     std::shared_ptr<const Material> skybox;
     std::optional<Surroundings> surroundings;  ///< what a `ReflectionProbe` last saw
-
-    void Declare(Fields& fields);
 };

@@ -5,6 +5,7 @@
 #include "engine/render/RenderSettings.h"
 #include "track/TrackFwd.h"
 
+class Fields;
 class Transform;
 
 namespace Brumblo::Environment {
