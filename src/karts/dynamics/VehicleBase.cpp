@@ -38,6 +38,15 @@ constexpr float METRES_PER_WHEEL_TURN = 0.55f;
 constexpr float FAINTEST_IMPACT = 0.1f;
 constexpr float HEAVY_IMPACT = 0.5f;
 constexpr float SPARK_SIZE = 0.15f;
+constexpr float SPARKS_PER_IMPACT = 4.0f;  // for each unit of impact
+constexpr int FEWEST_SPARKS = 5;
+constexpr int MOST_SPARKS = 10;
+/// Sparks carry a share of the kart's velocity that grows with the impact, up to twice this at an impact of 0.1.
+constexpr float SPARK_SPEED_SHARE = 0.01f;
+constexpr float SPARK_SPEED_GROWTH = 20.0f;  // for each unit of impact
+constexpr float SPARK_SPEED_CAP = 2.0f;
+constexpr int SHORTEST_SPARK_SECONDS = 1;
+constexpr int SPARK_SECONDS_END = 3;  // past the longest: a spark lasts one or two whole seconds
 
 VehicleAnimator::BumpInfo::Direction ClassifyBump(Vector3 localImpact) {
     using enum VehicleAnimator::BumpInfo::Direction;
@@ -197,9 +206,9 @@ void VehicleBase::PlayBumpEvent(Vector3 impactDir, float magnitude) {
 void VehicleBase::EmitImpactSparks(Vector3 impactDir, float magnitude) {
     const Handle<EffectsManager> effects = EffectsManager::Instance();
     if (magnitude < FAINTEST_IMPACT || !effects) return;
-    const int count = Math::Clamp(Math::RoundToInt(4.0f * magnitude), 5, 10);
-    const float shareOfSpeed = 0.01f * Math::Clamp(20.0f * magnitude, 0.0f, 2.0f);
-    const auto lifetime = static_cast<float>(GlobalRandom::Range(1, 3));
+    const int count = Math::Clamp(Math::RoundToInt(SPARKS_PER_IMPACT * magnitude), FEWEST_SPARKS, MOST_SPARKS);
+    const float shareOfSpeed = SPARK_SPEED_SHARE * Math::Clamp(SPARK_SPEED_GROWTH * magnitude, 0.0f, SPARK_SPEED_CAP);
+    const auto lifetime = static_cast<float>(GlobalRandom::Range(SHORTEST_SPARK_SECONDS, SPARK_SECONDS_END));
     effects->EmitImpactSparks(count, transform().position(), impactDir * shareOfSpeed * speed, SPARK_SIZE, lifetime);
 }
 

@@ -46,6 +46,8 @@ constexpr float WALL_LEVER_FORWARDS = 0.5f, WALL_LEVER_BACKWARDS = 0.2f;  // met
 constexpr float WALL_AXLE_BLEND = 0.5f;
 constexpr float WALL_JOLT = 3.0f;  // for each metre of overlap
 constexpr float OBSTACLE_IMPACT_VOLUME = 0.8f;
+constexpr float OBSTACLE_BUMP_PER_SPEED = 0.5f;    // impact for each m/s of closing speed
+constexpr float OBSTACLE_SPARKS_PER_SPEED = 0.1f;  // likewise
 
 constexpr float FALLBACK_HEIGHT = 0.1960767f;  // metres
 constexpr float FLYING_HEIGHT = 1.0f;
@@ -299,8 +301,8 @@ void VehicleDynamicsPlayer::OnCollisionEnter(const Collision& collision) {
     if (!collision.other->GetComponentInParent<PhysicsObstacle>()) return;
     PlayRandomVehicleImpactSound(OBSTACLE_IMPACT_VOLUME);
     const float impactSpeed = collision.relativeVelocity.Magnitude();
-    PlayBumpEvent(collision.relativeVelocity.Normalized(), 0.5f * impactSpeed);
-    EmitImpactSparks(DirectionTo(collision.other->transform()), 0.1f * impactSpeed);
+    PlayBumpEvent(collision.relativeVelocity.Normalized(), OBSTACLE_BUMP_PER_SPEED * impactSpeed);
+    EmitImpactSparks(DirectionTo(collision.other->transform()), OBSTACLE_SPARKS_PER_SPEED * impactSpeed);
 }
 
 void VehicleDynamicsPlayer::ApplyBoost(float boostPower) {
