@@ -28,12 +28,12 @@ def engine(rpm, throttle, misfires=0.0):
 
 
 def skid():
-    """Rubber that sticks and slips: a wavering squeal over a scrub."""
+    """Rubber that sticks and slips: a wavering squeal over a scrub, loud enough to be heard over the engine."""
     t = clock(SECONDS)
     waver = levelled(band(noise(SECONDS, 1), 4, 22), 9)
     squeal = sum(np.sin(n * (2 * np.pi * 880 * t + waver)) / n**1.6 for n in (1, 2, 3))
     chatter = 1 + levelled(band(noise(SECONDS, 2), 20, 90), 0.8)
-    return levelled(squeal * chatter + levelled(resonant(noise(SECONDS, 3), ((700, 3, 1), (1500, 5, 0.8))), 2.2), 0.5)
+    return levelled(squeal * chatter + levelled(resonant(noise(SECONDS, 3), ((700, 3, 1), (1500, 5, 0.8))), 2.2), 0.8)
 
 
 emit_sound(engine(2000, 0.3), "idle_2000")
