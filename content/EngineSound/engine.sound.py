@@ -28,18 +28,18 @@ def engine(rpm, throttle, misfires=0.0):
 
 
 def skid():
-    """Rubber that sticks and slips: a wavering squeal over a scrub."""
+    """Rubber that sticks and slips: a wavering squeal over a scrub, loud enough to be heard over the engine."""
     t = clock(SECONDS)
     waver = levelled(band(noise(SECONDS, 1), 4, 22), 9)
     squeal = sum(np.sin(n * (2 * np.pi * 880 * t + waver)) / n**1.6 for n in (1, 2, 3))
     chatter = 1 + levelled(band(noise(SECONDS, 2), 20, 90), 0.8)
-    return levelled(squeal * chatter + levelled(resonant(noise(SECONDS, 3), ((700, 3, 1), (1500, 5, 0.8))), 2.2), 0.5)
+    return levelled(squeal * chatter + levelled(resonant(noise(SECONDS, 3), ((700, 3, 1), (1500, 5, 0.8))), 2.2), 0.8)
 
 
-emit_sound(engine(2000, 0.3), "idle_2000")
+emit_sound(engine(2000, 0.3), "idle_2000", loop=True)
 for rpm in (4000, 7000, 10000):
-    emit_sound(engine(rpm, 1), f"on_{rpm}")
-    emit_sound(engine(rpm, 0), f"off_{rpm}")
-emit_sound(engine(4000, 0.4, misfires=0.3), "EngineDamaged")
+    emit_sound(engine(rpm, 1), f"on_{rpm}", loop=True)
+    emit_sound(engine(rpm, 0), f"off_{rpm}", loop=True)
+emit_sound(engine(4000, 0.4, misfires=0.3), "EngineDamaged", loop=True)
 emit_sound(levelled(edged(band(noise(0.12), 120, 1800) * decay(0.12, 0.018), 0.0005), 0.4), "RevLimiterPop")
-emit_sound(skid(), "Skid")
+emit_sound(skid(), "Skid", loop=True)

@@ -22,4 +22,4 @@ for start, sound in (
 ):
     add_wrapped(room, start, sound)
 
-emit_sound(levelled(reverberated(room, 0.3, 0.8), 0.35), "shop ambient 01", compressed=True)
+emit_sound(levelled(reverberated(room, 0.3, 0.8), 0.35), "shop ambient 01", compressed=True, loop=True)

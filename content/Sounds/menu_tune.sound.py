@@ -63,4 +63,4 @@ score.drums(hat, range(40), "x.xo x.xo x.xo x.xo", 0.16, pan=0.3)
 score.drums(open_hat, CHORUSES, "..x. ..x. ..x. ..x.", 0.12, pan=0.3)
 score.drums(crash, (8, 16, 24, 32), "x", 0.2, pan=-0.3)
 
-emit_sound(score.mastered(0.8), "craziness loop 8", compressed=True)
+emit_sound(score.mastered(0.8), "craziness loop 8", compressed=True, loop=True)

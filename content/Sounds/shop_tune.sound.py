@@ -50,4 +50,4 @@ score.drums(snare, range(8, 32), ".... x... .o.. x..o", 0.26, room=True)
 score.drums(hat, range(32), "x.xo x.xo x.xo x.xo", 0.13, pan=0.35)
 score.drums(open_hat, range(3, 32, 4), ".... .... .... ..x.", 0.12, pan=0.35)
 
-emit_sound(score.mastered(0.75), "craziness loop 4", compressed=True)
+emit_sound(score.mastered(0.75), "craziness loop 4", compressed=True, loop=True)

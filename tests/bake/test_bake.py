@@ -73,6 +73,7 @@ class BakeTest(unittest.TestCase):
             "silent.texture.py": "pass",
             "torn.svg": "<svg",
             "loud.sound.py": "from art.sound import *\nemit_sound([2.0])",
+            "clicks.sound.py": "from art.sound import *\nemit_sound([i / 1000 for i in range(999)], loop=True)",
             "Paint/pale.png": "the same name as a program's output",
         }
         for name, text in cases.items():

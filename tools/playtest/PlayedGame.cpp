@@ -20,9 +20,16 @@ constexpr int FINGER = 0;
 constexpr float TAP_SECONDS = 0.05f;
 constexpr float DRAG_SECONDS = 0.3f;
 
+Application::Options Heard(Application::Options game, const std::string& soundFile) {
+    if (!soundFile.empty()) game.engine.sound = Engine::Sound::Loopback;
+    return game;
+}
+
 }  // namespace
 
-PlayedGame::PlayedGame(const Options& options) : options(options), application(options.game) {}
+PlayedGame::PlayedGame(const Options& options) : options(options), application(Heard(options.game, options.soundFile)) {
+    if (!options.soundFile.empty()) recorder.emplace(options.soundFile);
+}
 
 bool PlayedGame::drawsEveryFrame() const {
     return Graphics::Current() && !options.drawShotsOnly;
@@ -37,6 +44,7 @@ void PlayedGame::Step(bool draw) {
     if (!options.realtime) application.AwaitServices();
     application.RunFrame(options.realtime ? pacer.WaitForNextFrame(rate) : 1.0 / rate);
     if (Graphics* graphics = Graphics::Current()) graphics->Finish();
+    if (recorder) recorder->Listen();
 }
 
 void PlayedGame::Wait(float seconds) {
@@ -114,6 +122,7 @@ void PlayedGame::VisitBackground(float seconds) {
     application.SetInBackground(true);
     application.SetInBackground(false);
     application.RunFrame(seconds);
+    if (recorder) recorder->Listen();
 }
 
 void PlayedGame::Resize(int width, int height) {

@@ -10,6 +10,7 @@
 #include "engine/base/Handle.h"
 #include "engine/input/Input.h"
 #include "platform/device/FramePacer.h"
+#include "playtest/SoundRecorder.h"
 
 class TouchArea;
 
@@ -30,6 +31,7 @@ public:
         bool realtime = false;       ///< keeps pace with the wall clock, as a game with others must
         bool drawShotsOnly = false;  ///< far quicker, for when only the pictures are wanted
         int glimpseEvery = 0;        ///< with `drawShotsOnly`, one frame in so many is drawn all the same
+        std::string soundFile;       ///< where to keep what is heard, mixed by the loopback device; see `SoundRecorder`
     };
 
     explicit PlayedGame(const Options& options);
@@ -68,4 +70,5 @@ private:
     Options options;
     Application application;
     FramePacer pacer;
+    std::optional<SoundRecorder> recorder;
 };

@@ -54,6 +54,11 @@ private:
         commandLine.add_option("--fps", options.framesPerSecond, "Frames a second (60)")->check(CLI::Range(10, 1000));
         commandLine.add_flag("--realtime", options.realtime, "Keep pace with the wall clock");
         commandLine.add_flag("--shots-only", options.drawShotsOnly, "Draw only the frames that are saved");
+        commandLine
+            .add_option("--sound", options.soundFile,
+                        "Keep what is heard in this WAV, and the kart's doings in "
+                        "FILE.csv")
+            ->type_name("FILE");
         commandLine.add_flag_callback(
             "--no-render", [this] { options.game.display = Application::Display::None; }, "Draw nothing");
     }

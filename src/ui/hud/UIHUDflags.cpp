@@ -16,7 +16,7 @@ void UIHUDflags::Declare(Fields& fields) {
 
 void UIHUDflags::Open(FlagType flag) {
     if (!Active) return;
-
+    if (flag == FlagType::white) AudioController::Play(finalLapSound);
     ShowFlag(static_cast<std::size_t>(flag));
 }
 

@@ -19,7 +19,7 @@ public:
 
     bool Active = true;                   ///< when clear, no flag is ever shown
     std::vector<Handle<Sprite>> sprites;  ///< by `FlagType`
-    std::string finalLapSound;
+    std::string finalLapSound;            ///< played with the white flag; empty for none
 
 private:
     void ShowFlag(std::size_t id);

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioController.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
@@ -11,6 +12,7 @@
 #include "support/Near.h"
 #include "support/RaceGame.h"
 #include "ui/hud/UIHUDControls.h"
+#include "ui/hud/UIHUDflags.h"
 #include "ui/hud/UIHUDreadyGo.h"
 #include "ui/hud/sets/UIHUDwidgetBeatTheClock.h"
 #include "ui/hud/sets/UIHUDwidgetCoinCollection.h"
@@ -126,6 +128,16 @@ TEST_F(Hud, ReturningFromTheBackgroundPausesButTheBackKeyAfterTheFinishDoesNot) 
     CrossLine(player(), 1);
     game.Press(Key::Escape);
     EXPECT_FALSE(Shows("PAUSED"));
+}
+
+TEST_F(Hud, TheWhiteFlagIsHeardAndOnlyIt) {
+    EnterRace();
+    const std::string& fanfare = hud().flags->finalLapSound;
+    ASSERT_FALSE(fanfare.empty());
+    EXPECT_FALSE(AudioController::IsPlaying(fanfare));
+    CrossLine(player(), 2);
+    game.Step();
+    EXPECT_TRUE(AudioController::IsPlaying(fanfare));
 }
 
 TEST_F(Hud, TheBackKeyLeavesARaceWhoseConnectionIsLost) {
