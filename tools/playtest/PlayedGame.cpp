@@ -114,6 +114,11 @@ void PlayedGame::VisitBackground(float seconds) {
     application.SetInBackground(true);
     application.SetInBackground(false);
     application.RunFrame(seconds);
+    secondsAway += seconds;
+}
+
+double PlayedGame::secondsInFront() const {
+    return Time::unscaledTime() - secondsAway;
 }
 
 void PlayedGame::Resize(int width, int height) {
