@@ -10,6 +10,11 @@ if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=address")
     link_libraries($<TARGET_OBJECTS:brumblo_system_leaks>)
 endif()
 
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=thread")
+    add_library(brumblo_system_races OBJECT tests/sanitizers/SystemLibraryRaces.cpp)
+    link_libraries($<TARGET_OBJECTS:brumblo_system_races>)
+endif()
+
 # These builds are mostly made from nothing, where a precompiled header saves a second a file. The ordinary build has
 # none, because ccache serves it better and because it would hide missing includes.
 function(brumblo_precompile_standard_headers)

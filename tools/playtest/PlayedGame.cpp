@@ -123,6 +123,11 @@ void PlayedGame::VisitBackground(float seconds) {
     application.SetInBackground(false);
     application.RunFrame(seconds);
     if (recorder) recorder->Listen();
+    secondsAway += seconds;
+}
+
+double PlayedGame::secondsInFront() const {
+    return Time::unscaledTime() - secondsAway;
 }
 
 void PlayedGame::Resize(int width, int height) {

@@ -65,9 +65,12 @@ public:
 
     [[nodiscard]] bool drawsEveryFrame() const;
     [[nodiscard]] float frameSeconds() const { return 1.0f / static_cast<float>(options.framesPerSecond); }
+    /// Real seconds in which the game ran, leaving out those that it spent in the background.
+    [[nodiscard]] double secondsInFront() const;
 
 private:
     Options options;
+    double secondsAway = 0.0;
     Application application;
     FramePacer pacer;
     std::optional<SoundRecorder> recorder;

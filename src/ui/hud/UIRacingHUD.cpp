@@ -38,6 +38,12 @@ void TrySkipTutorial() {
     if (Tutorial::active()) Tutorial::SkipTutorial();
 }
 
+/// Over the line the race is over for the player, and the results follow whatever happens.
+bool PlayerHasFinished() {
+    const auto& player = RaceManager::Instance().LocalPlayer;
+    return player && player->State == Racer::RaceState::Finished;
+}
+
 }  // namespace
 
 Handle<UIRacingHUD> UIRacingHUD::Instance() {
@@ -220,6 +226,7 @@ void UIRacingHUD::SetActionBtn(const PowerupBase* powerUp) {
 }
 
 void UIRacingHUD::Pause() {
+    if (PlayerHasFinished()) return;
     ShowPauseButton(false);
     RaceManager::Instance().Pause();
     pauseMenu->SetActive(true);
@@ -233,7 +240,7 @@ void UIRacingHUD::Unpause() {
 
 void UIRacingHUD::OnBackButton() {
     UI().OnBackButton.Clear();
-    if (RaceManager::Instance().currentState() == "Finished") return;
+    if (PlayerHasFinished()) return;
     Log::Info("OnBackButton.Pause()");
     Pause();
 }

@@ -65,6 +65,7 @@ public:
 
     // The pause.
 
+    /// Nothing once the player is over the line.
     void Pause();
     void Unpause();
     void OnBackButton();

@@ -116,7 +116,7 @@ TEST_F(Hud, AnOnlineCountdownShowsTheTimeThatIsLeft) {
     }
 }
 
-TEST_F(Hud, ReturningFromTheBackgroundPausesButTheBackKeyAfterTheFinishDoesNot) {
+TEST_F(Hud, ReturningFromTheBackgroundPausesButNothingDoesAfterTheFinish) {
     EnterRace();
     game.VisitBackground(5.0f);
     game.Step();
@@ -127,6 +127,10 @@ TEST_F(Hud, ReturningFromTheBackgroundPausesButTheBackKeyAfterTheFinishDoesNot) 
     game.WaitForText("FINAL LAP", 1.0f);
     CrossLine(player(), 1);
     game.Press(Key::Escape);
+    EXPECT_FALSE(Shows("PAUSED"));
+    WaitForState("Lobby");
+    game.VisitBackground(0.5f);
+    game.Step();
     EXPECT_FALSE(Shows("PAUSED"));
 }
 

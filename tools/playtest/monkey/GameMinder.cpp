@@ -4,7 +4,6 @@
 
 #include "core/GameManager.h"
 #include "engine/base/Text.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/loading/Scenes.h"
 #include "playtest/PlayedGame.h"
 #include "race/RaceManager.h"
@@ -34,9 +33,9 @@ std::vector<std::string> OpenMenus() {
 
 }  // namespace
 
-double GameMinder::Watch::Note(std::string now) {
-    if (std::exchange(value, now) != now) since = Time::unscaledTime();
-    return Time::unscaledTime() - since;
+double GameMinder::Watch::Note(std::string now, double clock) {
+    if (std::exchange(value, now) != now) since = clock;
+    return clock - since;
 }
 
 void GameMinder::Check() {
@@ -45,8 +44,10 @@ void GameMinder::Check() {
 
     const std::string front = FrontmostScreen();
     screensSeen.insert(front);
-    if (screen.Note(front) > LONGEST_ON_A_SCREEN) throw PlaytestFailure("no input leaves " + front);
-    if (scene.Note(Scenes::ActiveName()) > LONGEST_IN_A_SCENE)
+    // Nothing moves on while the game is away, so an absence proves nothing stuck.
+    const double clock = game.secondsInFront();
+    if (screen.Note(front, clock) > LONGEST_ON_A_SCREEN) throw PlaytestFailure("no input leaves " + front);
+    if (scene.Note(Scenes::ActiveName(), clock) > LONGEST_IN_A_SCENE)
         throw PlaytestFailure("no input leaves the scene " + scene.value);
 
     const bool alone = GameManager::Instance()->state == GameManager::State::SingleplayerRace;
@@ -54,7 +55,7 @@ void GameMinder::Check() {
         throw PlaytestFailure("the race runs on behind the pause panel");
 
     const auto menus = OpenMenus();
-    if (openMenus.Note(Text::Join(menus, " and ")) > LONGEST_OVERLAP && menus.size() > 1)
+    if (openMenus.Note(Text::Join(menus, " and "), clock) > LONGEST_OVERLAP && menus.size() > 1)
         throw PlaytestFailure(fmt::format("{} are open together", openMenus.value));
     CountRaces();
 }

@@ -27,7 +27,7 @@ bool RunMonkeyCommand(const PlayedGame::Options& options, const MonkeyOptions& r
     if (request.coins) PlayerSettings::Local()->SetCoins(*request.coins);
 
     Monkey monkey(game, seed);
-    GameMinder minder;
+    GameMinder minder(game);
     int acts = 0;
     nlohmann::ordered_json failure;
     try {
