@@ -46,7 +46,9 @@ void Engine::RunFrame(double realSeconds) {
     Time::Loop::BeginFrame(realSeconds);
     Input::Loop::BeginFrame(Time::unscaledDeltaTime());
     MainThread::Drain();
-    Scenes::Loop::FinishLoading();
+    Scenes::Loop::FinishLoading([] {
+        if (Graphics* graphics = Graphics::Current()) graphics->ForgetScene();
+    });
     Canvas::DeliverInput();
     Simulate();
     Present();

@@ -1,6 +1,7 @@
 #include "engine/render/passes/SceneDrawer.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/animation/Animation.h"
 #include "engine/base/Heap.h"
@@ -44,10 +45,31 @@ Viewport Snapped(Rect pixels) {
 
 }  // namespace
 
-void SceneDrawer::BeginFrame() {
+void SceneDrawer::BeginFrame(std::span<const Camera* const> cameras) {
     device.BeginFrame();
+    // A buffer that no camera can ask for goes before this frame's pictures arrive, not after: a showroom's
+    // multisampling would otherwise still be there when the menu that follows it comes in.
+    const auto isWanted = [&](const SceneBuffer& buffer) {
+        return std::ranges::any_of(cameras, [&](const Camera* camera) {
+            return BufferFormatOf(*camera, Snapped(camera->pixelRect())) == buffer.format;
+        });
+    };
+    const bool lettingGo = !idleBuffers.empty() || !std::ranges::all_of(buffers, isWanted);
     idleBuffers = std::exchange(buffers, {});
+    std::erase_if(idleBuffers, std::not_fn(isWanted));
+    // The software renderer would keep what they held until its queue moved on.
+    if (lettingGo) RecycleQueue();
     GpuTexture::BeginFrame();
+}
+
+void SceneDrawer::ForgetScene() {
+    shadowMap.Release();
+    buffers.clear();
+    idleBuffers.clear();
+    device.ForgetShaders();
+    // After this, what the old scene's objects and assets let go of is freed at once, not when the queue moves on.
+    RecycleQueue();
+    Heap::ReturnFreeMemory();
 }
 
 void SceneDrawer::Prepare() {
@@ -99,9 +121,13 @@ void SceneDrawer::Draw(const Camera& camera) {
 }
 
 std::optional<SceneBuffer::Format> SceneDrawer::BufferFormatFor(const View& view) const {
-    const Camera& camera = view.camera;
-    if (!list.hasSurfaces() || !camera.ClearsDepth()) return std::nullopt;
-    const int width = view.viewport.width, height = view.viewport.height;
+    if (!list.hasSurfaces() || !view.camera.ClearsDepth()) return std::nullopt;
+    return BufferFormatOf(view.camera, view.viewport);
+}
+
+std::optional<SceneBuffer::Format> SceneDrawer::BufferFormatOf(const Camera& camera, Viewport viewport) const {
+    const int width = viewport.width, height = viewport.height;
+    if (width <= 0 || height <= 0) return std::nullopt;
     if (device.AffordsLuxuries()) return SceneBuffer::Format{width, height, true};
 
     // In a large window the scene is stretched from a smaller picture. The interface over it stays sharp.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <span>
 
 #include "engine/render/gl/SceneBuffer.h"
 #include "engine/render/passes/DrawList.h"
@@ -17,12 +18,14 @@ public:
 
     Device device;
 
-    /// Frees the buffers that the last frame did not use.
-    void BeginFrame();
+    /// Frees the buffers that the last frame did not use, and those that none of these cameras can use in this one.
+    void BeginFrame(std::span<const Camera* const> cameras);
     /// Poses, batches and uploads the scene as it now stands, and frees what it has no more use for; before any camera
     /// draws it.
     void Prepare();
     void Draw(const Camera& camera);
+    /// Frees what the last scene had on the device, before the next one is built.
+    void ForgetScene();
 
     /// Makes the whole screen the target.
     Viewport TargetScreen();
@@ -39,6 +42,8 @@ private:
     Viewport TargetOf(const Camera& camera, Viewport viewport);
     /// Nothing for a camera that draws straight onto its target.
     [[nodiscard]] std::optional<SceneBuffer::Format> BufferFormatFor(const View& view) const;
+    /// The same for a camera that draws surfaces and clears the depth, in that viewport.
+    [[nodiscard]] std::optional<SceneBuffer::Format> BufferFormatOf(const Camera& camera, Viewport viewport) const;
     void DrawDirectly(const View& view);
     void DrawThrough(View view, SceneBuffer& buffer);
     void DrawItems(const View& view);
