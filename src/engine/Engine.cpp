@@ -73,6 +73,6 @@ void Engine::Present() {
     world.RunLateUpdate();
     modules->audio.Update(Time::unscaledDeltaTime());
     Renderer::NotifyThoseInView();
-    if (drawing && Graphics::Current()) Graphics::Current()->DrawFrame();
+    if (Graphics* graphics = Graphics::Current()) drawing ? graphics->DrawFrame() : graphics->SkipFrame();
     world.interpolator.Restore();
 }

@@ -79,6 +79,10 @@ void Graphics::DrawFrame() {
     stats_ = drawer->device.stats;
 }
 
+void Graphics::SkipFrame() {
+    drawer->SkipFrame(Camera::InDrawingOrder());
+}
+
 void Graphics::DrawCamera(const Camera& camera) {
     drawer->Prepare();
     drawer->Draw(camera);

@@ -1,7 +1,6 @@
 #include "engine/render/passes/SceneDrawer.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "engine/animation/Animation.h"
 #include "engine/base/Heap.h"
@@ -47,19 +46,25 @@ Viewport Snapped(Rect pixels) {
 
 void SceneDrawer::BeginFrame(std::span<const Camera* const> cameras) {
     device.BeginFrame();
+    const bool hadIdle = !idleBuffers.empty();
+    idleBuffers = std::exchange(buffers, {});
+    if (KeepOnlyBuffersFor(cameras) || hadIdle) RecycleQueue();
+    GpuTexture::BeginFrame();
+}
+
+void SceneDrawer::SkipFrame(std::span<const Camera* const> cameras) {
+    if (KeepOnlyBuffersFor(cameras)) RecycleQueue();
+}
+
+bool SceneDrawer::KeepOnlyBuffersFor(std::span<const Camera* const> cameras) {
     // A buffer that no camera can ask for goes before this frame's pictures arrive, not after: a showroom's
     // multisampling would otherwise still be there when the menu that follows it comes in.
-    const auto isWanted = [&](const SceneBuffer& buffer) {
-        return std::ranges::any_of(cameras, [&](const Camera* camera) {
+    const auto isUnwanted = [&](const SceneBuffer& buffer) {
+        return std::ranges::none_of(cameras, [&](const Camera* camera) {
             return BufferFormatOf(*camera, Snapped(camera->pixelRect())) == buffer.format;
         });
     };
-    const bool lettingGo = !idleBuffers.empty() || !std::ranges::all_of(buffers, isWanted);
-    idleBuffers = std::exchange(buffers, {});
-    std::erase_if(idleBuffers, std::not_fn(isWanted));
-    // The software renderer would keep what they held until its queue moved on.
-    if (lettingGo) RecycleQueue();
-    GpuTexture::BeginFrame();
+    return std::erase_if(buffers, isUnwanted) + std::erase_if(idleBuffers, isUnwanted) > 0;
 }
 
 void SceneDrawer::ForgetScene() {

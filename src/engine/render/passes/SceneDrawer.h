@@ -20,6 +20,8 @@ public:
 
     /// Frees the buffers that the last frame did not use, and those that none of these cameras can use in this one.
     void BeginFrame(std::span<const Camera* const> cameras);
+    /// For a frame that is not drawn: frees the buffers that none of these cameras can use.
+    void SkipFrame(std::span<const Camera* const> cameras);
     /// Poses, batches and uploads the scene as it now stands, and frees what it has no more use for; before any camera
     /// draws it.
     void Prepare();
@@ -33,6 +35,9 @@ public:
     void CoverScreen(const Texture& texture);
 
 private:
+    /// Frees the buffers that none of these cameras can use; true if there were any. The software renderer would keep
+    /// what they held until its queue moved on, so the caller recycles it.
+    bool KeepOnlyBuffersFor(std::span<const Camera* const> cameras);
     /// Uploads the textures of a new scene or stage, in the room that has just been freed for them.
     void MoveIn();
     /// Mesa's software renderer lets go of what a lot of triangles used only when its place in the queue is next taken.
