@@ -72,9 +72,9 @@ void SceneDrawer::ForgetScene() {
     buffers.clear();
     idleBuffers.clear();
     device.ForgetShaders();
-    // After this, what the old scene's objects and assets let go of is freed at once, not when the queue moves on.
+    // After this, what the old scene's objects and assets let go of is freed at once, not when the queue moves on. The
+    // heap keeps what it has, since the next scene is about to fill it again.
     RecycleQueue();
-    Heap::ReturnFreeMemory();
 }
 
 void SceneDrawer::Prepare() {
