@@ -46,7 +46,9 @@ void Engine::RunFrame(double realSeconds) {
     Time::Loop::BeginFrame(realSeconds);
     Input::Loop::BeginFrame(Time::unscaledDeltaTime());
     MainThread::Drain();
-    Scenes::Loop::FinishLoading();
+    Scenes::Loop::FinishLoading([] {
+        if (Graphics* graphics = Graphics::Current()) graphics->ForgetScene();
+    });
     Canvas::DeliverInput();
     Simulate();
     Present();
@@ -71,6 +73,6 @@ void Engine::Present() {
     world.RunLateUpdate();
     modules->audio.Update(Time::unscaledDeltaTime());
     Renderer::NotifyThoseInView();
-    if (drawing && Graphics::Current()) Graphics::Current()->DrawFrame();
+    if (Graphics* graphics = Graphics::Current()) drawing ? graphics->DrawFrame() : graphics->SkipFrame();
     world.interpolator.Restore();
 }

@@ -66,10 +66,11 @@ void Graphics::Prefetch(const Texture& texture) {
 }
 
 void Graphics::DrawFrame() {
-    drawer->BeginFrame();
+    const std::vector<Camera*> cameras = Camera::InDrawingOrder();
+    drawer->BeginFrame(cameras);
     drawer->Prepare();
     bool screenIsStale = true;
-    for (const Camera* camera : Camera::InDrawingOrder()) {
+    for (const Camera* camera : cameras) {
         if (!camera->targetTexture && std::exchange(screenIsStale, false) && !FillsTheScreen(*camera))
             drawer->ClearScreen();
         drawer->Draw(*camera);
@@ -78,10 +79,18 @@ void Graphics::DrawFrame() {
     stats_ = drawer->device.stats;
 }
 
+void Graphics::SkipFrame() {
+    drawer->SkipFrame(Camera::InDrawingOrder());
+}
+
 void Graphics::DrawCamera(const Camera& camera) {
     drawer->Prepare();
     drawer->Draw(camera);
     if (camera.targetTexture) GpuTexture::Of(*camera.targetTexture).ReleaseDepth();
+}
+
+void Graphics::ForgetScene() {
+    drawer->ForgetScene();
 }
 
 void Graphics::Finish() {

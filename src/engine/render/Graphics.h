@@ -39,7 +39,12 @@ public:
 
     /// Draws every camera. The work may still be under way when this returns.
     void DrawFrame();
+    /// In place of `DrawFrame`, when a frame is not drawn: frees what no camera can use any more.
+    void SkipFrame();
     void DrawCamera(const Camera& camera);
+    /// Frees the shadow map, buffers and shaders of a scene whose objects have just been destroyed, so that the next
+    /// scene is built in the room they took.
+    void ForgetScene();
     /// Waits until everything asked for has been drawn.
     void Finish();
 

@@ -44,10 +44,37 @@ Viewport Snapped(Rect pixels) {
 
 }  // namespace
 
-void SceneDrawer::BeginFrame() {
+void SceneDrawer::BeginFrame(std::span<const Camera* const> cameras) {
     device.BeginFrame();
+    const bool hadIdle = !idleBuffers.empty();
     idleBuffers = std::exchange(buffers, {});
+    if (KeepOnlyBuffersFor(cameras) || hadIdle) RecycleQueue();
     GpuTexture::BeginFrame();
+}
+
+void SceneDrawer::SkipFrame(std::span<const Camera* const> cameras) {
+    if (KeepOnlyBuffersFor(cameras)) RecycleQueue();
+}
+
+bool SceneDrawer::KeepOnlyBuffersFor(std::span<const Camera* const> cameras) {
+    // A buffer that no camera can ask for goes before this frame's pictures arrive, not after: a showroom's
+    // multisampling would otherwise still be there when the menu that follows it comes in.
+    const auto isUnwanted = [&](const SceneBuffer& buffer) {
+        return std::ranges::none_of(cameras, [&](const Camera* camera) {
+            return BufferFormatOf(*camera, Snapped(camera->pixelRect())) == buffer.format;
+        });
+    };
+    return std::erase_if(buffers, isUnwanted) + std::erase_if(idleBuffers, isUnwanted) > 0;
+}
+
+void SceneDrawer::ForgetScene() {
+    shadowMap.Release();
+    buffers.clear();
+    idleBuffers.clear();
+    device.ForgetShaders();
+    // After this, what the old scene's objects and assets let go of is freed at once, not when the queue moves on. The
+    // heap keeps what it has, since the next scene is about to fill it again.
+    RecycleQueue();
 }
 
 void SceneDrawer::Prepare() {
@@ -99,9 +126,13 @@ void SceneDrawer::Draw(const Camera& camera) {
 }
 
 std::optional<SceneBuffer::Format> SceneDrawer::BufferFormatFor(const View& view) const {
-    const Camera& camera = view.camera;
-    if (!list.hasSurfaces() || !camera.ClearsDepth()) return std::nullopt;
-    const int width = view.viewport.width, height = view.viewport.height;
+    if (!list.hasSurfaces() || !view.camera.ClearsDepth()) return std::nullopt;
+    return BufferFormatOf(view.camera, view.viewport);
+}
+
+std::optional<SceneBuffer::Format> SceneDrawer::BufferFormatOf(const Camera& camera, Viewport viewport) const {
+    const int width = viewport.width, height = viewport.height;
+    if (width <= 0 || height <= 0) return std::nullopt;
     if (device.AffordsLuxuries()) return SceneBuffer::Format{width, height, true};
 
     // In a large window the scene is stretched from a smaller picture. The interface over it stays sharp.

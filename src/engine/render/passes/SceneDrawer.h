@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <span>
 
 #include "engine/render/gl/SceneBuffer.h"
 #include "engine/render/passes/DrawList.h"
@@ -17,12 +18,16 @@ public:
 
     Device device;
 
-    /// Frees the buffers that the last frame did not use.
-    void BeginFrame();
+    /// Frees the buffers that the last frame did not use, and those that none of these cameras can use in this one.
+    void BeginFrame(std::span<const Camera* const> cameras);
+    /// For a frame that is not drawn: frees the buffers that none of these cameras can use.
+    void SkipFrame(std::span<const Camera* const> cameras);
     /// Poses, batches and uploads the scene as it now stands, and frees what it has no more use for; before any camera
     /// draws it.
     void Prepare();
     void Draw(const Camera& camera);
+    /// Frees what the last scene had on the device, before the next one is built.
+    void ForgetScene();
 
     /// Makes the whole screen the target.
     Viewport TargetScreen();
@@ -30,6 +35,9 @@ public:
     void CoverScreen(const Texture& texture);
 
 private:
+    /// Frees the buffers that none of these cameras can use; true if there were any. The software renderer would keep
+    /// what they held until its queue moved on, so the caller recycles it.
+    bool KeepOnlyBuffersFor(std::span<const Camera* const> cameras);
     /// Uploads the textures of a new scene or stage, in the room that has just been freed for them.
     void MoveIn();
     /// Mesa's software renderer lets go of what a lot of triangles used only when its place in the queue is next taken.
@@ -39,6 +47,8 @@ private:
     Viewport TargetOf(const Camera& camera, Viewport viewport);
     /// Nothing for a camera that draws straight onto its target.
     [[nodiscard]] std::optional<SceneBuffer::Format> BufferFormatFor(const View& view) const;
+    /// The same for a camera that draws surfaces and clears the depth, in that viewport.
+    [[nodiscard]] std::optional<SceneBuffer::Format> BufferFormatOf(const Camera& camera, Viewport viewport) const;
     void DrawDirectly(const View& view);
     void DrawThrough(View view, SceneBuffer& buffer);
     void DrawItems(const View& view);

@@ -54,7 +54,7 @@ void Loop::Reset() {
     OnLoaded.Clear();
 }
 
-void Loop::FinishLoading() {
+void Loop::FinishLoading(const Callback& betweenScenes) {
     if (!requested || Time::unscaledTime() < notBefore) return;
     const std::string name = *std::exchange(requested, std::nullopt);
     const auto scene = Assets::Load<SceneFile>("Scenes/" + name);
@@ -64,6 +64,7 @@ void Loop::FinishLoading() {
         return Lifecycle::Quit();
     }
     World::Current().DestroyObjects(false);
+    if (betweenScenes) betweenScenes();
     RenderSettings::Current() = {};
     active = name;
     ObjectBuilder::BuildScene(scene->recipe);

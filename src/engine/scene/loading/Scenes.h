@@ -22,7 +22,8 @@ void PostponeLoading(float seconds);
 namespace Loop {
 
 void Reset();
-void FinishLoading();
+/// `betweenScenes` runs once the last scene's objects are gone and before the next one's are made.
+void FinishLoading(const Callback& betweenScenes = {});
 
 }  // namespace Loop
 }  // namespace Scenes
