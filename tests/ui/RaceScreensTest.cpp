@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "core/catalogue/GameData.h"
 #include "core/rounds/Round.h"
 #include "core/save/GameSaver.h"
@@ -113,20 +115,21 @@ TEST_F(Results, NewStarsAreCountedIntoTheCoinCounter) {
 
 TEST_F(Results, SaveOnceTheirOpeningHasPlayed) {
     RaceAgainstTheClock(1);
-    int saves = 0;
-    GameSaver::OnSave = [&saves, write = GameSaver::OnSave] {
-        ++saves;
+    // Shared, since the game saves once more as it shuts down, after this body has returned.
+    const auto saves = std::make_shared<int>(0);
+    GameSaver::OnSave = [saves, write = GameSaver::OnSave] {
+        ++*saves;
         write();
     };
     const UIsingleplayerRaceResults& results = *ui().singleplayerRaceResults;
     game.WaitUntil([&] { return results.IsShown(); }, "the results");
     EXPECT_EQ(results.transition.state, UItransition::TransitionState::opening);
-    const int savesBefore = saves;
+    const int savesBefore = *saves;
     game.Wait(0.2f);
-    EXPECT_EQ(saves, savesBefore);
+    EXPECT_EQ(*saves, savesBefore);
     game.Wait(1.0f);
     EXPECT_EQ(results.transition.state, UItransition::TransitionState::open);
-    EXPECT_EQ(saves, savesBefore + 1);
+    EXPECT_EQ(*saves, savesBefore + 1);
 }
 
 TEST_F(Results, AWorseRaceOnAClearedRoundIsNoFailure) {
