@@ -118,6 +118,38 @@ TEST_F(PlayerProfile, StoredValuesAreBroughtIntoRange) {
     EXPECT_EQ(Profile().NumberOfStars(), 3);
     EXPECT_EQ(Profile().roundData.size(), 7u);
     EXPECT_TRUE(log.Contains("adding blank round... roundData.Count = 2 numRounds = 7"));
+
+    // Each value that was replaced is named, with what it held and what is used now.
+    for (
+        const char* said : {
+            R"("player_cash" held "-5", which could not be used as it stood; "0" is used)",
+            R"("boosters_quantity0" held "-5")",
+            R"("settings_controls" held "9", which could not be used as it stood; "3" is used)",
+            R"("settings_steeringSensitivity" held "nan", which could not be used as it stood; "1" is used)",
+            R"("player_purchasedItems_and_upgrades kart:vintage_class:v1 upgrade 1" held "-1")",
+            R"("player_purchasedItems_and_upgrades driver:d1 race number" held "x")",
+            R"("player_purchasedItems_and_upgrades" held "other:1", which could not be used as it stood; it is dropped.)",
+            R"("daily_special_items_on_sale_karts" held "v3:5:400", which could not be used as it stood; "v3:5:100")",
+            R"("daily_special_items_on_sale_karts" held "v1:abc:50", which could not be used as it stood; it is dropped)",
+            R"("rounds" held "2:9:0:0:0", which could not be used as it stood; "2:3:0:0:0" is used)",
+            R"("rounds" held "junk")",
+        })
+        EXPECT_TRUE(log.Contains(said)) << said;
+}
+
+TEST_F(PlayerProfile, AValueOfAnotherTypeOrBeyondItsRangeIsNamedWhenItIsReplaced) {
+    Restart([] {
+        Preferences::SetString("player_cash", "lots");
+        Preferences::SetInt("settings_pedalPressurePercent", 400);
+        Preferences::SetString("refresh_token", "do-not-show-me");
+    });
+    EXPECT_EQ(Profile().coins(), 0);
+    EXPECT_EQ(Preferences::GetInt("refresh_token", 3), 3);
+    EXPECT_TRUE(log.Contains(R"("player_cash" held "lots", which could not be used as it stood; "0" is used)"));
+    EXPECT_TRUE(log.Contains(R"("settings_pedalPressurePercent" held "400")"));
+    EXPECT_TRUE(log.Contains(R"("refresh_token" held a hidden value)"));
+    EXPECT_FALSE(log.Contains("do-not-show-me"));
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
 }
 
 TEST_F(PlayerProfile, ItemsOfAnotherVersionAreKeptAndAppliedToNothing) {

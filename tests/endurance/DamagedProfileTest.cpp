@@ -88,6 +88,22 @@ TEST_F(DamagedProfile, HostileValuesAllAtOnceLeaveAPlayableGame) {
     }
 }
 
+TEST_F(DamagedProfile, AHostileValueIsNamedWithWhatIsUsedInItsPlace) {
+    Json preferences = good;
+    preferences["settings_controls"] = INT32_MAX;
+    preferences["player_gems"] = "-1";
+    std::ofstream(file) << preferences;
+    EXPECT_TRUE(Run([](PlayedGame&) {
+        // What was read at the start is read again, while the log is listened to.
+        const LogCapture log;
+        PlayerSettings::Local()->LoadDataFromSource(GameSaver::DATASOURCE::LOCAL);
+        EXPECT_TRUE(log.Contains(R"("settings_controls" held "2147483647", which could not be used as it stood; "3")"));
+        EXPECT_TRUE(log.Contains(R"("player_gems" held "-1", which could not be used as it stood; "0" is used.)"));
+        EXPECT_FALSE(log.Contains(R"("player_cash")"));
+        EXPECT_EQ(PlayerSettings::Local()->coins(), COINS);
+    }));
+}
+
 TEST_F(DamagedProfile, OneHostileValueCostsOnlyItself) {
     // Numbered keys are read by the same code, so one stands for its family.
     std::set<std::string> families;

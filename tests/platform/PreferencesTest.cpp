@@ -68,6 +68,14 @@ TEST_F(PreferencesTest, OddEntriesCostOnlyThemselves) {
     EXPECT_EQ(Preferences::GetFloat("beyond", 2.0f), 2.0f);
     EXPECT_EQ(Preferences::GetFloat("one"), 1.0f);
     EXPECT_THAT(log.warnings, testing::IsEmpty());
+
+    // Each one says what it held and what became of it; the one that was fine says nothing.
+    for (const char* said : {R"("huge" held "99999999999", which could not be used as it stood; "2147483647" is used.)",
+                             R"("list" held "[1]", which could not be used as it stood; it is dropped.)",
+                             R"("nothing" held "null", which could not be used as it stood; it is dropped.)",
+                             R"("beyond" held "1e+300", which could not be used as it stood; it is dropped.)"})
+        EXPECT_TRUE(log.Contains(said)) << said;
+    EXPECT_FALSE(log.Contains(R"("one")"));
 }
 
 TEST_F(PreferencesTest, ChangesReachTheDiskUnaskedButNeverHalfMade) {

@@ -10,6 +10,7 @@
 #include "core/rounds/RoundDatabase.h"
 #include "core/settings/GameServicesDatabase.h"
 #include "engine/base/Text.h"
+#include "platform/preferences/Preferences.h"
 #include "services/ads/AdsManager.h"
 #include "services/game_services/GameServices.h"
 
@@ -25,18 +26,37 @@ constexpr float NEUTRAL_STEERING_SENSITIVITY = 1.0f;
 constexpr int MAX_STORED_COUNT = INT_MAX / 2;
 
 template <class Enum>
-Enum ClampedTo(Enum last, int number) {
-    return static_cast<Enum>(std::clamp(number, 0, static_cast<int>(last)));
+Enum ClampedTo(std::string_view key, Enum last, int number) {
+    return static_cast<Enum>(Preferences::Checked(key, number, std::clamp(number, 0, static_cast<int>(last))));
 }
 
 int ReadCount(std::string_view key, Source source) {
-    return std::clamp(GameSaver::GetInt(key, source), 0, MAX_STORED_COUNT);
+    const int stored = GameSaver::GetInt(key, source);
+    return Preferences::Checked(key, stored, std::clamp(stored, 0, MAX_STORED_COUNT));
+}
+
+int ReadBalance(std::string_view key, Source source) {
+    const int stored = GameSaver::GetInt(key, source);
+    return Preferences::Checked(key, stored, std::max(stored, 0));
+}
+
+/// Where an owned kart or driver keeps a number, as it is named in what is said about it.
+std::string PartOf(const OwnedEntry& entry, std::string_view part) {
+    return fmt::format("{} {} {}", OWNED_ITEMS, entry.key, part);
+}
+
+/// Says so when a number that was stored reads back otherwise.
+void CheckNumber(const OwnedEntry& entry, std::string_view part, const std::string& stored, const std::string& used) {
+    if (!stored.empty()) Preferences::Checked(PartOf(entry, part), stored, used);
 }
 
 bool RestoreKart(const OwnedEntry& entry) {
     const auto kart = Game_Data::FindByKey(GameData::karts(), entry.key);
     if (!kart) return false;
-    for (size_t i = 0; i < entry.numbers.size(); ++i) kart->upgrades[i].SetSaveKey(entry.numbers[i]);
+    for (size_t i = 0; i < entry.numbers.size(); ++i) {
+        kart->upgrades[i].SetSaveKey(entry.numbers[i]);
+        CheckNumber(entry, fmt::format("upgrade {}", i + 1), entry.numbers[i], kart->upgrades[i].SaveKey());
+    }
     kart->ApplySerialisedCosmetics(entry.cosmetics, /*clearExisting=*/true);
     return true;
 }
@@ -47,9 +67,13 @@ bool RestoreDriver(const OwnedEntry& entry) {
     const auto& [raceNumber, nationality, fitnessPips] = entry.numbers;
     if (const auto number = Text::Parse<int>(raceNumber))
         driver->raceNumber = std::clamp(*number, 0, DriverData::MAX_RACE_NUMBER);
+    CheckNumber(entry, "race number", raceNumber, std::to_string(driver->raceNumber));
     if (const auto number = Text::Parse<int>(nationality))
-        driver->nationality = ClampedTo(DriverData::Nationality::NZL, *number);
+        driver->nationality = ClampedTo(PartOf(entry, "nationality"), DriverData::Nationality::NZL, *number);
+    else
+        CheckNumber(entry, "nationality", nationality, std::to_string(static_cast<int>(driver->nationality)));
     driver->upgrades.front().SetSaveKey(fitnessPips);
+    CheckNumber(entry, "fitness", fitnessPips, driver->upgrades.front().SaveKey());
     driver->ApplySerialisedCosmetics(entry.cosmetics, /*clearExisting=*/true);
     return true;
 }
@@ -57,7 +81,8 @@ bool RestoreDriver(const OwnedEntry& entry) {
 void ReadOwnedItems(PlayerSettings& profile, Source source) {
     profile.purchasedItemKeys.clear();
     profile.unknownOwnedEntries.clear();
-    for (const OwnedEntry& entry : ProfileTexts::ReadOwnedItems(GameSaver::GetString(OWNED_ITEMS, source))) {
+    for (const OwnedEntry& entry :
+         ProfileTexts::ReadOwnedItems(GameSaver::GetString(OWNED_ITEMS, source), OWNED_ITEMS)) {
         profile.purchasedItemKeys.push_back(entry.key);
         if (entry.kind == OwnedEntry::Kind::Cosmetic) continue;
         const bool restored = entry.kind == OwnedEntry::Kind::Kart ? RestoreKart(entry) : RestoreDriver(entry);
@@ -66,8 +91,8 @@ void ReadOwnedItems(PlayerSettings& profile, Source source) {
 }
 
 void ReadPossessions(PlayerSettings& profile, Source source) {
-    profile.SetCoins(GameSaver::GetInt(COINS, source));
-    profile.SetGems(GameSaver::GetInt(GEMS, source));
+    profile.SetCoins(ReadBalance(COINS, source));
+    profile.SetGems(ReadBalance(GEMS, source));
     profile.selectedKartKey = GameSaver::GetString(SELECTED_KART, source);
     profile.selectedDriverKey = GameSaver::GetString(SELECTED_DRIVER, source);
     ReadOwnedItems(profile, source);
@@ -75,7 +100,7 @@ void ReadPossessions(PlayerSettings& profile, Source source) {
 }
 
 void ReadRoundRecords(std::vector<RoundSaveData>& records, Source source) {
-    if (auto stored = ProfileTexts::ReadRounds(GameSaver::GetString(ROUNDS, source)); !stored.empty())
+    if (auto stored = ProfileTexts::ReadRounds(GameSaver::GetString(ROUNDS, source), ROUNDS); !stored.empty())
         records = std::move(stored);
     if (records.empty()) return;
 
@@ -91,7 +116,7 @@ template <class Item>
 std::vector<std::shared_ptr<Item>> ReadSale(std::string_view key, const std::vector<std::shared_ptr<Item>>& catalogue,
                                             Source source) {
     std::vector<std::shared_ptr<Item>> onSale;
-    for (const auto& sale : ProfileTexts::ReadSales(GameSaver::GetString(key, source))) {
+    for (const auto& sale : ProfileTexts::ReadSales(GameSaver::GetString(key, source), key)) {
         const auto item = Game_Data::FindBySaveKey(catalogue, sale.saveKey);
         if (!item || ListExtensions::Contains(onSale, item)) continue;
         item->onSaleExpireTime = sale.expiryTicks;
@@ -112,13 +137,16 @@ void ReadDailySpecials(Source source) {
 
 void ReadSettings(PlayerSettings& profile, Source source) {
     PanelSettings& panel = profile.panel;
-    panel.controlsState = ClampedTo(ControlScheme::Touch, GameSaver::GetInt(CONTROLS, source));
+    panel.controlsState = ClampedTo(CONTROLS, ControlScheme::Touch, GameSaver::GetInt(CONTROLS, source));
     GameManager::Instance()->SetAudioEnabled(GameSaver::GetBool(SOUND, source));
     profile.SetMusicState(GameSaver::GetBool(MUSIC, source));
     panel.cloudSavingState = GameSaver::GetBool(CLOUD_SAVING, source);
     const float sensitivity = GameSaver::GetFloat(STEERING_SENSITIVITY, source);
-    panel.steeringSensitivity = std::isfinite(sensitivity) ? sensitivity : NEUTRAL_STEERING_SENSITIVITY;
-    panel.SetPedalPressurePercent(GameSaver::GetInt(PEDAL_PRESSURE, DEFAULT_PEDAL_PRESSURE_PERCENT, source));
+    panel.steeringSensitivity = Preferences::Checked(
+        STEERING_SENSITIVITY, sensitivity, std::isfinite(sensitivity) ? sensitivity : NEUTRAL_STEERING_SENSITIVITY);
+    const int pedalPressure = GameSaver::GetInt(PEDAL_PRESSURE, DEFAULT_PEDAL_PRESSURE_PERCENT, source);
+    panel.SetPedalPressurePercent(pedalPressure);
+    Preferences::Checked(PEDAL_PRESSURE, pedalPressure, panel.pedalPressurePercent());
 }
 
 void ReadCounters(PlayerSettings& profile, Source source) {

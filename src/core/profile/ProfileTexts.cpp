@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/base/Text.h"
+#include "platform/preferences/Preferences.h"
 
 namespace ProfileTexts {
 namespace {
@@ -13,6 +14,11 @@ constexpr size_t KART_KEY_PARTS = 3;
 constexpr size_t DRIVER_KEY_PARTS = 2;
 constexpr size_t SALE_PARTS = 3;
 constexpr std::int64_t LAST_CALENDAR_TICK = 3'155'378'975'999'999'999;
+
+/// Says that an entry stored under `key` is dropped. An empty piece is no entry, and there is nothing to say.
+void SayDropped(std::string_view key, std::string_view piece) {
+    if (!key.empty() && !piece.empty()) Preferences::SayDropped(key, piece);
+}
 
 std::optional<OwnedEntry> ReadOwnedEntry(const std::string& text) {
     std::vector<std::string> parts = Text::Split(text, ':');
@@ -48,10 +54,13 @@ std::optional<SaleEntry> ReadSale(std::string_view text) {
 
 }  // namespace
 
-std::vector<OwnedEntry> ReadOwnedItems(std::string_view text) {
+std::vector<OwnedEntry> ReadOwnedItems(std::string_view text, std::string_view key) {
     std::vector<OwnedEntry> entries;
     for (const std::string& piece : Text::Split(text, ',')) {
-        if (auto entry = ReadOwnedEntry(piece)) entries.push_back(std::move(*entry));
+        if (auto entry = ReadOwnedEntry(piece))
+            entries.push_back(std::move(*entry));
+        else
+            SayDropped(key, piece);
     }
     return entries;
 }
@@ -60,10 +69,13 @@ std::string WriteOwnedEntry(std::string_view key, const OwnedEntry::Numbers& num
     return fmt::format("{}:{}:{}:{}:{}", key, numbers[0], numbers[1], numbers[2], cosmetics);
 }
 
-std::vector<RoundSaveData> ReadRounds(std::string_view text) {
+std::vector<RoundSaveData> ReadRounds(std::string_view text, std::string_view key) {
     std::vector<RoundSaveData> records;
     if (text.empty()) return records;
-    for (const std::string& piece : Text::Split(text, ',')) records.emplace_back(piece);
+    for (const std::string& piece : Text::Split(text, ',')) {
+        const RoundSaveData& record = records.emplace_back(piece);
+        if (!key.empty()) Preferences::Checked(key, piece, record.GetSerializedString());
+    }
     return records;
 }
 
@@ -73,10 +85,16 @@ std::string WriteRounds(const std::vector<RoundSaveData>& records) {
     return Text::Join(pieces, ",");
 }
 
-std::vector<SaleEntry> ReadSales(std::string_view text) {
+std::vector<SaleEntry> ReadSales(std::string_view text, std::string_view key) {
     std::vector<SaleEntry> sales;
     for (const std::string& piece : Text::Split(text, ',')) {
-        if (auto sale = ReadSale(piece)) sales.push_back(std::move(*sale));
+        auto sale = ReadSale(piece);
+        if (!sale) {
+            SayDropped(key, piece);
+            continue;
+        }
+        if (!key.empty()) Preferences::Checked(key, piece, WriteSales({*sale}));
+        sales.push_back(std::move(*sale));
     }
     return sales;
 }

@@ -34,18 +34,20 @@ struct SaleEntry {
     bool operator==(const SaleEntry&) const = default;
 };
 
+// A reader that is given the `key` that its text was stored under says what it dropped or changed.
+
 /// Entries of an unknown kind, or too short to hold a key, are dropped.
-[[nodiscard]] std::vector<OwnedEntry> ReadOwnedItems(std::string_view text);
+[[nodiscard]] std::vector<OwnedEntry> ReadOwnedItems(std::string_view text, std::string_view key = {});
 /// The entry of one kart or driver. Any other item's entry is its key.
 [[nodiscard]] std::string WriteOwnedEntry(std::string_view key, const OwnedEntry::Numbers& numbers,
                                           std::string_view cosmetics);
 
 /// Malformed entries read as blank records, so that the others keep their places.
-[[nodiscard]] std::vector<RoundSaveData> ReadRounds(std::string_view text);
+[[nodiscard]] std::vector<RoundSaveData> ReadRounds(std::string_view text, std::string_view key = {});
 [[nodiscard]] std::string WriteRounds(const std::vector<RoundSaveData>& records);
 
 /// Malformed entries are skipped.
-[[nodiscard]] std::vector<SaleEntry> ReadSales(std::string_view text);
+[[nodiscard]] std::vector<SaleEntry> ReadSales(std::string_view text, std::string_view key = {});
 [[nodiscard]] std::string WriteSales(const std::vector<SaleEntry>& sales);
 
 }  // namespace ProfileTexts

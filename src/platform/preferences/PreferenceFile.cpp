@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 #include "engine/base/Log.h"
+#include "platform/preferences/Preferences.h"
 
 namespace fs = std::filesystem;
 
@@ -55,8 +56,14 @@ std::optional<PreferenceValues> Parse(const fs::path& path) {
     if (!document.is_object()) return std::nullopt;
 
     PreferenceValues values;
-    for (const auto& [key, json] : document.items())
-        if (auto value = FromJson(json)) values.emplace(key, std::move(*value));
+    for (const auto& [key, json] : document.items()) {
+        auto value = FromJson(json);
+        if (!value)
+            Preferences::SayDropped(key, json.dump());
+        else if (json.is_number() && ToJson(*value) != json)
+            Preferences::SayReplaced(key, json.dump(), ToJson(*value).dump());
+        if (value) values.emplace(key, std::move(*value));
+    }
     return values;
 }
 

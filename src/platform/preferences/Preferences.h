@@ -22,6 +22,16 @@ void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string value);
 
+/// Says that the value stored under `key` could not be used as it stood, and what is used in its place. A value that
+/// could be a secret is not shown, and a long one is cut short.
+void SayReplaced(std::string_view key, std::string_view stored, std::string_view used);
+/// Says that the value, or the entry of a list, stored under `key` is dropped, as if it had never been stored.
+void SayDropped(std::string_view key, std::string_view stored);
+
+/// Returns `used`, having said so when it differs from what `key` held.
+template <class Used, class Stored>
+Used Checked(std::string_view key, const Stored& stored, Used used);
+
 /// Runs `changes` so that the disk sees all of them or none.
 void ChangeTogether(const std::function<void()>& changes);
 
@@ -29,3 +39,12 @@ void ChangeTogether(const std::function<void()>& changes);
 bool Flush();
 
 }  // namespace Preferences
+
+#include <fmt/format.h>
+
+template <class Used, class Stored>
+Used Preferences::Checked(std::string_view key, const Stored& stored, Used used) {
+    // NaN differs from everything, itself included, so it is always replaced.
+    if (!(stored == used)) SayReplaced(key, fmt::format("{}", stored), fmt::format("{}", used));
+    return used;
+}
