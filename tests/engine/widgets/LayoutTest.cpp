@@ -34,6 +34,20 @@ TEST(TextLayout, WrapsBeforeItShrinksAndNeverLeavesItsBox) {
     }
 }
 
+// The atlas fills in rows, so a glyph placed earlier lies on an earlier row or further left on the same one.
+TEST(Font, DrawsEveryDigitWithTheFirstSoThatACounterAddsNoGlyphLater) {
+    const TestEngine engine;
+    const auto font = Assets::Load<Font>("Fonts/LeagueSpartan-Black");
+    const auto placed = [&](char32_t character) {
+        const Rect uv = font->GlyphOf(character).uv;
+        return std::pair{uv.y, uv.x};
+    };
+    const auto seven = placed(U'7');
+    const auto afterwards = placed(U'Q');
+    for (const char32_t digit : std::u32string_view(U"0123456789")) EXPECT_LT(placed(digit), afterwards);
+    EXPECT_EQ(placed(U'7'), seven);
+}
+
 TEST(Utf8, SurvivesTextThatWasCutShort) {
     EXPECT_EQ(DecodeUtf8("Zoë ★🏁"), U"Zoë ★🏁");
     EXPECT_EQ(DecodeUtf8("\x80Zo\xC3!\xE2\x98"), U"\uFFFDZo\uFFFD!\uFFFD");

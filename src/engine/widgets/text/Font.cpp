@@ -54,6 +54,14 @@ float Font::Advance(char32_t character) const {
 
 const Font::Glyph& Font::GlyphOf(char32_t character) const {
     if (FT_Get_Char_Index(face.get(), character) == 0) character = U'?';
+    // A number that changes soon shows every digit. The first digit brings the rest, so that a timer or a score
+    // shown behind the loading card leaves no new glyph, and no upload of the whole atlas, for the race itself.
+    if (U'0' <= character && character <= U'9' && !glyphs.contains(character)) {
+        for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
+            const auto [entry, isNew] = glyphs.try_emplace(digit);
+            if (isNew) entry->second = Rasterise(digit);
+        }
+    }
     const auto [entry, isNew] = glyphs.try_emplace(character);
     if (isNew) entry->second = Rasterise(character);
     return entry->second;
