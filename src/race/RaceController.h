@@ -20,6 +20,8 @@ public:
     virtual bool UpdateRacePositions(RacerList& racers) = 0;
     /// Helps the karts behind the leader, in races that do.
     virtual void UpdateCatchupBoost(RacerList& /*racers*/, bool /*allowCatchup*/) {}
+    /// Every kart takes the shared online set-up, with its upgrades squeezed together, and no boosters.
+    [[nodiscard]] virtual bool BuildsOnlineKarts() const { return false; }
 
     /// By metres behind the leader: the leader drives into a headwind, and a straggler through almost no air.
     Curve airResistanceMultiplierAtDistanceBehindLeader{{
@@ -29,4 +31,9 @@ public:
         {300.0f, 0.01f, 0.0f, 0.0f},
     }};
     double raceStartTime = 0.0;  ///< on the game clock, or online on the network clock
+
+protected:
+    /// The online catch-up: each racer learns how far it is behind the leader, and shelters from the air by that. Without
+    /// `allowCatchup` everybody drives in still air again.
+    void ShelterThoseBehind(RacerList& racers, bool allowCatchup) const;
 };

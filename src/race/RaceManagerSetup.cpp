@@ -11,6 +11,7 @@
 #include "engine/scene/loading/Template.h"
 #include "karts/effects/SkidMarkSystem.h"
 #include "race/GridSetup.h"
+#include "race/RaceController.h"
 #include "race/RaceManager.h"
 #include "track/RaceTrack.h"
 #include "track/TrackSign.h"
@@ -132,7 +133,7 @@ void RaceManager::CreateVehicles() {
     if (!currentRoundInfo) return;
     if (Racers.empty()) SetupDefaultPlayers();
 
-    GridSetup grid(*currentRoundInfo, static_cast<int>(Racers.size()), IsMultiplayer);
+    GridSetup grid(*currentRoundInfo, static_cast<int>(Racers.size()), RaceController->BuildsOnlineKarts());
     for (int position = 1; auto& racer : Racers) {
         // After a refused set-up, the list is still that of the previous race.
         if (racer->State != Racer::RaceState::Lobby) racer = Entrant(*racer);

@@ -5,7 +5,6 @@
 #include "core/rounds/Round.h"
 #include "engine/base/Log.h"
 #include "engine/input/Lifecycle.h"
-#include "karts/dynamics/VehicleBase.h"
 #include "online/UIMultiplayerHUDMessage.h"
 #include "online/UIMultiplayerMenu.h"
 #include "online/race/Standings.h"
@@ -19,7 +18,6 @@ namespace {
 
 constexpr std::string_view waitingForPlayersMessage = "Waiting for players...";
 constexpr int PING_CODES_PER_VIEW = 10000;
-constexpr float FURTHEST_BEHIND = 1000.0f;  ///< metres
 
 // Seconds.
 constexpr double NOT_YET = 99999.0;
@@ -160,16 +158,5 @@ void RaceControllerMultiplayer::SetRacePositions(const Wire::Bytes& encodedRaceI
 }
 
 void RaceControllerMultiplayer::UpdateCatchupBoost(RacerList& racers, bool allowCatchup) {
-    const auto leader = std::ranges::find(racers, 1, &Racer::racePosition);
-    if (leader == racers.end()) return;
-
-    for (const auto& racer : racers) {
-        float multiplier = 1.0f;
-        if (allowCatchup) {
-            const float gap = (*leader)->TotalRaceDistanceMetres - racer->TotalRaceDistanceMetres;
-            racer->DistanceBehindLeader = Math::Clamp(gap, 0.0f, FURTHEST_BEHIND);
-            multiplier = airResistanceMultiplierAtDistanceBehindLeader.Evaluate(racer->DistanceBehindLeader);
-        }
-        if (const auto vehicle = racer->Vehicle()) vehicle->airResistanceMultiplierCatchup = multiplier;
-    }
+    ShelterThoseBehind(racers, allowCatchup);
 }

@@ -23,6 +23,7 @@ public:
     void OnLobbyEntered() override;
     bool UpdateRacePositions(RacerList& racers) override;
     void UpdateCatchupBoost(RacerList& racers, bool allowCatchup) override;
+    [[nodiscard]] bool BuildsOnlineKarts() const override { return true; }
 
     /// Seconds on the grid after which somebody is taken never to get ready, and the room is given up.
     double longestWaitForPlayers = 90.0;

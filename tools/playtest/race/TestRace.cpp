@@ -9,13 +9,19 @@
 #include "core/rounds/RoundDatabase.h"
 #include "engine/base/EnumNames.h"
 #include "engine/scene/loading/Template.h"
+#include "platform/multiplayer/wire/Messages.h"
 #include "playtest/PlayedGame.h"
 #include "playtest/drivers/TestDriver.h"
+#include "playtest/race/OnlineRules.h"
 #include "race/RaceManager.h"
 #include "ui/UImanager.h"
 #include "ui/screens/UIRaceLoadingScreen.h"
 
 namespace {
+
+/// Online, the others in the room; on this device their karts are Sprint bots at full drive.
+constexpr int ROOM_OPPONENTS = Wire::MOST_PLAYERS - 1;
+constexpr float FULL_DRIVE = 100.0f;
 
 template <class T>
 const T& Pick(const std::vector<T>& list, int index, std::string_view what) {
@@ -23,11 +29,17 @@ const T& Pick(const std::vector<T>& list, int index, std::string_view what) {
     return list[index];
 }
 
+/// The online rounds are those that the lobby picks from.
+std::shared_ptr<Round> RoundOf(const RaceRequest& request) {
+    const RoundDatabase& rounds = *RoundDatabase::Instance();
+    if (request.online) return Pick(rounds.RoundsOf(KartClassType::Multiplayer), request.round - 1, "online round");
+    return Pick(rounds.AllRounds, request.round - 1, "round");
+}
+
 /// Requests are written into the database's own round, since the game races nothing else. This puts it back.
 class BorrowedRound {
 public:
-    explicit BorrowedRound(int number)
-        : round(Pick(RoundDatabase::Instance()->AllRounds, number - 1, "round")), original(*round) {}
+    explicit BorrowedRound(const RaceRequest& request) : round(RoundOf(request)), original(*round) {}
     ~BorrowedRound() { *round = original; }
 
     const std::shared_ptr<Round> round;
@@ -85,12 +97,14 @@ void AdjustRound(Round& round, const RaceRequest& request) {
     if (!request.track.empty()) MoveToTrack(round, request.track);
     round.reverseTrackDirection = request.reverse.value_or(round.reverseTrackDirection);
     round.numberOfLaps = request.laps.value_or(round.numberOfLaps);
-    if (request.opponents) {
-        round.numberOfOpponents = *request.opponents;
-        round.playerStartingPosition = *request.opponents + 1;
+    const auto opponents = request.online ? request.opponents.value_or(ROOM_OPPONENTS) : request.opponents;
+    if (opponents) {
+        round.numberOfOpponents = *opponents;
+        round.playerStartingPosition = *opponents + 1;
     }
-    if (request.difficulty) {
-        round.opponentDifficulty = *request.difficulty;
+    const auto difficulty = request.online ? request.difficulty.value_or(FULL_DRIVE) : request.difficulty;
+    if (difficulty) {
+        round.opponentDifficulty = *difficulty;
         round.opponentDifficultySpread = 0.0f;
     }
 }
@@ -120,6 +134,17 @@ void Enter(const std::shared_ptr<Round>& round, const RaceRequest& request) {
     }
     RaceManager::Instance().GoToLobby();
     UImanager::Instance()->RaceLoadingScreen->Open(false);
+}
+
+/// The game enters a race from the loading screen as an offline one, and the online rules take over before the karts
+/// are built. `previous` is the controller of the race before, if any.
+void TakeOverWithOnlineRules(PlayedGame& game, const Handle<RaceController>& previous) {
+    RaceManager& race = RaceManager::Instance();
+    game.WaitUntil([&] { return race.RaceController && race.RaceController != previous; }, "the race to be entered");
+    if (race.currentState() != "Lobby") {
+        throw PlaytestFailure(fmt::format("the race was already {} when the online rules were due", race.currentState()));
+    }
+    race.CreateRaceController<OnlineRules>(false);
 }
 
 bool HasFinished(const std::shared_ptr<Racer>& racer) {
@@ -155,10 +180,12 @@ std::vector<float> BotRaceTimes() {
 
 RaceResult RunTestRace(PlayedGame& game, const RaceRequest& request, FrameMeter& meter) {
     SkipTutorial(game);
-    const BorrowedRound borrowed(request.round);
+    const BorrowedRound borrowed(request);
     AdjustRound(*borrowed.round, request);
     ProvideKart(*borrowed.round, request);
+    const Handle<RaceController> previous = RaceManager::Instance().RaceController;
     Enter(borrowed.round, request);
+    if (request.online) TakeOverWithOnlineRules(game, previous);
     meter.RunLoading();
 
     RaceWatcher watcher;
