@@ -10,7 +10,8 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 
 from rounds import database, schedule, tuning  # noqa: E402
-from rounds.content import CareerError  # noqa: E402
+from rounds.content import CareerError, online_karts  # noqa: E402
+from rounds.model import Mode  # noqa: E402
 from rounds.stopwatch import Stopwatch  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -28,14 +29,16 @@ def write_career(options: argparse.Namespace) -> None:
     career = schedule.career_rounds(plan, content)
     if not options.move_rounds:
         database.check_places(content, plan, career)
-    due = [round_ for round_ in career if not options.only or round_.number in options.only]
-    records = database.read_career(content, plan) if options.only else {}
-    stopwatch = Stopwatch(options.playtest, len(career))
+    side_rounds = schedule.side_rounds(plan, content, len(career))
+    online = [round_ for round_ in side_rounds if round_.mode is Mode.ONLINE]
+    due = [round_ for round_ in career + online if not options.only or round_.number in options.only]
+    records = database.read_measured(content, plan) if options.only else {}
+    stopwatch = Stopwatch(options.playtest, len(career), online_karts(content))
     failed = []
 
     def tune(round_):
         try:
-            verdict = tuning.tune(round_, stopwatch)
+            verdict = (tuning.tune_online if round_.mode is Mode.ONLINE else tuning.tune)(round_, stopwatch)
         except CareerError as error:
             verdict = f"FAILED: {error}"
             failed.append(round_.number)
@@ -44,7 +47,7 @@ def write_career(options: argparse.Namespace) -> None:
 
     with ThreadPoolExecutor(options.jobs) as pool:
         records.update(zip((round_.number for round_ in due), pool.map(tune, due)))
-    database.write(content, career, records, schedule.side_rounds(plan, content, len(career)))
+    database.write(content, career, records, side_rounds)
     if failed:
         numbers = ",".join(map(str, sorted(failed)))
         raise CareerError(f"some rounds are not fit to play; mend the plan and run again with --only {numbers}")

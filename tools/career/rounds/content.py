@@ -43,6 +43,18 @@ class Circuit:
         return math.degrees(math.remainder(leaving - arriving, math.tau))
 
 
+GENERATIONS = ("Vintage", "Sprint", "Super")  # slowest first
+
+
+def online_karts(content: Path) -> tuple[str, str]:
+    """The save keys of the slowest kart that a player can bring online and of the fastest. Online every kart's upgrades
+    are squeezed in between those of the catalogue's first kart, new, and of its last, fully upgraded."""
+    catalogue = content / "Catalogue" / "Karts"
+    first = read_json(catalogue / f"{GENERATIONS[0]}.json")["items"][0]
+    last = read_json(catalogue / f"{GENERATIONS[-1]}.json")["items"][-1]
+    return first["saveKey"], last["saveKey"]
+
+
 def karts_of(content: Path, generation: str, kart_class: str) -> list[str]:
     """Their save keys, weakest first."""
     raced_in = "International" if kart_class == "WorldChampionship" else kart_class

@@ -48,9 +48,10 @@ def record(round_: Round) -> dict:
     return {key: value for key, value in fields.items() if value}
 
 
-def read_career(content: Path, plan: dict) -> dict[int, dict]:
-    """The records as they were last written, by round number."""
-    files = [content / "Rounds" / f"{group['kartClass']}.json" for group in plan["classes"]]
+def read_measured(content: Path, plan: dict) -> dict[int, dict]:
+    """The records of the career's rounds and of the online ones as they were last written, by round number."""
+    kart_classes = [group["kartClass"] for group in plan["classes"]] + ["Multiplayer"]
+    files = [content / "Rounds" / f"{kart_class}.json" for kart_class in kart_classes]
     return {old["overallRoundNumber"]: old for file in files for old in read_json(file)["rounds"]}
 
 
@@ -74,9 +75,11 @@ def _place(kart_class: str, fields: dict) -> str:
 
 
 def write(content: Path, career: list[Round], records: dict[int, dict], side_rounds: list[Round]) -> None:
-    if missing := [round_.number for round_ in career if round_.number not in records]:
+    """`records` holds the measured rounds: the career's and the online ones."""
+    measured = career + [round_ for round_ in side_rounds if round_.mode is Mode.ONLINE]
+    if missing := [round_.number for round_ in measured if round_.number not in records]:
         raise CareerError(f"round {missing[0]} has never been measured; leave --only out")
-    records = records | {round_.number: record(round_) for round_ in side_rounds}
+    records = {round_.number: record(round_) for round_ in side_rounds} | records
     groups = []
     for kart_class, members in groupby(career + side_rounds, lambda round_: round_.kart_class):
         rounds = list(members)

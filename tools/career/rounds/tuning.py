@@ -9,6 +9,8 @@ from .model import Mode, Round
 from .stopwatch import Stopwatch
 
 SHORTEST_RACE = 49  # seconds without upgrades, which leaves 45 with all of them
+SHORTEST_ONLINE = 45  # seconds, for the first home in the fastest kart there is
+LONGEST_RACE = 150  # seconds
 NO_HURRY = 280  # seconds on the clock of a draft
 IDLE_MARGIN = 0.88  # of the time that a kart takes with nobody steering, which must earn nothing
 
@@ -42,6 +44,29 @@ def tune(round_: Round, stopwatch: Stopwatch) -> str:
     if round_.mode is Mode.RACE:
         return _tune_field(round_, stopwatch)
     return _tune_times(round_, stopwatch, expert["raceTime"])
+
+
+def tune_online(round_: Round, stopwatch: Stopwatch) -> str:
+    """Online any kart may meet any other, so the fastest there is sets the laps, beginning with the plan's, and the
+    slowest must still finish in time."""
+    while (first_home := _first_home(fastest := stopwatch.online(round_, "expert", fastest=True))) < SHORTEST_ONLINE:
+        round_.laps += 1
+    slowest = stopwatch.online(round_, "casual", fastest=False)
+    for race, kart in ((fastest, "fastest"), (slowest, "slowest")):
+        if race["botRedrops"] or race["warnings"]:
+            raise CareerError(f"in the {kart} kart: {race['botRedrops']} bot re-drops, {race['warnings']} warnings")
+    if not slowest["finished"] or slowest["raceTime"] > LONGEST_RACE:
+        raise CareerError(f"the casual driver in the slowest kart is still racing after {slowest['raceTime']:.1f} s")
+    return (
+        f"{round_.laps} laps, first home {first_home:.1f} s, expert in the fastest kart {fastest['raceTime']:.1f} s, "
+        f"casual in the slowest {slowest['raceTime']:.1f} s"
+    )
+
+
+def _first_home(race: dict) -> float:
+    if not race["finished"]:
+        raise CareerError(f"the expert never finished; it gave up after {race['raceTime']:.1f} s")
+    return min(race["raceTime"], *race["botRaceTimes"])
 
 
 def _to_half_seconds(seconds: float) -> float:
