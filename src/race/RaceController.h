@@ -33,7 +33,7 @@ public:
     double raceStartTime = 0.0;  ///< on the game clock, or online on the network clock
 
 protected:
-    /// The online catch-up: each racer learns how far it is behind the leader, and shelters from the air by that. Without
-    /// `allowCatchup` everybody drives in still air again.
+    /// The online catch-up: each racer learns how far it is behind the leader, and shelters from the air by that.
+    /// Without `allowCatchup` everybody drives in still air again.
     void ShelterThoseBehind(RacerList& racers, bool allowCatchup) const;
 };

@@ -61,6 +61,34 @@ TEST_P(EveryRound, GivesTheExpertThreeStarsAndTheIdleNone) {
 
 INSTANTIATE_TEST_SUITE_P(Balance, EveryRound, testing::Range(0, SHARES));
 
+// Online any kart may meet any other, so every finisher lasts as a race should, whether the player has brought the
+// slowest kart there is or the fastest, fully upgraded.
+using BalanceOnline = MenuGame;
+
+TEST_F(BalanceOnline, EveryRoundLastsAsARaceShouldInAnyKart) {
+    const std::string slowest = GameData::KartsOf(KartData::KartGenType::Vintage).front()->saveKey;
+    const std::string fastest = GameData::KartsOf(KartData::KartGenType::Super).back()->saveKey;
+    struct Entry {
+        const std::string& kart;
+        int pips;
+        Skill skill;
+    };
+    const int rounds = static_cast<int>(RoundDatabase::Instance()->RoundsOf(KartClassType::Multiplayer).size());
+    for (int number = 1; number <= rounds; ++number) {
+        for (const auto& [kart, pips, skill] : {Entry{fastest, 3, Skill::Expert}, Entry{slowest, 0, Skill::Casual}}) {
+            SCOPED_TRACE(testing::Message() << "online round " << number << " in " << kart);
+            const RaceResult result = RunTestRace(
+                game,
+                {.round = number, .online = true, .skill = skill, .kart = kart, .pips = {pips}, .waitForBots = true});
+            ASSERT_TRUE(result.finished);
+            EXPECT_THAT(result.raceTime, LastsAsARaceShould());
+            for (const float bot : result.botRaceTimes) EXPECT_THAT(bot, LastsAsARaceShould());
+            EXPECT_EQ(result.bots.redrops, 0);
+        }
+    }
+    EXPECT_EQ(Log::WarningCount(), 0);
+}
+
 TEST(Balance, ACasualPlayerFinishesTheCareerOnItsWinnings) {
     const TemporaryFolder dataFolder;
     PlayedGame game({.game = {.dataFolder = dataFolder.path(), .display = Application::Display::None}});

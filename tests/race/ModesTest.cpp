@@ -50,8 +50,13 @@ TEST_F(OnlineRound, IsRacedInKartsOfTheOnlineSetUpThatShelterThoseBehind) {
     const std::string fastest = GameData::KartsOf(KartData::KartGenType::Super).back()->saveKey;
     const std::string circuit = RoundDatabase::Instance()->RoundsOf(KartClassType::Multiplayer).front()->track->name();
     const auto lap = [&](const std::string& kart, int pips, bool online) {
-        const RaceRequest request{.round = 1, .online = online, .kart = kart, .pips = {pips},
-                                  .track = online ? "" : circuit, .laps = 2, .opponents = 0};
+        const RaceRequest request{.round = 1,
+                                  .online = online,
+                                  .kart = kart,
+                                  .pips = {pips},
+                                  .track = online ? "" : circuit,
+                                  .laps = 2,
+                                  .opponents = 0};
         const RaceResult result = RunTestRace(game, request);
         EXPECT_TRUE(result.finished) << kart << (online ? " online" : " offline");
         return result.lapTimes.back();

@@ -75,7 +75,8 @@ private:
             Add(commandLine, "race", "Race one round", [this] { return RunRaceCommand(options, race); });
         command.add_option("ROUND", race.round, "Its number in the career, or with --online among the online rounds")
             ->required();
-        command.add_flag("--online", race.online, "Under the online rules, with bots at full drive in the other players' places");
+        command.add_flag("--online", race.online,
+                         "Under the online rules, with bots at full drive in the other players' places");
         AddSkillOption(command, race.skill);
         command.add_option("--opponents", race.opponents, "How many; the player starts last")->check(CLI::Range(0, 11));
         command.add_option("--kart", race.kart, "The key of a kart of any generation");

@@ -142,7 +142,8 @@ void TakeOverWithOnlineRules(PlayedGame& game, const Handle<RaceController>& pre
     RaceManager& race = RaceManager::Instance();
     game.WaitUntil([&] { return race.RaceController && race.RaceController != previous; }, "the race to be entered");
     if (race.currentState() != "Lobby") {
-        throw PlaytestFailure(fmt::format("the race was already {} when the online rules were due", race.currentState()));
+        throw PlaytestFailure(
+            fmt::format("the race was already {} when the online rules were due", race.currentState()));
     }
     race.CreateRaceController<OnlineRules>(false);
 }

@@ -10,7 +10,7 @@
 
 /// Which round to race and who drives it. What is left out stays as the round and the profile have it.
 struct RaceRequest {
-    int round = 1;  ///< as the player counts them, or with `online` in the order of the online rounds
+    int round = 1;        ///< as the player counts them, or with `online` in the order of the online rounds
     bool online = false;  ///< under the online rules, against bots at full drive in place of the other players
     Skill skill = Skill::Expert;
 
