@@ -33,11 +33,12 @@ def online_round(laps: int) -> Round:
 
 class OnlineRoundTest(unittest.TestCase):
     def test_laps_are_added_until_the_first_home_takes_long_enough(self):
+        half = tuning.SHORTEST_ONLINE / 2
         cases = {
-            "a short lap": (2, Room(lap=15, slow_lap=16), 3),
-            "a bot home first": (2, Room(lap=22.8, slow_lap=24, lead=1), 3),
-            "long enough already": (2, Room(lap=23, slow_lap=30), 2),
-            "the plan's laps are the fewest": (3, Room(lap=23, slow_lap=30), 3),
+            "a short lap": (2, Room(lap=half * 2 / 3, slow_lap=half), 3),
+            "a bot home first": (2, Room(lap=half + 0.4, slow_lap=half + 1, lead=1), 3),
+            "long enough already": (2, Room(lap=half + 0.5, slow_lap=half + 7), 2),
+            "the plan's laps are the fewest": (3, Room(lap=half + 0.5, slow_lap=half + 7), 3),
         }
         for name, (planned, room, laps) in cases.items():
             with self.subTest(name):

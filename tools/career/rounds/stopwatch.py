@@ -57,5 +57,6 @@ class Stopwatch:
             command = [self._playtest, "--content", draft, "--no-render", "race", *options, "--wait-for-bots"]
             run = subprocess.run(command, capture_output=True, text=True)
         if not run.stdout:
-            raise CareerError(f"round {round_.number} could not be raced:\n{run.stderr}")
+            ending = f"signal {-run.returncode}" if run.returncode < 0 else f"exit code {run.returncode}"
+            raise CareerError(f"round {round_.number} could not be raced ({ending}):\n{run.stderr}")
         return json.loads(run.stdout)

@@ -9,7 +9,7 @@ from .model import Mode, Round
 from .stopwatch import Stopwatch
 
 SHORTEST_RACE = 49  # seconds without upgrades, which leaves 45 with all of them
-SHORTEST_ONLINE = 45  # seconds, for the first home in the fastest kart there is
+SHORTEST_ONLINE = 48  # seconds for the first home in the fastest kart; players who draft each other beat the bots
 LONGEST_RACE = 150  # seconds
 NO_HURRY = 280  # seconds on the clock of a draft
 IDLE_MARGIN = 0.88  # of the time that a kart takes with nobody steering, which must earn nothing
