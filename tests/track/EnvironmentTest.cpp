@@ -7,6 +7,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Light.h"
 #include "engine/render/ReflectionProbe.h"
+#include "engine/render/passes/SkyDome.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/resources/Texture.h"
 #include "track/environment/Heightfield.h"
@@ -122,6 +123,31 @@ TEST_F(Sky, ApplyingALookReplacesTheLastOne) {
     const auto& faces = RenderSettings::Current().skybox->skyFaces;
     EXPECT_EQ(faces[Material::UpTex]->GetPixel(0, 0), (Color{1, 0, 0}));
     EXPECT_EQ(faces[Material::LeftTex]->GetPixel(0, 0), (Color{0, 0, 1}));
+}
+
+TEST_F(Sky, ALooksCloudsCoverItsGradientByTheirAlphaAboveTheHorizonAlone) {
+    // Opaque white over the quarter of the sky that starts straight ahead, from the horizon to the zenith.
+    const auto clouds = std::make_shared<Texture>(4, 2);
+    for (const int y : {0, 1}) clouds->SetPixel(0, y, Color::WHITE);
+    const RenderOptions look{.skyGradient = {{{0, {1, 0, 0}}, {1, {0, 0, 1}}}}, .skyClouds = clouds};
+    look.Apply();
+    const Material& cloudy = *RenderSettings::Current().skybox;
+    Material clear = cloudy;
+    clear.skyClouds = nullptr;
+
+    const struct {
+        Vector3 direction;
+        bool clouded;
+    } cases[] = {{{0, 0.2f, 1}, true}, {{0, 3, 1}, true}, {{0, 0.2f, -1}, false}, {{0, -0.2f, 1}, false}};
+    const auto distance = [](Color a, Color b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    };
+    for (const auto& [direction, clouded] : cases) {
+        SCOPED_TRACE(testing::Message() << direction.x << ", " << direction.y << ", " << direction.z);
+        const Vector3 d = direction.Normalized();
+        EXPECT_LT(distance(SkyColor(cloudy, d), clouded ? Color::WHITE : SkyColor(clear, d)), 1e-5f);
+        EXPECT_GT(distance(SkyColor(clear, d), Color::WHITE), 0.1f);
+    }
 }
 
 TEST_F(Sky, LampsGlowOnlyUnderTheNightLooks) {

@@ -73,7 +73,7 @@ def start_line():
 
 emit_texture(asphalt("#666C80", "#7B8296"), "Asphalt")
 emit_texture(asphalt("#766E78", "#8C838C", drift="#E8BC7C", dashed=True, paint=COIN), "DustyAsphalt")
-emit_texture(asphalt("#62709A", "#7888B0", drift="#E8F1FE"), "FrostyAsphalt")
+emit_texture(asphalt("#4A526E", "#5E6684", drift="#E8F1FE"), "FrostyAsphalt")
 emit_texture(asphalt("#5C6278", "#6F768C", dashed=True), "CityAsphalt")
 emit_texture(asphalt("#64626F", "#7A7785", drift="#B0803F"), "LeafyAsphalt")
 emit_texture(wet_asphalt(), "WetAsphalt")

@@ -154,7 +154,7 @@ LIVERIES = (
     Livery("SCORCH", "#23263A", "#FF7A1F", (PAPER, INK), flames(-10, 64, 300), flames(0, 34, 74, turn=-90)),
     Livery("VOLTIK", "#FFD91F", INK, (INK, "#FFD91F"), _BOLTS, bolt(0, 0, 42, INK)),
     Livery("FINISH", WHITE, INK, (RACE_RED, WHITE), _FLAGS, chequers(-33, -33, 3, 3, 22, INK)),
-    Livery("GROWL", "#FF8A1F", INK, (PAPER, INK), _CLAWS, _PAW),
+    Livery("GROWL", "#C8243C", COIN, (PAPER, INK), _CLAWS, _PAW),
     Livery("NOVA 9", "#5B2BC9", COIN, (WHITE, INK), _STARS, star(0, 2, 40, COIN)),
     Livery("MINTO", "#2FD9A8", PAPER, (PAPER, "#0B6B58"), _CHEVRONS, _ARROWS),
     Livery("DOTTY'S", "#FF5FA8", PAPER, (PAPER, "#8C1450"), _DOTS, heart(0, 2, 38, PAPER)),

@@ -1,4 +1,10 @@
-"""Vintage karts: bare tubes, chrome and leather."""
+"""Vintage karts: bare tubes, chrome and leather.
+
+The body takes the chassis colour, as on the other karts, and the team's decals go on the flanks, on a stripe
+down the body's back and on a plate for the badge.
+"""
+
+import numpy as np
 
 from art.model import Mesh, box, cylinder, join, rounded_box
 from Workshop.Karts import layout
@@ -10,7 +16,8 @@ from Workshop.Karts.parts import fin, headlamp, hoop, mudguard, pipe, pod, seat,
 
 def bedstead() -> Chassis:
     side_board = pod((-0.32, 0.49, 0.215, 0.035, 0.09), (0.15, 0.49, 0.2, 0.035, 0.075), power=5)
-    return Chassis([*_tubework(), *_cockpit(), _front_hoop()], [as_bonnet(_front_board()), as_flanks(side_board)])
+    board, plate = _front_board()
+    return Chassis([*_tubework(), *_cockpit(), _front_hoop(), board], [plate, as_flanks(side_board)])
 
 
 def lamplighter() -> Chassis:
@@ -18,8 +25,9 @@ def lamplighter() -> Chassis:
     cap = chromed(cylinder(0.03, 0.04, 6).moved(0.4, 0.295, 0.05))
     lamps = (headlamp(0.2, 0.33, 0.73, 0.075) + cap).mirrored()
     grab_rail = chromed(hoop((0.19, 0.1, -0.42), (0.17, 0.53, -0.49), radius=0.02))
-    frame = [*_tubework(), *_cockpit(), _front_hoop(), lamps, grab_rail]
-    return Chassis(frame, [as_bonnet(_front_board()), as_flanks(tank)])
+    board, plate = _front_board()
+    frame = [*_tubework(), *_cockpit(), _front_hoop(), lamps, grab_rail, board]
+    return Chassis(frame, [plate, as_flanks(tank)])
 
 
 def soapbox() -> Chassis:
@@ -29,8 +37,9 @@ def soapbox() -> Chassis:
     collar = painted(pod((0.77, 0, 0.21, 0.142, 0.122), (0.82, 0, 0.205, 0.128, 0.11), power=2.3, sides=14))
     pannier = pod((-0.33, 0.4, 0.19, 0.05, 0.05), (-0.1, 0.41, 0.2, 0.1, 0.09), (0.14, 0.41, 0.2, 0.09, 0.08), power=2)
     guards = painted(mudguard(layout.REAR_SLOT, 0.225, 0.25, 35, 160)).mirrored()
-    frame = [*_tubework(), seat(LEATHER), collar, vent(0, 0.205, 0.85, 0.075, 0.062), guards]
-    return Chassis(frame, [as_bonnet(cigar), as_flanks(pannier)])
+    body, stripe = _striped(cigar)
+    frame = [*_tubework(), seat(LEATHER), body, collar, vent(0, 0.205, 0.85, 0.075, 0.062), guards]
+    return Chassis(frame, [stripe, as_flanks(pannier)])
 
 
 def hot_rod() -> Chassis:
@@ -45,8 +54,9 @@ def hot_rod() -> Chassis:
         chromed(header), headlamp(0.26, 0.3, 0.76, 0.07), painted(mudguard(layout.REAR_SLOT, 0.225, 0.26, 20, 150))
     )
     mascot = in_stripe_colour(fin((0.68, 0.42), (0.8, 0.42), (0.66, 0.51), rounding=0.02))
-    frame = [*_rear_bumper(), seat("#B3262E"), radiator, vent(0, 0.26, 0.797, 0.125, 0.13), bars, side.mirrored()]
-    return Chassis(frame, [as_bonnet(bonnet), as_flanks(sill), mascot])
+    body, stripe = _striped(bonnet)
+    frame = [*_rear_bumper(), seat("#B3262E"), body, radiator, vent(0, 0.26, 0.797, 0.125, 0.13), bars, side.mirrored()]
+    return Chassis(frame, [stripe, as_flanks(sill), mascot])
 
 
 def _tubework() -> list[Mesh]:
@@ -65,8 +75,24 @@ def _front_hoop() -> Mesh:
     return painted(lower) + chromed(hoop((0.2, 0.1, 0.6), (0.2, 0.26, 0.74)))
 
 
-def _front_board() -> Mesh:
-    return rounded_box(0.3, 0.04, 0.36, 0.02, steps=1).turned(x=48).moved(0, 0.32, 0.42)
+def _front_board() -> tuple[Mesh, Mesh]:
+    """The board in the chassis colour, and the team's plate screwed to its face."""
+    board = rounded_box(0.3, 0.04, 0.36, 0.02, steps=1)
+    plate = rounded_box(0.19, 0.012, 0.3, 0.01, steps=1).moved(y=0.024)
+    board, plate = (part.turned(x=48).moved(0, 0.32, 0.42) for part in (board, plate))
+    return painted(board), as_bonnet(plate)
+
+
+def _striped(body: Mesh) -> tuple[Mesh, Mesh]:
+    """A body along the kart in the chassis colour, and the team's stripe and badge along the top of it."""
+    mapped = as_bonnet(body)
+    low, high = body.bounds()
+    middle, half_width = (low + high) / 2, (high - low) / 2
+
+    def on_top(x, y, _):
+        return (np.abs(x - middle[0]) < half_width[0] * 0.5) & (y > middle[1])
+
+    return painted(body.where(lambda *centre: ~on_top(*centre))), mapped.where(on_top)
 
 
 def _cockpit() -> list[Mesh]:

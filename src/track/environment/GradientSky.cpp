@@ -17,6 +17,7 @@ void GradientSky::GenerateSky() {
     sky->skyFaces.fill(CreateGradientTexture(SIDE_WIDTH, SIDE_HEIGHT, gradient));
     sky->skyFaces[Material::UpTex] = CreateSolidTexture(CAP_SIZE, CAP_SIZE, gradient.Evaluate(0.0f));
     sky->skyFaces[Material::DownTex] = CreateSolidTexture(CAP_SIZE, CAP_SIZE, gradient.Evaluate(1.0f));
+    sky->skyClouds = clouds;
     RenderSettings::Current().skybox = skyMaterial = std::move(sky);
 }
 

@@ -12,7 +12,8 @@ namespace Brumblo::Environment {
 /// Paints the scene's skybox with a gradient.
 class GradientSky : public Component {
 public:
-    Gradient gradient;  ///< from the zenith at 0 to the nadir at 1
+    Gradient gradient;                      ///< from the zenith at 0 to the nadir at 1
+    std::shared_ptr<const Texture> clouds;  ///< none, or the skybox's `skyClouds`
 
     [[nodiscard]] const std::shared_ptr<const Material>& SkyMaterial() const { return skyMaterial; }
     void GenerateSky();

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "engine/assets/Fields.h"
 #include "engine/render/Light.h"
+#include "engine/render/resources/Texture.h"
 #include "track/environment/GradientSky.h"
 #include "track/util/GeneratedObjects.h"
 
@@ -22,6 +23,7 @@ Handle<T> ReplaceObjectWith(const char* name, Transform* parent) {
 
 void RenderOptions::Declare(Fields& fields) {
     fields.Add("skyGradient", skyGradient);
+    fields.Add("skyClouds", skyClouds);
     fields.Add("directionalLight", directionalLight);
     fields.Add("fog", fog);
     fields.Add("fogColor", fogColor);
@@ -49,6 +51,7 @@ void RenderOptions::Apply(Transform* parent) const {
     if (skyGradient.keys.empty()) return;
     const auto sky = ReplaceObjectWith<GradientSky>("Sky", parent);
     sky->gradient = skyGradient;
+    sky->clouds = skyClouds;
     sky->GenerateSky();
 }
 

@@ -1,18 +1,22 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/math/Gradient.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/RenderSettings.h"
 #include "track/TrackFwd.h"
 
 class Fields;
+class Texture;
 class Transform;
 
 namespace Brumblo::Environment {
 
 /// The look of a round: its sky, fog and sun. The ready-made ones are under "Looks/".
 struct RenderOptions {
-    Gradient skyGradient;  ///< from the zenith at 0, through the horizon, to the nadir at 1
+    Gradient skyGradient;                      ///< from the zenith at 0, through the horizon, to the nadir at 1
+    std::shared_ptr<const Texture> skyClouds;  ///< over the gradient; see `Material::skyClouds`
     Color directionalLight;
     bool fog = false;
     Color fogColor{0.5f, 0.5f, 0.5f};

@@ -20,5 +20,6 @@ private:
     Mesh dome;
 };
 
-/// The colour of a skybox in a direction. The side faces reach from 45° below the horizon to 45° above it all round.
+/// The colour of a skybox in a direction, clouds and all. The side faces reach from 45° below the horizon to 45° above
+/// it all round.
 [[nodiscard]] Color SkyColor(const Material& skybox, Vector3 direction);

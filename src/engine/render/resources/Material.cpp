@@ -35,6 +35,7 @@ void Material::Declare(Fields& fields) {
     fields.Add("decal", decal);
     fields.Add("renderQueue", renderQueue);
     fields.Add("skyFaces", skyFaces);
+    fields.Add("skyClouds", skyClouds);
 }
 
 std::shared_ptr<Material> Material::Load(const AssetFile& file) {

@@ -52,6 +52,9 @@ struct Material {
 
     /// Seen as a smooth dome, so a gradient shows no corners; fine detail is lost.
     std::array<std::shared_ptr<const Texture>, SKY_FACE_COUNT> skyFaces;
+    /// Laid over the faces by its alpha: right round from straight ahead, and from the horizon at the bottom row to
+    /// the zenith at the top. The dome is finer where it has them, but they stay soft.
+    std::shared_ptr<const Texture> skyClouds;
 
     [[nodiscard]] bool IsTransparent() const { return blend == Blend::Transparent || blend == Blend::Additive; }
     [[nodiscard]] bool CanCastShadow() const { return !IsTransparent() && !decal; }
