@@ -2,7 +2,6 @@
 
 #include "core/rounds/RoundDatabase.h"
 #include "engine/base/EnumNames.h"
-#include "engine/base/Log.h"
 #include "playtest/race/TestRace.h"
 #include "race/RaceManager.h"
 #include "support/MenuGame.h"
@@ -31,7 +30,7 @@ TEST_P(EveryMode, IsDrivenToItsStarsAndCoinsWithoutAWarning) {
     EXPECT_EQ(result.stars > 0, GetParam() != Mode::PracticeLaps);
     EXPECT_EQ(record(raced.roundNumber()).stars(), result.stars);
     EXPECT_EQ(profile().coins(), coins + result.coins + RaceManager::GetAwardCoins(raced.starRewards, 0, result.stars));
-    EXPECT_EQ(Log::WarningCount(), 0);
+    EXPECT_EQ(game.warnings(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Offline, EveryMode,
