@@ -38,6 +38,9 @@ struct Application::Platform {
         System::dataFolder = options.dataFolder;
         MultiplayerClient::Instance().server = options.server;
     }
+    ~Platform() { MultiplayerClient::Instance().HangUpAll(); }
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
 
     OpenPreferences preferences;  ///< first, since it creates and locks the folder
     AnalyticsLog analytics;

@@ -105,6 +105,8 @@ void GameManager::StartUp() {
     QualityManager::Init();
     prerace_rewardedAd_UnitId = prerace_rewardedAd_UnitId_default();
     postrace_rewardedAd_UnitId = postrace_rewardedAd_UnitId_default();
+    // A game that follows another in the same process waits for its own analytics service.
+    FirebaseManager::firebaseInitialized = false;
 
     SaveSystemManager::Init();
     Lifecycle::OnQuit.Subscribe(this, GameSaver::HardSave);

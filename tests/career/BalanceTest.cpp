@@ -86,7 +86,7 @@ TEST_F(BalanceOnline, EveryRoundLastsAsARaceShouldInAnyKart) {
             EXPECT_EQ(result.bots.redrops, 0);
         }
     }
-    EXPECT_EQ(Log::WarningCount(), 0);
+    EXPECT_EQ(game.warnings(), 0);
 }
 
 TEST(Balance, ACasualPlayerFinishesTheCareerOnItsWinnings) {
@@ -100,5 +100,5 @@ TEST(Balance, ACasualPlayerFinishesTheCareerOnItsWinnings) {
     EXPECT_THAT(career.stars / (3.0 * career.roundsTotal), AllOf(Ge(0.4), Le(0.8)));
     EXPECT_LE(career.longestSaving, 5);
     EXPECT_TRUE(GameData::CosmeticsOf(CosmeticData::CosmeticType::Helmet).back()->Purchased()) << "the champion's";
-    EXPECT_EQ(Log::WarningCount(), 0);
+    EXPECT_EQ(game.warnings(), 0);
 }

@@ -2,7 +2,7 @@
 
 #include "core/QualityManager.h"
 #include "core/settings/GameServicesDatabase.h"
-#include "platform/device/DeviceProfile.h"
+#include "support/StandInDevice.h"
 
 TEST(QualityManager, TheWeakestTraitOfTheDeviceSetsTheTier) {
     using enum QualityManager::Quality;
@@ -20,7 +20,7 @@ TEST(QualityManager, TheWeakestTraitOfTheDeviceSetsTheTier) {
         {{.platform = DeviceProfile::Platform::Other, .isEditor = true}, High},
     };
     for (const auto& test : cases) {
-        DeviceProfile::SetCurrent(test.first);
+        const StandInDevice device(test.first);
         EXPECT_EQ(QualityManager::GetDeviceGraphicsLevel(), test.second) << "case " << &test - cases;
     }
 }

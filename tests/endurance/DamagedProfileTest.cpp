@@ -70,8 +70,8 @@ TEST_F(DamagedProfile, ARuinedFileIsSetAsideForTheLastGoodCopy) {
 
     for (const std::string& ruin : {whole.substr(0, whole.size() / 2), std::string(), noise}) {
         std::ofstream(file) << ruin;
-        EXPECT_TRUE(Run([](PlayedGame&) {
-            EXPECT_GT(Log::WarningCount(), 0);
+        EXPECT_TRUE(Run([](PlayedGame& game) {
+            EXPECT_GT(game.warnings(), 0);
             EXPECT_EQ(PlayerSettings::Local()->coins(), COINS);
         })) << ruin.size()
             << " bytes";

@@ -66,9 +66,9 @@ TEST_F(Endurance, AGameKilledWhileSavingRestartsWithAWholeProfile) {
 
     const int kills = InFull() ? 1000 : 15;
     for (int kill = 0; kill < kills; ++kill) {
-        Run([&](PlayedGame&) {
+        Run([&](PlayedGame& game) {
             PlayerSettings& profile = *PlayerSettings::Local();
-            ASSERT_EQ(Log::WarningCount(), 0);
+            ASSERT_EQ(game.warnings(), 0);
             ASSERT_EQ(Worth(profile), FORTUNE);
             ASSERT_GE(profile.singleplayerRaceCount, ledger.lastHardSave);
             ++ledger.wholeRestarts;

@@ -1,7 +1,7 @@
 #include "engine/input/Input.h"
 #include "karts/ProvingGround.h"
 #include "karts/dynamics/VehicleEngine.h"
-#include "platform/device/DeviceProfile.h"
+#include "support/StandInDevice.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST_F(Controls, NeutralFollowsTheRacer) {
 }
 
 TEST_F(Controls, ButtonsWindTheWheelOnSlowlyAndOffQuickly) {
-    DeviceProfile::SetCurrent({.isEditor = true});
+    const StandInDevice device({.isEditor = true});
     Lay({});
     const TestKart kart = Enter({.mode = VehicleController::Mode::Local});
     const auto steeringAfter = [&](bool left, bool right, int frames) {

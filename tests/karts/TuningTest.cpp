@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include "core/GameManager.h"
 #include "core/catalogue/GameData.h"
 #include "core/rounds/RoundDatabase.h"
 #include "engine/base/Log.h"
@@ -29,7 +30,8 @@ protected:
         options.game.dataFolder = data.path();
         options.game.display = Application::Display::None;
         game.emplace(options);
-        game->WaitUntil([] { return RoundDatabase::Instance() != nullptr; }, "the game to start");
+        // The catalogue and the rounds of an earlier game stay loaded until this one's manager replaces them.
+        game->WaitUntil([] { return GameManager::Instance() != nullptr; }, "the game to start");
     }
 
     /// One lap from a standing start, alone unless the request says otherwise.

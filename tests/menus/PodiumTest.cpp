@@ -1,6 +1,5 @@
 #include "core/catalogue/GameData.h"
 #include "core/rounds/Round.h"
-#include "engine/base/Log.h"
 #include "engine/scene/loading/Scenes.h"
 #include "menus/UIStartMenu.h"
 #include "menus/podium/TrophySceneManager.h"
@@ -51,7 +50,7 @@ TEST_F(Podium, NewStarsLeadToItAndTheFirstExitAsksForAReview) {
     EXPECT_TRUE(profile().hasProvidedRating);
     EXPECT_FALSE(ui().trophyScreen->IsShown());
     EXPECT_EQ(record(2).state, Round::State::unlocked);
-    EXPECT_EQ(Log::WarningCount(), 0);
+    EXPECT_EQ(game.warnings(), 0);
 }
 
 TEST_F(Podium, ARetryThatWinsNothingNewGoesStraightToTheMap) {

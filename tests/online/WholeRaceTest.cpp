@@ -81,7 +81,7 @@ public:
         WaitUntil([] { return Scenes::ActiveName() == RaceManager::TrophySceneName; }, "the podium");
         game.Tap("OnExitBtn", PATIENCE);
         WaitForText("WAITING FOR DRIVERS");
-        report["warnings"] = Log::WarningCount();
+        report["warnings"] = game.warnings();
         return report;
     }
 

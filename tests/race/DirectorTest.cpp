@@ -44,7 +44,7 @@ TEST_F(Director, WalksItsStatesAndPaysOnceForEachStar) {
     EXPECT_EQ(profile().coins(), coins + 20 + 30);
     EXPECT_EQ(profile().singleplayerRaceCount, 1);
     EXPECT_EQ(profile().singleplayer1stPlaceCount, 1);
-    EXPECT_EQ(Log::WarningCount(), 0);
+    EXPECT_EQ(game.warnings(), 0);
 }
 
 TEST_F(Director, APauseHoldsTheCountdownAndQuittingFromItRestoresTimeAndSound) {
@@ -146,7 +146,7 @@ TEST_F(Director, RacersWithoutKartsDoNotUpsetTheRace) {
     EXPECT_FALSE(race().LocalPlayer);
     EXPECT_TRUE(race().Racers.front()->Vehicle());
     EXPECT_FALSE(race().Racers.back()->Vehicle());
-    EXPECT_EQ(Log::WarningCount(), 0);
+    EXPECT_EQ(game.warnings(), 0);
 }
 
 TEST_F(Director, ARefusedListOfPlayersRacesThePreviousOneAfresh) {

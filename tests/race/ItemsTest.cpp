@@ -68,7 +68,7 @@ TEST_F(RaceItems, AnAttackWithNobodyToHitIsHarmless) {
     Fire("RainCloud", kart());
     game.Step();
     EXPECT_FALSE(FindObjectOfType<PowerupEffect>());
-    EXPECT_EQ(Log::WarningCount(), 0);
+    EXPECT_EQ(game.warnings(), 0);
 }
 
 TEST_F(RaceItems, ABoostIsCarriedFiredByTheKeyAndWaitsOutAPause) {
@@ -188,7 +188,7 @@ TEST_F(RaceItems, ALostObstacleLeavesNothingForBotsToHit) {
     EXPECT_TRUE(Items("Cone").empty());
     EXPECT_FALSE(GameObject::Find("ObstacleCollider"));
     EXPECT_EQ(ObstaclesThatBotsFind(1.0f, 2.0f), 0u);
-    EXPECT_EQ(Log::WarningCount(), 0);
+    EXPECT_EQ(game.warnings(), 0);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "core/catalogue/GameData.h"
 #include "core/rounds/RoundDatabase.h"
 #include "engine/base/EnumNames.h"
-#include "engine/base/Log.h"
 #include "engine/scene/loading/Template.h"
 #include "playtest/race/TestRace.h"
 #include "race/RaceManager.h"
@@ -33,7 +32,7 @@ TEST_P(EveryMode, IsDrivenToItsStarsAndCoinsWithoutAWarning) {
     EXPECT_EQ(result.stars > 0, GetParam() != Mode::PracticeLaps);
     EXPECT_EQ(record(raced.roundNumber()).stars(), result.stars);
     EXPECT_EQ(profile().coins(), coins + result.coins + RaceManager::GetAwardCoins(raced.starRewards, 0, result.stars));
-    EXPECT_EQ(Log::WarningCount(), 0);
+    EXPECT_EQ(game.warnings(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Offline, EveryMode,
@@ -71,7 +70,7 @@ TEST_F(OnlineRound, IsRacedInKartsOfTheOnlineSetUpThatShelterThoseBehind) {
     EXPECT_TRUE(std::ranges::any_of(RaceManager::Instance().Racers, [](const auto& racer) {
         return racer->DistanceBehindLeader > 0.0f;
     })) << "nobody was ever behind the leader";
-    EXPECT_EQ(Log::WarningCount(), 0);
+    EXPECT_EQ(game.warnings(), 0);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "app/Application.h"
 #include "app/ComponentOrder.h"
 #include "engine/base/Log.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/loading/Template.h"
 
 namespace {
@@ -18,6 +20,10 @@ Engine::Options WithTestContent(Engine::Options options) {
 
 TestEngine::TestEngine(Engine::Options options) : engine(WithTestContent(std::move(options))) {
     RegisterGameComponents();
+    // The screen's size is kept by whoever runs the engine, and an earlier test may have left another.
+    const Application::Options game;
+    Screen::width = game.width;
+    Screen::height = game.height;
 }
 
 void TestEngine::RunFrames(int count) {

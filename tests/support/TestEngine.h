@@ -7,8 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 
-/// An engine on a virtual clock with an empty world. It knows all of the game's components, and finds assets in
-/// tests/content first and in the game's content second.
+/// An engine on a virtual clock with an empty world, on a screen of the size that the game starts with. It knows all of
+/// the game's components, and finds assets in tests/content first and in the game's content second.
 class TestEngine {
 public:
     explicit TestEngine(Engine::Options options = {});

@@ -44,6 +44,20 @@ TEST_F(BackKey, PausesAndResumesWhileTheMenuKeyOnlyPauses) {
     }
 }
 
+TEST_F(BackKey, TheTutorialsPausePanelShowsOnlyTheKeyThatPausesThere) {
+    StartRacing();
+    // Four rows of keys, each with an "or" between its two ways, of which the tutorial's pause row has one.
+    for (const auto& [tutorial, menuKeys, ors] : {std::tuple{true, 0, 3}, {false, 1, 4}}) {
+        profile().tutorialActive = tutorial;
+        game.Press(Key::Escape);
+        const std::vector<std::string> texts = PlayedGame::VisibleTexts();
+        EXPECT_EQ(std::ranges::count(texts, "ESC"), 1) << "tutorial " << tutorial;
+        EXPECT_EQ(std::ranges::count(texts, "P"), menuKeys) << "tutorial " << tutorial;
+        EXPECT_EQ(std::ranges::count(texts, "or"), ors) << "tutorial " << tutorial;
+        game.Press(Key::Escape);
+    }
+}
+
 TEST_F(Popups, ASlidingPopupTakesNoInputOnItsWayOutAndMayBeCalledBack) {
     UIinfoPopup& info = *ui().popups->infoPopup;
     game.Tap("OnInfoBtn");

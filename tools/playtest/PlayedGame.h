@@ -8,6 +8,7 @@
 
 #include "app/Application.h"
 #include "engine/base/Handle.h"
+#include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "platform/device/FramePacer.h"
 #include "playtest/SoundRecorder.h"
@@ -67,9 +68,12 @@ public:
     [[nodiscard]] float frameSeconds() const { return 1.0f / static_cast<float>(options.framesPerSecond); }
     /// Real seconds in which the game ran, leaving out those that it spent in the background.
     [[nodiscard]] double secondsInFront() const;
+    /// Lines logged at warning or above since this game began.
+    [[nodiscard]] int warnings() const { return Log::WarningCount() - warningsBefore; }
 
 private:
     Options options;
+    const int warningsBefore = Log::WarningCount();  ///< before the application, whose start may warn
     double secondsAway = 0.0;
     Application application;
     FramePacer pacer;

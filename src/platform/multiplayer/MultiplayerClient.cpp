@@ -51,6 +51,12 @@ void MultiplayerClient::Disconnect() {
     localActor_ = masterActor = 0;
 }
 
+void MultiplayerClient::HangUpAll() {
+    Disconnect();
+    // Each waits for its own goodbye, a second at most.
+    closing.clear();
+}
+
 void MultiplayerClient::JoinRandomRoom() {
     Send(Wire::JoinRandomRoom{version, localProperties});
 }

@@ -20,6 +20,8 @@ public:
     bool Connect(std::string gameVersion);
     /// Leaves the room too, and raises nothing.
     void Disconnect();
+    /// Disconnects, and waits until every connection has said goodbye: for a game that ends, so that none outlives it.
+    void HangUpAll();
 
     void JoinRandomRoom();
     /// Creates an open room and joins it. Players who ask at the same moment are given the same one.

@@ -9,11 +9,25 @@
 
 void UIPauseMenu::Declare(Fields& fields) {
     fields.Require("headingLabel", headingLabel);
+    fields.Require("backKey", backKey);
+    fields.Require("menuKey", menuKey);
+    fields.Require("keysOr", keysOr);
+}
+
+void UIPauseMenu::OnCreate() {
+    backKeyBesideMenuKey = backKey->localPosition();
 }
 
 void UIPauseMenu::OnEnable() {
     UImanager::Instance()->common->ShowNextBtn(false);
-    headingLabel->SetText(Tutorial::active() ? "SKIP TUTORIAL?" : "PAUSED");
+    const bool tutorial = Tutorial::active();
+    headingLabel->SetText(tutorial ? "SKIP TUTORIAL?" : "PAUSED");
+
+    menuKey->SetActive(!tutorial);
+    keysOr->gameObject().SetActive(!tutorial);
+    // Alone, the back key takes the middle of the keys' column, where the "or" stands between two.
+    backKey->SetLocalPosition(tutorial ? Vector3{keysOr->localPosition().x, backKeyBesideMenuKey.y, 0.0f}
+                                       : backKeyBesideMenuKey);
 }
 
 void UIPauseMenu::LateUpdate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/widgets/WidgetsFwd.h"
 #include "ui/BackKeyListener.h"
@@ -12,8 +13,15 @@ public:
     void OnBackKey() override;
 
     Handle<Label> headingLabel;
+    Handle<Transform> backKey;
+    /// The key and the "or" before it, which the tutorial leaves out: there the menu key does not pause.
+    Handle<GameObject> menuKey;
+    Handle<Transform> keysOr;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void LateUpdate() override;
+
+    Vector3 backKeyBesideMenuKey;  ///< where the content put it
 };

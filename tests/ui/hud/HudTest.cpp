@@ -8,9 +8,9 @@
 #include "karts/dynamics/VehicleBase.h"
 #include "menus/UISettingsMenu.h"
 #include "menus/currency/UICurrencyDisplay.h"
-#include "platform/device/DeviceProfile.h"
 #include "support/Near.h"
 #include "support/RaceGame.h"
+#include "support/StandInDevice.h"
 #include "ui/hud/UIHUDControls.h"
 #include "ui/hud/UIHUDflags.h"
 #include "ui/hud/UIHUDreadyGo.h"
@@ -70,7 +70,7 @@ TEST_F(Hud, KeysWorkTheControlsOfEachScheme) {
 }
 
 TEST_F(Hud, APressureSensitivePedalFollowsTheFinger) {
-    DeviceProfile::SetCurrent({.hasPressureTouch = true});
+    const StandInDevice device({.hasPressureTouch = true});
     EnterRace();
     Input::Feed::TouchDown(0, Canvas::WorldToScreen(hud().controls->touchAccelPedalCol->WorldCentre()), 0.2f);
     game.Wait(0.1f);

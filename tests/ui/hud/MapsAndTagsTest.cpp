@@ -128,7 +128,7 @@ TEST_F(NameTags, NeverFollowADestroyedKartOrDriver) {
     kart().gameObject().Destroy();
     game.Wait(0.1f);
     EXPECT_FALSE(IsShown(*behind));
-    EXPECT_EQ(Log::WarningCount(), 0);
+    EXPECT_EQ(game.warnings(), 0);
 }
 
 TEST_F(NameTags, FloatOverTheHeadsOfOnlineOpponentsExceptDuringAPause) {

@@ -128,11 +128,13 @@ void RunStep(std::optional<PlayedGame>& game, const PlayedGame::Options& options
 
 /// From one start of the game to its exit.
 void PlayRun(const PlayedGame::Options& options, std::span<const ScriptLine> lines, bool strict) {
+    // What ran before in this process, such as another test, may have warned already.
+    const int warningsBefore = Log::WarningCount();
     std::optional<PlayedGame> game;
     for (Line line : lines) {
         try {
             RunStep(game, options, line);
-            if (strict && Log::WarningCount() > 0) throw PlaytestFailure("the game logged a warning");
+            if (strict && Log::WarningCount() > warningsBefore) throw PlaytestFailure("the game logged a warning");
         } catch (const PlaytestFailure& failure) {
             throw PlaytestFailure(fmt::format("line {}, `{}`: {}. On screen: [{}]", line.number, line.text,
                                               failure.what(), Text::Join(PlayedGame::VisibleTexts(), " | ")));

@@ -52,6 +52,8 @@ void Loop::Reset() {
     requested.reset();
     active.clear();
     OnLoaded.Clear();
+    // A new engine has no scene yet, so none of the last one's fog or surroundings.
+    RenderSettings::Current() = {};
 }
 
 void Loop::FinishLoading(const Callback& betweenScenes) {
