@@ -83,6 +83,10 @@ void Graphics::SkipFrame() {
     drawer->SkipFrame(Camera::InDrawingOrder());
 }
 
+void Graphics::TimePasses(bool on) {
+    drawer->device.timesPasses = on;
+}
+
 void Graphics::DrawCamera(const Camera& camera) {
     drawer->Prepare();
     drawer->Draw(camera);

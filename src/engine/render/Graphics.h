@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 class Camera;
@@ -15,9 +16,27 @@ public:
         Offscreen,  ///< a buffer that follows the size of `Screen`
     };
 
+    /// The parts of a frame, in the order in which a camera goes through them.
+    enum class Pass {
+        Prepare,        ///< posing, batching and the textures that a frame brings in
+        Survey,         ///< culling and sorting, and the shape of what changes every frame: particles, skinned meshes
+        ShadowMap,      ///< of what stands still, when it must be drawn again
+        GroundShadows,  ///< tracing the outlines of what moves
+        Clear,
+        Opaque,
+        Backdrop,  ///< the sky and the ground shadows
+        Transparent,
+        Painted,  ///< the canvas and whatever else paints quads
+        Cover,    ///< a picture drawn at another size, stretched onto the screen
+        COUNT
+    };
+    static constexpr std::size_t PASS_COUNT = static_cast<std::size_t>(Pass::COUNT);
+
     struct FrameStats {
         int triangles = 0;
         int drawCalls = 0;
+        /// Milliseconds, the painting included, while `timesPasses` is on; zero otherwise.
+        std::array<double, PASS_COUNT> passMs{};
     };
 
     explicit Graphics(Output output);
@@ -47,6 +66,10 @@ public:
     void ForgetScene();
     /// Waits until everything asked for has been drawn.
     void Finish();
+
+    /// Waits at the end of each pass until its painting is done, so that `FrameStats::passMs` can tell what each costs.
+    /// The passes then no longer overlap, and a frame takes longer than it otherwise would.
+    void TimePasses(bool on);
 
     /// Of the last `DrawFrame`.
     [[nodiscard]] FrameStats stats() const { return stats_; }
