@@ -72,7 +72,7 @@ private:
 
     void AddRace() {
         CLI::App& command =
-            Add(commandLine, "race", "Race one round", [this] { return RunRaceCommand(options, race); });
+            Add(commandLine, "race", "Race one round", [this] { return RunRaceCommand(options, race, timePasses); });
         command.add_option("ROUND", race.round, "Its number in the career, or with --online among the online rounds")
             ->required();
         command.add_flag("--online", race.online,
@@ -88,6 +88,7 @@ private:
         command.add_option("--laps", race.laps, "How many")->check(CLI::PositiveNumber);
         command.add_option("--difficulty", race.difficulty, "Of every bot, in percent");
         command.add_flag("--wait-for-bots", race.waitForBots, "Go on until they have all finished");
+        command.add_flag("--passes", timePasses, "Time each pass of drawing apart, which slows every frame");
     }
 
     void AddCareer() {
@@ -140,6 +141,7 @@ private:
 
     CLI::App& commandLine;
     RaceRequest race;
+    bool timePasses = false;
     CareerRequest career;
     std::function<bool()> chosen;
     PlayedGame::Options options;

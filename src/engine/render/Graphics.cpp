@@ -83,10 +83,18 @@ void Graphics::SkipFrame() {
     drawer->SkipFrame(Camera::InDrawingOrder());
 }
 
+void Graphics::TimePasses(bool on) {
+    drawer->device.timesPasses = on;
+}
+
 void Graphics::DrawCamera(const Camera& camera) {
     drawer->Prepare();
     drawer->Draw(camera);
     if (camera.targetTexture) GpuTexture::Of(*camera.targetTexture).ReleaseDepth();
+}
+
+void Graphics::Paint(const QuadBatch& batch, const Matrix4& worldToClip, const RenderTexture& target) {
+    drawer->Paint(batch, worldToClip, target);
 }
 
 void Graphics::ForgetScene() {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 class Camera;
+struct Matrix4;
+class QuadBatch;
+class RenderTexture;
 class SceneDrawer;
 class Texture;
 
@@ -15,9 +19,27 @@ public:
         Offscreen,  ///< a buffer that follows the size of `Screen`
     };
 
+    /// The parts of a frame, in the order in which a camera goes through them.
+    enum class Pass {
+        Prepare,        ///< posing, batching and the textures that a frame brings in
+        Survey,         ///< culling and sorting, and the shape of what changes every frame: particles, skinned meshes
+        ShadowMap,      ///< of what stands still, when it must be drawn again
+        GroundShadows,  ///< tracing the outlines of what moves
+        Clear,
+        Opaque,
+        Backdrop,  ///< the sky and the ground shadows
+        Transparent,
+        Painted,  ///< the canvas and whatever else paints quads
+        Cover,    ///< a picture drawn at another size, stretched onto the screen
+        COUNT
+    };
+    static constexpr std::size_t PASS_COUNT = static_cast<std::size_t>(Pass::COUNT);
+
     struct FrameStats {
         int triangles = 0;
         int drawCalls = 0;
+        /// Milliseconds, the painting included, while `timesPasses` is on; zero otherwise.
+        std::array<double, PASS_COUNT> passMs{};
     };
 
     explicit Graphics(Output output);
@@ -42,11 +64,17 @@ public:
     /// In place of `DrawFrame`, when a frame is not drawn: frees what no camera can use any more.
     void SkipFrame();
     void DrawCamera(const Camera& camera);
+    /// Clears the picture, and paints the quads on it as they would be painted on the screen.
+    void Paint(const QuadBatch& batch, const Matrix4& worldToClip, const RenderTexture& target);
     /// Frees the shadow map, buffers and shaders of a scene whose objects have just been destroyed, so that the next
     /// scene is built in the room they took.
     void ForgetScene();
     /// Waits until everything asked for has been drawn.
     void Finish();
+
+    /// Waits at the end of each pass until its painting is done, so that `FrameStats::passMs` can tell what each costs.
+    /// The passes then no longer overlap, and a frame takes longer than it otherwise would.
+    void TimePasses(bool on);
 
     /// Of the last `DrawFrame`.
     [[nodiscard]] FrameStats stats() const { return stats_; }

@@ -21,6 +21,14 @@ constexpr const char* START_MARKER = "start";
 constexpr float START_MARKER_SIZE = 250.0f;
 constexpr float START_MARKER_HEIGHT = 15.0f;
 constexpr int SPRITE_DEPTH = 2;
+constexpr int MARGIN_PIXELS = 2;  ///< around the map in its picture, so that the filtering of its edge stays inside
+
+/// Pixels along a side of a picture that shares the centre of one of `whole` pixels and holds `share` of it. The two
+/// differ by an even number, so that their pixels line up.
+int CroppedSide(int whole, float share) {
+    const int side = Math::CeilToInt(static_cast<float>(whole) * share) + 2 * MARGIN_PIXELS;
+    return std::min(whole, side + (whole - side) % 2);
+}
 
 }  // namespace
 
@@ -113,15 +121,36 @@ void MiniMap::RenderToTexture(const Camera& existingUICamera) {
     renderCam->clearFlags = Camera::ClearFlags::SolidColor;
     renderCam->backgroundColor = Color::CLEAR;
     renderCam->cullingMask = LayerMask::Only(layer);
-    renderCam->targetTexture = std::make_shared<RenderTexture>(Math::RoundToInt(renderCam->pixelWidth()),
-                                                               Math::RoundToInt(renderCam->pixelHeight()));
+    // Only the middle of the screen, where the map lies, is pictured: a picture of the whole screen, clear almost
+    // everywhere, would be one more layer over every pixel of each frame that shows it.
+    const int screenWidth = Math::RoundToInt(renderCam->pixelWidth());
+    const int screenHeight = Math::RoundToInt(renderCam->pixelHeight());
+    const Vector2 share = ShareOfView(existingUICamera);
+    const int width = CroppedSide(screenWidth, share.x), height = CroppedSide(screenHeight, share.y);
+    renderCam->orthographicSize *= static_cast<float>(height) / static_cast<float>(screenHeight);
+    renderCam->targetTexture = std::make_shared<RenderTexture>(width, height);
     renderCam->Render();
 
     targetUISprite->image = renderCam->targetTexture;
     targetUISprite->depth = SPRITE_DEPTH;
-    // The picture is of the whole screen, however many pixels that has.
-    targetUISprite->size = Canvas::Size();
+    targetUISprite->size = Scale(Canvas::Size(), {static_cast<float>(width) / static_cast<float>(screenWidth),
+                                                  static_cast<float>(height) / static_cast<float>(screenHeight)});
     targetUISprite->gameObject().SetActive(true);
+}
+
+Vector2 MiniMap::ShareOfView(const Camera& camera) const {
+    Vector2 share;
+    for (const auto& renderer : gameObject().GetComponentsInChildren<MeshRenderer>()) {
+        const Bounds bounds = renderer->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                                corner & 4 ? bounds.max.z : bounds.min.z};
+            const Vector3 place = camera.WorldToViewportPoint(point);
+            share.x = std::max(share.x, std::abs(2.0f * place.x - 1.0f));
+            share.y = std::max(share.y, std::abs(2.0f * place.y - 1.0f));
+        }
+    }
+    return {std::min(share.x, 1.0f), std::min(share.y, 1.0f)};
 }
 
 void MiniMap::DestroyMeshes() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/widgets/WidgetsFwd.h"
 #include "track/TrackFwd.h"
@@ -45,6 +46,8 @@ private:
     void AddRenderer(GameObject& object, std::shared_ptr<const Mesh> mesh, const Material& material, int queue) const;
     void AddStartMarker(const TrackSpline& centreSpline);
     void FitTo(const Camera& cam);
+    /// Of the width and height of what `camera` sees: how much a box about its middle needs, to hold the whole map.
+    [[nodiscard]] Vector2 ShareOfView(const Camera& camera) const;
 
     Handle<Camera> renderCam;
 };

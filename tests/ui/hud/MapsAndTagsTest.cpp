@@ -1,3 +1,4 @@
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/resources/Mesh.h"
@@ -50,6 +51,31 @@ TEST(MiniMap, FitsWideAndTallCircuitsAroundTheOrigin) {
     EXPECT_TRUE(Near(ribbon.bounds().center(), Vector3::ZERO, 0.01f));
     EXPECT_EQ(ribbon.mesh->vertices.size(), 2u * 81u);
     EXPECT_EQ(map->transform().children().size(), 1u);
+}
+
+TEST(MiniMap, PicturesOnlyTheMiddleOfTheScreenThatHoldsTheMap) {
+    TestEngine engine;
+    const auto camera =
+        TestEngine::Build(R"({"components": {"Camera": {"orthographic": true, "orthographicSize": 9}}})")
+            ->GetComponent<Camera>();
+    const auto map = Instantiate("UI/Hud/LoadingMiniMap")->GetComponentInChildren<MiniMap>();
+    map->screenWidth = map->screenHeight = 0.5f;
+    map->GenerateFromSpline(Rectangle(400.0f, 100.0f), *camera, *camera);
+
+    const Sprite& sprite = *map->targetUISprite;
+    const Vector2 pixels{static_cast<float>(sprite.image->width()), static_cast<float>(sprite.image->height())};
+    const Vector3 ribbon = map->GetComponent<MeshRenderer>()->bounds().size();
+    const float metresAPixel = 2.0f * camera->orthographicSize / Screen::size().y;
+    EXPECT_GE(pixels.x * metresAPixel, ribbon.x);
+    EXPECT_GE(pixels.y * metresAPixel, ribbon.y);
+    EXPECT_LT(pixels.x * pixels.y, Screen::size().x * Screen::size().y / 3.0f);
+    // Drawn over the same pixels as a picture of the whole screen would be, so its pixels still fall on the screen's.
+    EXPECT_TRUE(
+        Near(Vector3{sprite.size.x, sprite.size.y, 0},
+             Vector3{Canvas::Size().x * pixels.x / Screen::size().x, Canvas::Size().y * pixels.y / Screen::size().y, 0},
+             1e-3f));
+    EXPECT_EQ((Screen::width - sprite.image->width()) % 2, 0);
+    EXPECT_EQ((Screen::height - sprite.image->height()) % 2, 0);
 }
 
 TEST(MiniMapHUD, PaintsTheTrackNorthUpWithinItsPadding) {

@@ -16,9 +16,9 @@ std::vector<double> AllRounded(const std::vector<float>& times) {
 
 }  // namespace
 
-bool RunRaceCommand(const PlayedGame::Options& options, const RaceRequest& request) {
+bool RunRaceCommand(const PlayedGame::Options& options, const RaceRequest& request, bool timesPasses) {
     PlayedGame game(options);
-    FrameMeter meter(game);
+    FrameMeter meter(game, timesPasses);
     const RaceResult result = RunTestRace(game, request, meter);
 
     nlohmann::ordered_json report{{"round", request.round},

@@ -48,6 +48,10 @@ Device::Device()
 
 void Device::BeginFrame() {
     stats = {};
+    if (timesPasses) {
+        glFinish();
+        passStart = std::chrono::steady_clock::now();
+    }
     if (std::exchange(hasJustCompiled, false)) glReleaseShaderCompiler();
 }
 
@@ -107,6 +111,14 @@ void Device::CountDraw(int triangles) {
     stats.drawCalls += triangles > 0;
     unflushedTriangles += triangles;
     if (software && unflushedTriangles > TRIANGLES_A_FLUSH) HandOver();
+}
+
+void Device::EndPass(Graphics::Pass pass) {
+    if (!timesPasses) return;
+    glFinish();
+    const auto now = std::chrono::steady_clock::now();
+    stats.passMs[static_cast<std::size_t>(pass)] +=
+        std::chrono::duration<double, std::milli>(now - std::exchange(passStart, now)).count();
 }
 
 void Device::HandOver() {

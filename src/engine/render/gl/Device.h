@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 
 #include "engine/render/Graphics.h"
@@ -49,6 +50,7 @@ public:
     Device();
 
     Graphics::FrameStats stats;
+    bool timesPasses = false;  ///< see `Graphics::TimePasses`
 
     /// Whether there is a GPU, and the quality level allows what only a GPU can afford.
     [[nodiscard]] bool AffordsLuxuries() const { return !software && Graphics::qualityLevel() >= 2; }
@@ -67,6 +69,9 @@ public:
     /// `tolerance` is how far a simplified level may stray, in the mesh's units.
     void Draw(const Mesh& mesh, float tolerance = 0.0f);
     void CountDraw(int triangles);
+    /// While passes are timed, waits for the painting of all that was asked since the last pass ended, and counts the
+    /// time since then towards this one.
+    void EndPass(Graphics::Pass pass);
 
 private:
     struct SamplerKey {
@@ -87,6 +92,7 @@ private:
     bool hasAnisotropy;
     int unflushedTriangles = 0;
     bool hasJustCompiled = false;
+    std::chrono::steady_clock::time_point passStart;
     Fence painting{nullptr, glDeleteSync};  ///< of the lot that was handed over last
     std::map<std::pair<const ShaderSource*, unsigned>, Program> programs;
     std::map<SamplerKey, GlObject> samplers;

@@ -42,6 +42,12 @@ Viewport Snapped(Rect pixels) {
     return {x, y, Math::RoundToInt(pixels.max().x) - x, Math::RoundToInt(pixels.max().y) - y};
 }
 
+Graphics::Pass PassOf(const DrawList::Item& item) {
+    if (const auto* surface = std::get_if<Surface>(&item.what))
+        return surface->material->IsTransparent() ? Graphics::Pass::Transparent : Graphics::Pass::Opaque;
+    return std::holds_alternative<Painter*>(item.what) ? Graphics::Pass::Painted : Graphics::Pass::Backdrop;
+}
+
 }  // namespace
 
 void SceneDrawer::BeginFrame(std::span<const Camera* const> cameras) {
@@ -94,6 +100,7 @@ void SceneDrawer::Prepare() {
     GpuTexture::EvictIdle(isNewScene ? 1 : 2);
     const bool isCrowded = after > before + LARGE_ARRIVAL_BYTES && after > GpuTexture::BUDGET_BYTES;
     if (isNewScene || isCrowded) MoveIn();
+    device.EndPass(Graphics::Pass::Prepare);
 }
 
 void SceneDrawer::MoveIn() {
@@ -153,6 +160,7 @@ void SceneDrawer::DrawDirectly(const View& view) {
               (camera.ClearsDepth() && needsDepth ? GL_DEPTH_BUFFER_BIT : 0),
           camera.backgroundColor);
     glDisable(GL_SCISSOR_TEST);
+    device.EndPass(Graphics::Pass::Clear);
     DrawItems(view);
 }
 
@@ -171,11 +179,19 @@ Viewport SceneDrawer::TargetScreen() {
 void SceneDrawer::ClearScreen() {
     TargetScreen();
     Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, Color::BLACK);
+    device.EndPass(Graphics::Pass::Clear);
 }
 
 void SceneDrawer::CoverScreen(const Texture& texture) {
     TargetScreen();
     quads.Cover(device, texture, false);
+}
+
+void SceneDrawer::Paint(const QuadBatch& batch, const Matrix4& worldToClip, const RenderTexture& target) {
+    const Viewport whole{0, 0, target.width(), target.height()};
+    Device::Target(GpuTexture::Of(target).FrameBuffer(false), whole);
+    Clear(GL_COLOR_BUFFER_BIT, Color::CLEAR);
+    quads.Draw(device, batch, worldToClip, whole);
 }
 
 View SceneDrawer::Survey(const Camera& camera) {
@@ -189,10 +205,13 @@ View SceneDrawer::Survey(const Camera& camera) {
               .lighting = Lighting::Of(RenderSettings::Current(), sun)};
     const bool antialiased = camera.alwaysAntialias || device.AffordsLuxuries();
     list.Gather(view, statics, antialiased ? SIMPLIFICATION_PIXELS_ANTIALIASED : SIMPLIFICATION_PIXELS);
+    device.EndPass(Graphics::Pass::Survey);
     if (list.hasSurfaces() && view.lighting.shadowStrength > 0.0f &&
         shadowMap.Refresh(device, statics, view.lighting.toSun, sun->cullingMask))
         view.shadowMap = &shadowMap;
+    device.EndPass(Graphics::Pass::ShadowMap);
     groundShadows.Prepare(device, view);
+    device.EndPass(Graphics::Pass::GroundShadows);
     return view;
 }
 
@@ -213,15 +232,22 @@ void SceneDrawer::DrawThrough(View view, SceneBuffer& buffer) {
     const Viewport onTarget = std::exchange(view.viewport, {0, 0, buffer.format.width, buffer.format.height});
     Device::Target(buffer.FrameBuffer(), view.viewport);
     Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, camera.ClearsColor() ? camera.backgroundColor : Color::CLEAR);
+    device.EndPass(Graphics::Pass::Clear);
     DrawItems(view);
 
     const Texture& picture = buffer.Resolve();
     TargetOf(camera, onTarget);
     quads.Cover(device, picture, !camera.ClearsColor());
+    device.EndPass(Graphics::Pass::Cover);
 }
 
 void SceneDrawer::DrawItems(const View& view) {
+    std::optional<Graphics::Pass> pass;
     for (const DrawList::Item* item : list.items()) {
+        if (const Graphics::Pass next = PassOf(*item); next != pass) {
+            if (pass) device.EndPass(*pass);
+            pass = next;
+        }
         if (const auto* surface = std::get_if<Surface>(&item->what)) {
             DrawSurface(device, view, *surface);
         } else if (Painter* const* painter = std::get_if<Painter*>(&item->what)) {
@@ -233,6 +259,7 @@ void SceneDrawer::DrawItems(const View& view) {
             groundShadows.Draw(device, view);
         }
     }
+    if (pass) device.EndPass(*pass);
 }
 
 SceneBuffer& SceneDrawer::BufferOf(SceneBuffer::Format format) {
