@@ -18,14 +18,7 @@ protected:
 private:
     void OnEnable() override;
     Routine CycleLoadingText();
-    /// Puts a picture of what stands still on the card in place of it, so that it fades as one layer and not as a stack
-    /// of them, each of which a software renderer would paint over the whole scene.
-    void Flatten();
-    /// Brings back what the picture stood in for.
-    void Unflatten();
 
     Handle<Panel> panel;
     Handle<Label> loadingText;
-    Handle<GameObject> still;                 ///< the picture, while the card fades out
-    std::vector<Handle<GameObject>> stilled;  ///< what it stands in for
 };
