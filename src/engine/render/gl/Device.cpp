@@ -55,10 +55,6 @@ void Device::BeginFrame() {
     if (std::exchange(hasJustCompiled, false)) glReleaseShaderCompiler();
 }
 
-void Device::ForgetShaders() {
-    if (software) programs.clear();
-}
-
 const Program& Device::Use(const ShaderSource& source, ShaderFeatures features) {
     const std::pair key{&source, features.bits};
     auto found = programs.find(key);

@@ -58,9 +58,8 @@ public:
     /// Resets `stats`.
     void BeginFrame();
 
-    /// Each variant takes a megabyte of a software renderer, which has them back from its disk cache in no time.
-    void ForgetShaders();
-    /// Compiles the variant when it is first asked for.
+    /// Compiles the variant when it is first asked for, and keeps it from scene to scene: compiling the same few again
+    /// for every scene made a software renderer's memory grow with every race, for as long as the game ran.
     const Program& Use(const ShaderSource& source, ShaderFeatures features = {});
     void Bind(TextureUnit unit, const Texture& texture, Sampling sampling);
     static void Apply(const State& state);

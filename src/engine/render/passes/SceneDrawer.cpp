@@ -77,7 +77,6 @@ void SceneDrawer::ForgetScene() {
     shadowMap.Release();
     buffers.clear();
     idleBuffers.clear();
-    device.ForgetShaders();
     // After this, what the old scene's objects and assets let go of is freed at once, not when the queue moves on. The
     // heap keeps what it has, since the next scene is about to fill it again.
     RecycleQueue();
@@ -91,7 +90,6 @@ void SceneDrawer::Prepare() {
         shadowMap.Release();
         buffers.clear();
         idleBuffers.clear();
-        device.ForgetShaders();
         GpuTexture::BeginFrame();
     }
     const std::size_t before = GpuTexture::EvictableBytes();
