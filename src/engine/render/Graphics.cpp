@@ -93,6 +93,10 @@ void Graphics::DrawCamera(const Camera& camera) {
     if (camera.targetTexture) GpuTexture::Of(*camera.targetTexture).ReleaseDepth();
 }
 
+void Graphics::Paint(const QuadBatch& batch, const Matrix4& worldToClip, const RenderTexture& target) {
+    drawer->Paint(batch, worldToClip, target);
+}
+
 void Graphics::ForgetScene() {
     drawer->ForgetScene();
 }

@@ -4,6 +4,9 @@
 #include <memory>
 
 class Camera;
+struct Matrix4;
+class QuadBatch;
+class RenderTexture;
 class SceneDrawer;
 class Texture;
 
@@ -61,6 +64,8 @@ public:
     /// In place of `DrawFrame`, when a frame is not drawn: frees what no camera can use any more.
     void SkipFrame();
     void DrawCamera(const Camera& camera);
+    /// Clears the picture, and paints the quads on it as they would be painted on the screen.
+    void Paint(const QuadBatch& batch, const Matrix4& worldToClip, const RenderTexture& target);
     /// Frees the shadow map, buffers and shaders of a scene whose objects have just been destroyed, so that the next
     /// scene is built in the room they took.
     void ForgetScene();

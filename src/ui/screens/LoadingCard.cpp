@@ -1,9 +1,14 @@
 #include "ui/screens/LoadingCard.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/render/resources/RenderTexture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/WidgetAnimation.h"
+#include "engine/widgets/canvas/Canvas.h"
+#include "engine/widgets/touch/TouchArea.h"
 
 namespace {
 
@@ -20,17 +25,60 @@ void LoadingCard::Declare(Fields& fields) {
 
 void LoadingCard::FadeIn(float seconds, Callback onOpaque) {
     Tweens::Kill(*panel);
+    Unflatten();
     gameObject().SetActive(false);
     panel->SetAlpha(0.0f);
     gameObject().SetActive(true);
-    Tweens::Fade(*panel, 1.0f, seconds).OnComplete(std::move(onOpaque));
+    Tweens::Fade(*panel, 1.0f, seconds).OnComplete([this, onOpaque = std::move(onOpaque)] {
+        Flatten();
+        Invoke(onOpaque);
+    });
 }
 
 void LoadingCard::FadeOut(float delay, float seconds, Callback onHidden) {
     Tweens::Fade(*panel, 0.0f, seconds).SetDelay(delay).OnComplete([this, onHidden = std::move(onHidden)] {
         gameObject().SetActive(false);
+        Unflatten();
         Invoke(onHidden);
     });
+}
+
+void LoadingCard::Flatten() {
+    const Handle<Canvas> canvas = Canvas::Instance();
+    if (!canvas || still) return;
+    // What moves stays as it is: the band with the turning tyre and the dots, and whatever is animated.
+    const Transform* band = loadingText->transform().parent();
+    std::vector<const Transform*> moving;
+    std::vector<Transform*> standing;
+    for (Transform* child : transform().children()) {
+        if (!child->gameObject().activeSelf()) continue;
+        const bool moves = child == band || !child->gameObject().GetComponentsInChildren<WidgetAnimation>().empty();
+        moves ? moving.push_back(child) : standing.push_back(child);
+    }
+    std::shared_ptr<RenderTexture> picture = canvas->Photograph(gameObject(), moving);
+    if (!picture) return;
+
+    for (Transform* child : standing) {
+        child->gameObject().SetActive(false);
+        stilled.emplace_back(&child->gameObject());
+    }
+    still = GameObject::Create("Still", &transform());
+    still->transform().SetPosition(canvas->transform().position());
+    const auto sprite = still->AddComponent<Sprite>();
+    sprite->image = std::move(picture);
+    sprite->size = Canvas::Size();
+    // It lies behind what goes on moving, and takes the touches that the wallpaper took until the card is gone.
+    still->AddComponent<Panel>()->depth = -1;
+    still->AddComponent<TouchArea>();
+}
+
+void LoadingCard::Unflatten() {
+    if (still) still->DestroyImmediate();
+    still = {};
+    for (const Handle<GameObject>& object : stilled) {
+        if (object) object->SetActive(true);
+    }
+    stilled.clear();
 }
 
 void LoadingCard::OnEnable() {

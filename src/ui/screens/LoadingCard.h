@@ -18,7 +18,15 @@ protected:
 private:
     void OnEnable() override;
     Routine CycleLoadingText();
+    /// Puts a picture of what stands still on the card in place of it, so that it fades out as one layer and not as a
+    /// stack of them, each of which a software renderer would paint over the whole scene. It is taken as soon as the
+    /// card is opaque, while nothing can be seen to wait for it, and not in the frame in which the card begins to fade.
+    void Flatten();
+    /// Brings back what the picture stood in for.
+    void Unflatten();
 
     Handle<Panel> panel;
     Handle<Label> loadingText;
+    Handle<GameObject> still;                 ///< the picture, while the card fades out
+    std::vector<Handle<GameObject>> stilled;  ///< what it stands in for
 };

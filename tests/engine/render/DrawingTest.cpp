@@ -10,6 +10,7 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/resources/RenderTexture.h"
 #include "engine/scene/loading/Scenes.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/canvas/Canvas.h"
 #include "engine/widgets/touch/TouchArea.h"
 #include "platform/device/Window.h"
@@ -195,4 +196,36 @@ TEST_F(Drawing, CamerasDrawTheirOwnLayersIntoViewportsAndTextures) {
         Scenes::LoadAsync("Empty");
         engine.RunFrames(1);
     }
+}
+
+TEST_F(Drawing, ACanvasPhotographsPartOfItselfAsItWouldPaintIt) {
+    const auto ui = TestEngine::Build(R"({"children": [
+        {"name": "Camera", "position": [0, 0, -10],
+         "components": {"Camera": {"orthographic": true, "orthographicSize": 1, "farClipPlane": 20}}},
+        {"name": "Canvas", "components": {"Canvas": {"camera": "Camera"}}, "children": [
+            {"name": "Part", "children": [
+                {"position": [-400, 0], "components": {"Sprite": {"fit": "Solid", "size": [200, 200], "color": "#FF0000"}}},
+                {"name": "Moving", "position": [0, 0],
+                 "components": {"Sprite": {"fit": "Solid", "size": [200, 200], "color": "#00FF00"}}}]},
+            {"name": "Else", "position": [400, 0],
+             "components": {"Sprite": {"fit": "Solid", "size": [200, 200], "color": "#0000FF"}}}]}]})");
+    const Handle<Canvas> canvas = ui->transform().Find("Canvas")->gameObject().GetComponent<Canvas>();
+    const Transform& part = *ui->transform().Find("Canvas/Part");
+    engine.RunFrames(1);
+    const std::shared_ptr<RenderTexture> picture =
+        canvas->Photograph(part.gameObject(), std::array<const Transform*, 1>{part.Find("Moving").get()});
+    ASSERT_TRUE(picture);
+
+    // Shown in place of everything else, the picture has only the part in it, where the part was.
+    for (Transform* child : canvas->transform().children()) child->gameObject().SetActive(false);
+    const Handle<GameObject> still = GameObject::Create("Still", &canvas->transform());
+    const auto sprite = still->AddComponent<Sprite>();
+    sprite->image = picture;
+    sprite->size = Canvas::Size();
+    const auto pixelOf = [&](float x) {
+        return PixelAt(Canvas::WorldToScreen(Vector2{x, 0} / (Canvas::HEIGHT / 2)).x / Screen::size().x, 0.5f);
+    };
+    EXPECT_TRUE(Looks(pixelOf(-400), RED));
+    EXPECT_TRUE(Looks(pixelOf(0), Color::BLACK)) << "what was left out";
+    EXPECT_TRUE(Looks(pixelOf(400), Color::BLACK)) << "what lies outside the part";
 }

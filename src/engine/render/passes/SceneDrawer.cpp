@@ -185,6 +185,13 @@ void SceneDrawer::CoverScreen(const Texture& texture) {
     quads.Cover(device, texture, false);
 }
 
+void SceneDrawer::Paint(const QuadBatch& batch, const Matrix4& worldToClip, const RenderTexture& target) {
+    const Viewport whole{0, 0, target.width(), target.height()};
+    Device::Target(GpuTexture::Of(target).FrameBuffer(false), whole);
+    Clear(GL_COLOR_BUFFER_BIT, Color::CLEAR);
+    quads.Draw(device, batch, worldToClip, whole);
+}
+
 View SceneDrawer::Survey(const Camera& camera) {
     const Light* sun = Light::ShiningOn(camera.cullingMask);
     const Matrix4 worldToClip = camera.WorldToClip();

@@ -33,6 +33,7 @@ public:
     Viewport TargetScreen();
     void ClearScreen();
     void CoverScreen(const Texture& texture);
+    void Paint(const QuadBatch& batch, const Matrix4& worldToClip, const RenderTexture& target);
 
 private:
     /// Frees the buffers that none of these cameras can use; true if there were any. The software renderer would keep

@@ -6,6 +6,9 @@
 #include "engine/assets/Fields.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/QuadBatch.h"
+#include "engine/render/resources/RenderTexture.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/canvas/Brush.h"
 #include "engine/widgets/touch/TouchArea.h"
@@ -70,6 +73,22 @@ Vector2 Canvas::WorldToScreen(Vector2 worldPoint) {
 
 Pointer* Canvas::CurrentPointer() {
     return current ? current->router.current() : nullptr;
+}
+
+std::shared_ptr<RenderTexture> Canvas::Photograph(const GameObject& part,
+                                                  std::span<const Transform* const> except) const {
+    Graphics* graphics = Graphics::Current();
+    if (!graphics || !camera) return nullptr;
+    QuadBatch batch;
+    Brush brush(batch);
+    for (const CanvasList list(part); const CanvasList::Entry& entry : list.entries()) {
+        const auto isBelow = [&](const Transform* other) { return entry.element->transform().IsChildOf(*other); };
+        if (std::ranges::none_of(except, isBelow)) brush.Draw(entry);
+    }
+    auto picture = std::make_shared<RenderTexture>(Math::RoundToInt(camera->pixelWidth()),
+                                                   Math::RoundToInt(camera->pixelHeight()));
+    graphics->Paint(batch, camera->WorldToClip(), *picture);
+    return picture;
 }
 
 std::vector<std::string> Canvas::VisibleTexts() const {

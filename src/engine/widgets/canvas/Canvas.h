@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <span>
+
 #include "engine/render/renderers/Painter.h"
 #include "engine/widgets/canvas/CanvasList.h"
 #include "engine/widgets/touch/TouchRouter.h"
+
+class RenderTexture;
 
 /// The root of the interface: it draws the widgets below its object and hands them their touches and keys.
 ///
@@ -34,6 +39,10 @@ public:
     [[nodiscard]] std::vector<std::string> VisibleTexts() const;
     /// The enabled areas on screen that have a handler or an object of that name, or all for none; front to back.
     [[nodiscard]] std::vector<Handle<TouchArea>> VisibleAreas(std::string_view name = {}) const;
+    /// A picture of the whole screen with nothing on it but `part` and the widgets below it, except those below any of
+    /// `except`, as they would be drawn now. Null while nothing is drawn, or when the canvas has no camera of its own.
+    [[nodiscard]] std::shared_ptr<RenderTexture> Photograph(const GameObject& part,
+                                                            std::span<const Transform* const> except) const;
     /// What would answer a touch there; empty when nothing would.
     [[nodiscard]] Handle<TouchArea> AreaAt(Vector2 pixel) const;
 
