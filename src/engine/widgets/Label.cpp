@@ -28,13 +28,21 @@ void Label::SetText(std::string_view text) {
     laidOutAs.reset();
 }
 
+void Label::Prepare(std::string_view text) const {
+    if (const Font* face = Face()) face->Prepare(text);
+}
+
 const TextLayout& Label::Layout() const {
     const TextLayout::Style style{fontSize, lineSpacing, size, align.value_or(pivot)};
     if (laidOutAs == style) return layout;
-    if (!font) font = Assets::Load<Font>(DISPLAY_FACE);
-    if (font) layout = TextLayout::Of(text_, *font, style);
+    if (const Font* face = Face()) layout = TextLayout::Of(text_, *face, style);
     laidOutAs = style;
     return layout;
+}
+
+const Font* Label::Face() const {
+    if (!font) font = Assets::Load<Font>(DISPLAY_FACE);
+    return font.get();
 }
 
 void Label::Draw(Brush& brush) const {

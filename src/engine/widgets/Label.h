@@ -15,6 +15,9 @@ public:
     [[nodiscard]] const std::string& text() const { return text_; }
     /// Cheap: the text is laid out only when it is drawn or measured.
     void SetText(std::string_view text);
+    /// Draws into the font's atlas the letters of a text that this label will show, so that the frame that first shows
+    /// it sends no new atlas to the screen.
+    void Prepare(std::string_view text) const;
 
     float fontSize = 64.0f;      ///< canvas units to the em, before any shrinking
     float lineSpacing = 1.1f;    ///< in ems
@@ -25,6 +28,7 @@ public:
 
 private:
     [[nodiscard]] const TextLayout& Layout() const;
+    [[nodiscard]] const Font* Face() const;
 
     std::string text_;
     mutable std::shared_ptr<const Font> font;  ///< the game's display face, unless content names another

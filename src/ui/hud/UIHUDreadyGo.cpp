@@ -15,6 +15,7 @@ constexpr float DIGIT_POP_SECONDS = 0.25f;
 constexpr float GO_FADE_SECONDS = 0.5f;
 constexpr float GO_GROW_SECONDS = 1.0f;
 constexpr float GO_SCALE = 5.0f;
+constexpr std::string_view GO = "GO!";
 
 std::string_view DigitFor(float secondsLeft) {
     if (secondsLeft <= 1.0f) return "1";
@@ -41,6 +42,9 @@ void UIHUDreadyGo::Clear() {
     KillTweens();
     mainLabel->SetText("");
     animatedGoLabel->gameObject().SetActive(false);
+    // The HUD clears its countdown behind the loading card, so the start itself draws no new letters.
+    mainLabel->Prepare(GO);
+    animatedGoLabel->Prepare(GO);
 }
 
 void UIHUDreadyGo::SetToReady(bool automatic) {
@@ -80,7 +84,7 @@ void UIHUDreadyGo::ShowDigit(std::string_view digit) {
 void UIHUDreadyGo::SetToGo() {
     Clear();
     PlayIfNamed(goSound);
-    mainLabel->SetText("GO!");
+    mainLabel->SetText(GO);
 
     Label& burst = *animatedGoLabel;
     burst.SetText(mainLabel->text());

@@ -8,6 +8,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/render/resources/Texture.h"
+#include "engine/widgets/text/Utf8.h"
 
 namespace {
 
@@ -65,6 +66,10 @@ const Font::Glyph& Font::GlyphOf(char32_t character) const {
     const auto [entry, isNew] = glyphs.try_emplace(character);
     if (isNew) entry->second = Rasterise(character);
     return entry->second;
+}
+
+void Font::Prepare(std::string_view text) const {
+    for (const char32_t character : DecodeUtf8(text)) static_cast<void>(GlyphOf(character));
 }
 
 const Texture& Font::atlas() const {

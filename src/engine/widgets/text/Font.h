@@ -33,6 +33,8 @@ public:
     /// Only drawing needs these two, so a game without a screen never pays for them.
     [[nodiscard]] const Glyph& GlyphOf(char32_t character) const;
     [[nodiscard]] const Texture& atlas() const;
+    /// Draws the glyphs of a text that will be shown into the atlas now, so that the frame that shows it need not.
+    void Prepare(std::string_view text) const;
 
 private:
     struct Closer {
