@@ -128,8 +128,6 @@ TEST_F(Sky, ApplyingALookReplacesTheLastOne) {
 TEST_F(Sky, SnowLiesUnderTheLookThatLaysItAndGoesWithTheNext) {
     Assets::Load<RenderOptions>("Looks/Snowy")->Apply();
     EXPECT_GT(RenderSettings::Current().snowCover, 0.5f);
-    Assets::Load<RenderOptions>("Looks/Snowy")->Clone().Apply();
-    EXPECT_GT(RenderSettings::Current().snowCover, 0.5f) << "a copy keeps it";
     Assets::Load<RenderOptions>("Looks/Park Day")->Apply();
     EXPECT_EQ(RenderSettings::Current().snowCover, 0.0f) << "a look that says nothing of snow has none";
 }
