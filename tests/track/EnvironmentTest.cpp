@@ -125,6 +125,13 @@ TEST_F(Sky, ApplyingALookReplacesTheLastOne) {
     EXPECT_EQ(faces[Material::LeftTex]->GetPixel(0, 0), (Color{0, 0, 1}));
 }
 
+TEST_F(Sky, SnowLiesUnderTheLookThatLaysItAndGoesWithTheNext) {
+    Assets::Load<RenderOptions>("Looks/Snowy")->Apply();
+    EXPECT_GT(RenderSettings::Current().snowCover, 0.5f);
+    Assets::Load<RenderOptions>("Looks/Park Day")->Apply();
+    EXPECT_EQ(RenderSettings::Current().snowCover, 0.0f) << "a look that says nothing of snow has none";
+}
+
 TEST_F(Sky, ALooksCloudsCoverItsGradientByTheirAlphaAboveTheHorizonAlone) {
     // Opaque white over the quarter of the sky that starts straight ahead, from the horizon to the zenith.
     const auto clouds = std::make_shared<Texture>(4, 2);

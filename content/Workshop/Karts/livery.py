@@ -90,12 +90,16 @@ def as_flanks(right: Mesh) -> Mesh:
     return _laid(right, _RIGHT_FLANK, z, v) + _laid(right.scaled(-1, 1, 1), _LEFT_FLANK, 1 - z, v)
 
 
-def as_bonnet(mesh: Mesh) -> Mesh:
-    """Striped from end to end, with the team's badge in the middle."""
+def as_bonnet(mesh: Mesh, spread: float = 1.1) -> Mesh:
+    """Striped from end to end, with the team's badge in the middle.
+
+    The bonnet's picture is laid `spread` times as wide as the mesh, which puts the badge across about half the width
+    of a body that curves away at its sides; a flat plate wants more to carry a badge of the same size.
+    """
     downhill = mesh.positions @ (0, -0.5, 0.87)
     from_middle = downhill - (downhill.min() + downhill.max()) / 2
     # One scale for both directions keeps the badge round; beyond the square the stripes simply run on.
-    size = np.ptp(mesh.positions[:, 0]) * 1.1
+    size = np.ptp(mesh.positions[:, 0]) * spread
     v = np.clip(_BADGE_ROW / _BONNET[3] + from_middle / size, 0, 1)
     return _laid(mesh, _BONNET, 0.5 - mesh.positions[:, 0] / size, v)
 

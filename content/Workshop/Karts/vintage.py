@@ -76,11 +76,11 @@ def _front_hoop() -> Mesh:
 
 
 def _front_board() -> tuple[Mesh, Mesh]:
-    """The board in the chassis colour, and the team's plate screwed to its face."""
+    """The board in the chassis colour, and the team's plate screwed to its face, its badge nearly filling it."""
     board = rounded_box(0.3, 0.04, 0.36, 0.02, steps=1)
     plate = rounded_box(0.19, 0.012, 0.3, 0.01, steps=1).moved(y=0.024)
     board, plate = (part.turned(x=48).moved(0, 0.32, 0.42) for part in (board, plate))
-    return painted(board), as_bonnet(plate)
+    return painted(board), as_bonnet(plate, spread=1.8)
 
 
 def _striped(body: Mesh) -> tuple[Mesh, Mesh]:

@@ -31,6 +31,7 @@ void RenderOptions::Declare(Fields& fields) {
     fields.Add("fogMode", fogMode);
     fields.Add("lightDirection", lightDirection);
     fields.Add("lightIntensity", lightIntensity);
+    fields.Add("snowCover", snowCover);
 }
 
 void RenderOptions::Apply(Transform* parent) const {
@@ -40,6 +41,7 @@ void RenderOptions::Apply(Transform* parent) const {
     settings.fogDensity = fogDensity;
     settings.fogMode = fogMode == FogMode::Linear ? FogMode::Exponential : fogMode;
     settings.ambientLight = AMBIENT_LIGHT;
+    settings.snowCover = snowCover;
 
     const auto sun = ReplaceObjectWith<Light>("DirectionalLight", parent);
     sun->transform().SetEulerAngles(lightDirection);

@@ -24,6 +24,7 @@ struct RenderOptions {
     FogMode fogMode = FogMode::ExponentialSquared;  ///< `Linear` is applied as `Exponential`
     Vector3 lightDirection{0.2f, -0.9f, 0.3f};      ///< Euler degrees, not a vector
     float lightIntensity = 0.7f;
+    float snowCover = 0.0f;  ///< 0 for bare ground; see `RenderSettings::snowCover`
 
     [[nodiscard]] RenderOptions Clone() const { return *this; }
     /// Replaces the scene's fog, light and sky. The new objects go under `parent`, or else at the root.

@@ -9,6 +9,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/resources/RenderTexture.h"
+#include "engine/render/resources/Texture.h"
 #include "engine/scene/loading/Scenes.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/canvas/Canvas.h"
@@ -149,6 +150,41 @@ TEST_F(Drawing, WhatIsSeenThroughBlendsFromBackToFrontAndFogThickensWithDepth) {
     EXPECT_TRUE(Looks(PixelOf({5, 0, 10}), Math::Lerp(BLUE, RED, std::exp(-0.25f)), 0.02f));
     RenderSettings::Current().fogMode = FogMode::Exponential;
     EXPECT_TRUE(Looks(PixelOf({5, 0, 10}), Math::Lerp(BLUE, RED, std::exp(-0.5f)), 0.02f));
+}
+
+TEST_F(Drawing, SnowSettlesOnWhatFacesTheSkyWhereTheMaterialHoldsIt) {
+    AddCamera();
+    const auto red = std::make_shared<Texture>(1, 1);
+    red->Fill(RED);
+    const struct {
+        bool lying, holdsSnow, textured, whitened;
+    } cases[] = {{true, true, false, true},
+                 {true, true, true, true},
+                 {false, true, false, false},
+                 {true, false, false, false},
+                 {true, false, true, false}};
+    for (const auto& [lying, holdsSnow, textured, whitened] : cases) {
+        SCOPED_TRACE(testing::Message() << "lying " << lying << ", holds snow " << holdsSnow << ", textured "
+                                        << textured);
+        const auto card = TestEngine::Build(R"({"components": {"MeshRenderer": {"shape": "Quad", "material": {}}}})")
+                              ->GetComponent<MeshRenderer>();
+        // Flat under the eye, facing the sky, or upright ahead, facing the camera.
+        card->transform().SetPosition(lying ? Vector3{0, -0.5f, 1.5f} : Vector3{0, 0, 2});
+        card->transform().SetEulerAngles({lying ? 90.0f : 0.0f, 0, 0});
+        Material& material = card->OwnMaterial();
+        material.baseColor = Color::WHITE;
+        const Color white = PixelOf(card->transform().position());
+        material.baseColor = textured ? Color::WHITE : RED;
+        material.baseMap = textured ? red : nullptr;
+        material.holdsSnow = holdsSnow;
+        const Color bare = PixelOf(card->transform().position());
+        EXPECT_LT(bare.g, 0.5f * white.g);
+
+        RenderSettings::Current().snowCover = 1.0f;
+        EXPECT_TRUE(Looks(PixelOf(card->transform().position()), whitened ? white : bare, whitened ? 0.08f : 0.01f));
+        RenderSettings::Current().snowCover = 0.0f;
+        card->gameObject().DestroyImmediate();
+    }
 }
 
 TEST_F(Drawing, GlossMirrorsWhatAProbeSawUntilTheProbeGoes) {

@@ -36,6 +36,7 @@ enum class Uniform {
     shadowOffset,
     shadowStrength,
     shadowTexel,
+    snowCover,
     COUNT
 };
 

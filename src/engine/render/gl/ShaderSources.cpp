@@ -15,10 +15,13 @@ uniform mat3 normalMatrix;
 uniform vec4 baseColor, baseTiling;
 uniform vec3 toSun, toFill, sunColor, skyLight, groundLight, eye;
 uniform vec2 detailScale;
-uniform float shadowOffset, shadowStrength;
+uniform float shadowOffset, shadowStrength, snowCover;
 
 out vec4 shade;
 out vec3 uvAndDepth;
+#if defined(SNOW) && defined(TEXTURE)
+out float snow;
+#endif
 #ifdef DETAIL
 out vec2 detailUv;
 #endif
@@ -39,6 +42,15 @@ void main() {
 #endif
 #ifdef LIT
     vec3 n = normalize(normalMatrix * normal);
+#ifdef SNOW
+    // Snow lies deep on the level, thins on a slope and is gone past about 45 degrees, so that fir trees and roofs
+    // keep their colour. Paint turns white here, at no cost a pixel; a texture is whitened to match below.
+    float lying = snowCover * smoothstep(0.7, 0.95, n.y);
+    shade.rgb = mix(shade.rgb, vec3(0.93, 0.95, 1.0), lying);
+#ifdef TEXTURE
+    snow = lying;
+#endif
+#endif
     float facingSun = dot(n, toSun);
     // Light wraps a little past the terminator and saturates early, which keeps round shapes plump.
     float sunlit = smoothstep(-0.15, 0.85, facingSun);
@@ -70,6 +82,9 @@ uniform float alphaCutoff, coverage;
 
 in vec4 shade;
 in vec3 uvAndDepth;
+#if defined(SNOW) && defined(TEXTURE)
+in float snow;
+#endif
 #ifdef DETAIL
 in vec2 detailUv;
 #endif
@@ -119,6 +134,9 @@ void main() {
 #ifdef DETAIL
     vec4 detail = texture(detailMap, detailUv, TEXTURE_SHARPNESS);
     albedo.rgb = albedo.rgb * (1.0 - detail.a) + detail.rgb;
+#endif
+#if defined(SNOW) && defined(TEXTURE)
+    albedo.rgb = mix(albedo.rgb, vec3(1.0), snow);
 #endif
 
     vec3 light = shade.rgb;

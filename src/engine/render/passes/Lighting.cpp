@@ -55,6 +55,7 @@ Lighting Lighting::Of(const RenderSettings& settings, const Light* sun) {
             lighting.shadowStrength = Math::Clamp01(sun->shadowStrength * SHADOW_GAIN);
     }
 
+    lighting.snowCover = Math::Clamp01(settings.snowCover);
     lighting.fog = settings.fog;
     lighting.fogColor = Rgb(settings.fogColor);
     const float density = settings.fogDensity;

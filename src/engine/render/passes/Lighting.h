@@ -16,7 +16,8 @@ struct Lighting {
     Vector3 skyReflection, groundReflection;  ///< what gloss mirrors above and below the horizon
     bool fog = false;
     Vector3 fogColor;
-    Vector2 fogFalloff;  ///< what is left of a colour at depth d is 2^(x d + y d²)
+    Vector2 fogFalloff;      ///< what is left of a colour at depth d is 2^(x d + y d²)
+    float snowCover = 0.0f;  ///< see `RenderSettings::snowCover`
 
     /// `sun` may be null.
     [[nodiscard]] static Lighting Of(const RenderSettings& settings, const Light* sun);

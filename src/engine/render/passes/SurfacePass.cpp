@@ -23,7 +23,8 @@ ShaderFeatures FeaturesFor(const Device& device, const View& view, const Surface
         .With(FINE_SHADOW, shadowed && device.AffordsLuxuries())
         .With(FOG, view.lighting.fog && material.fog)
         .With(CUTOUT, material.blend == Material::Blend::Cutout)
-        .With(BLEND, material.IsTransparent());
+        .With(BLEND, material.IsTransparent())
+        .With(SNOW, lit && material.holdsSnow && view.lighting.snowCover > 0.0f);
 }
 
 void SetLighting(const Program& program, const View& view, ShaderFeatures features) {
@@ -44,6 +45,7 @@ void SetLighting(const Program& program, const View& view, ShaderFeatures featur
         view.shadowMap->BindTo(program);
         program.Set(Uniform::shadowStrength, lighting.shadowStrength);
     }
+    if (features.Has(ShaderFeature::SNOW)) program.Set(Uniform::snowCover, lighting.snowCover);
     if (features.Has(ShaderFeature::FOG)) {
         program.Set(Uniform::fogColor, lighting.fogColor);
         program.Set(Uniform::fogFalloff, lighting.fogFalloff);

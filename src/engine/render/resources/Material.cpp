@@ -33,6 +33,7 @@ void Material::Declare(Fields& fields) {
     fields.Add("doubleSided", doubleSided);
     fields.Add("fog", fog);
     fields.Add("decal", decal);
+    fields.Add("holdsSnow", holdsSnow);
     fields.Add("renderQueue", renderQueue);
     fields.Add("skyFaces", skyFaces);
     fields.Add("skyClouds", skyClouds);

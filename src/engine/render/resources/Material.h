@@ -47,7 +47,10 @@ struct Material {
     float alphaCutoff = 0.5f;  ///< below which a `Cutout` pixel is left out
     bool doubleSided = false;
     bool fog = true;
-    bool decal = false;              ///< lies on another surface and must win against it: road markings, skid marks
+    bool decal = false;  ///< lies on another surface and must win against it: road markings, skid marks
+    /// Lit only: whitened where it faces the sky by `RenderSettings::snowCover`. Ground, grass and foliage hold snow;
+    /// a road, a kart or a sign does not.
+    bool holdsSnow = false;
     std::optional<int> renderQueue;  ///< lower draws earlier; by default that of its blending
 
     /// Seen as a smooth dome, so a gradient shows no corners; fine detail is lost.
