@@ -30,7 +30,11 @@ public:
 
 private:
     [[nodiscard]] QuadBatch::Quad QuadOf(Rect rect, Rect uv, Color color) const;
-    void SetLetters(const Font& font, const TextLayout& layout, Vector2 origin, Color color);
+    /// `reach` is how far past its ink a letter shows, in ems. A large letter is drawn no further than that, and not
+    /// over the whole square of its distances, which would cost a software renderer its pixels for nothing.
+    void SetLetters(const Font& font, const TextLayout& layout, Vector2 origin, Color color, float reach);
+    /// How many pixels an em of the text takes on the screen, along its narrower side.
+    [[nodiscard]] float PixelsAnEm(float fontSize) const;
 
     QuadBatch& batch;
     const CanvasList::Entry* current = nullptr;

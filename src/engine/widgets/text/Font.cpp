@@ -13,11 +13,10 @@
 namespace {
 
 constexpr int ATLAS_SIZE = 1408;  ///< room for some three hundred glyphs
-constexpr int PIXELS_PER_EM = 75;
 constexpr int GAP = 2;  ///< pixels between glyphs, so that filtering never reaches a neighbour
 
 float Ems(FT_Pos pixels) {
-    return static_cast<float>(pixels) / PIXELS_PER_EM;
+    return static_cast<float>(pixels) / Font::PIXELS_PER_EM;
 }
 
 /// FreeType counts in 64ths of a pixel.

@@ -18,6 +18,8 @@ class Font {
 public:
     /// The texture holds 0.5 on a glyph's edge, and falls to 0 this far outside it.
     static constexpr float SPREAD = 0.16f;
+    /// Of the texture.
+    static constexpr int PIXELS_PER_EM = 75;
 
     struct Glyph {
         Rect bounds;  ///< from the pen, the spread included; empty for one that shows nothing
