@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int ATLAS_SIZE = 1408;  ///< room for some three hundred glyphs
-constexpr int GAP = 2;  ///< pixels between glyphs, so that filtering never reaches a neighbour
+constexpr int GAP = 2;            ///< pixels between glyphs, so that filtering never reaches a neighbour
 
 float Ems(FT_Pos pixels) {
     return static_cast<float>(pixels) / Font::PIXELS_PER_EM;
