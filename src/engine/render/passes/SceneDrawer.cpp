@@ -78,8 +78,9 @@ void SceneDrawer::ForgetScene() {
     buffers.clear();
     idleBuffers.clear();
     // After this, what the old scene's objects and assets let go of is freed at once, not when the queue moves on. The
-    // heap keeps what it has, since the next scene is about to fill it again.
-    RecycleQueue();
+    // heap keeps what it has, since the next scene is about to fill it again. Building that scene takes longer than
+    // the queue takes to empty.
+    RecycleQueue(false);
 }
 
 void SceneDrawer::Prepare() {
@@ -109,9 +110,11 @@ void SceneDrawer::MoveIn() {
     Heap::ReturnFreeMemory();
 }
 
-void SceneDrawer::RecycleQueue() {
+void SceneDrawer::RecycleQueue(bool thenWait) {
     constexpr int LONGEST_QUEUE = 4;
     constexpr int SIDE = 512, LAYERS = 4;  // enough paint that each lot is still drying when the next is queued
+    // A place is taken only while those before it are still busy, so the lots go to each in turn from an empty queue.
+    glFinish();
     const Graphics::FrameStats ofTheScene = device.stats;
     const RenderTexture scrap(SIDE, SIDE);
     const Texture blank(1, 1);
@@ -120,6 +123,9 @@ void SceneDrawer::RecycleQueue() {
         for (int layer = 0; layer < LAYERS; ++layer) quads.Cover(device, blank, true);
         glFlush();
     }
+    // And it is left empty: what is drawn next would otherwise take a place beyond those recycled here, and could hold
+    // on to its textures for many scenes after they are deleted.
+    if (thenWait) glFinish();
     device.stats = ofTheScene;
 }
 

@@ -42,7 +42,8 @@ private:
     /// Uploads the textures of a new scene or stage, in the room that has just been freed for them.
     void MoveIn();
     /// Mesa's software renderer lets go of what a lot of triangles used only when its place in the queue is next taken.
-    void RecycleQueue();
+    /// `thenWait` empties the queue before anything else is drawn.
+    void RecycleQueue(bool thenWait = true);
     [[nodiscard]] View Survey(const Camera& camera);
     /// Returns the whole of the camera's target.
     Viewport TargetOf(const Camera& camera, Viewport viewport);
