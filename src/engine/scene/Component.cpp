@@ -48,7 +48,7 @@ void Component::Destroy() {
 void Component::DestroyImmediate() {
     Retire();
     Expire();
-    World::Current().NoteDeath();
+    World::Current().NoteDeath(*object);
 }
 
 void Component::Run(void (Component::*step)()) {

@@ -75,8 +75,8 @@ void GameObject::DestroyImmediate() {
         for (const auto& component : object->components) component->DestroyImmediate();
         object->transform_.Expire();
         object->Expire();
+        World::Current().NoteDeath(*object);
     }
-    World::Current().NoteDeath();
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {

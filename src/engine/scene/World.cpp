@@ -127,11 +127,25 @@ void World::DestroyDoomed() {
 }
 
 void World::ReleaseDead() {
-    if (!std::exchange(hasDead, false)) return;
-    for (StepList& list : steps) list.Prune();
+    if (bereaved.empty()) return;
+    // Only what has died is looked at: something dies in most frames of a race, among thousands that live on.
     const auto isDead = [](const auto& owned) { return !owned->IsAlive(); };
-    for (const auto& object : objects_) std::erase_if(object->components, isDead);
-    std::erase_if(objects_, isDead);
+    std::uint8_t listedSteps = 0;
+    bool anObjectDied = false;
+    for (const GameObject* object : bereaved) {
+        anObjectDied |= !object->IsAlive();
+        for (const auto& component : object->components) {
+            if (!component->IsAlive()) listedSteps |= component->listedSteps;
+        }
+    }
+    for (StepList& list : steps) {
+        if (listedSteps & list.bit) list.Prune();
+    }
+    for (GameObject* object : bereaved) {
+        if (object->IsAlive()) std::erase_if(object->components, isDead);
+    }
+    bereaved.clear();
+    if (anObjectDied) std::erase_if(objects_, isDead);
 }
 
 void World::StepList::Run() {

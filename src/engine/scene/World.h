@@ -58,7 +58,8 @@ private:
     void Enlist(Component& component);
     void Doom(GameObject& object, float gameSeconds);
     void Doom(Component& component);
-    void NoteDeath() { hasDead = true; }
+    /// The object has died, or one of its components has: it is looked over when the frame ends.
+    void NoteDeath(GameObject& object) { bereaved.push_back(&object); }
     void Run(StepList& list);
     void StartNewcomers();
     void DestroyDoomed();
@@ -70,5 +71,5 @@ private:
     std::vector<DoomedObject> doomedObjects;
     std::vector<Handle<Component>> doomedComponents;
     std::uint64_t componentsMade = 0;
-    bool hasDead = false;
+    std::vector<GameObject*> bereaved;  ///< still in memory until `ReleaseDead`; may repeat
 };
