@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "engine/scene/loading/Scenes.h"
 #include "support/Near.h"
 #include "support/TestEngine.h"
@@ -150,12 +151,18 @@ TEST_F(Scene, ReparentingKeepsTheWorldPose) {
 TEST_F(Scene, LoadingReplacesAllButWhatIsKept) {
     const auto kept = GameObject::Create("Kept");
     kept->KeepAcrossScenes();
+    bool oldOnArrival = true;
+    Scenes::OnLoaded.Subscribe([&](const std::string&) {
+        const auto isOld = [](const auto& anObject) { return anObject->name.empty(); };
+        oldOnArrival = std::ranges::any_of(World::Current().objects(), isOld);
+    });
     Scenes::LoadAsync("Empty");
     EXPECT_TRUE(object);
     engine.RunFrames(1);
     EXPECT_FALSE(object);
     EXPECT_TRUE(kept);
     EXPECT_TRUE(GameObject::Find("Lonely"));
+    EXPECT_FALSE(oldOnArrival) << "the old scene was let go of before the new one was built";
 }
 
 TEST_F(Scene, OneThatCannotBeLoadedEndsTheProgramWithAFailure) {

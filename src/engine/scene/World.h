@@ -27,6 +27,9 @@ public:
 
     /// Destroys every root, or only those that do not outlive a scene.
     void DestroyObjects(bool includingPersistent);
+    /// Frees what has been destroyed before the frame is over: only where nothing can still hold a plain pointer to
+    /// it, as between scenes.
+    void ReleaseDead();
 
     /// Oldest first; destroyed ones are among them until the end of the frame.
     [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
@@ -63,7 +66,6 @@ private:
     void Run(StepList& list);
     void StartNewcomers();
     void DestroyDoomed();
-    void ReleaseDead();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::array<StepList, 3> steps;

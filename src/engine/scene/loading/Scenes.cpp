@@ -66,6 +66,8 @@ void Loop::FinishLoading(const Callback& betweenScenes) {
         return Lifecycle::Quit();
     }
     World::Current().DestroyObjects(false);
+    // The new scene takes the old one's room, and none of its own.
+    World::Current().ReleaseDead();
     if (betweenScenes) betweenScenes();
     RenderSettings::Current() = {};
     active = name;
