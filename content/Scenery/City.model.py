@@ -6,7 +6,7 @@ from art.colour import COIN, INK, PANEL, PAPER, RACE_RED, WHITE
 from art.model import cylinder, join, lathe, quad, rounded_box, sphere, tube
 from Workshop.Scenery import atlas
 from Workshop.Scenery.atlas import blank, printed
-from Workshop.Scenery.parts import WALL_LINE, banded, beam, block, emit, halo, on_road_side, pane, post, puff, rod
+from Workshop.Scenery.parts import WALL_LINE, banded, beam, block, crown, emit, halo, on_road_side, pane, post, rod
 
 ROOFING = "#7C8499"
 
@@ -60,7 +60,7 @@ def street_tree():
     return (
         block(1.8, 0.7, 1.8, PAPER),
         post(0.2, 3.4, "#7A5233"),
-        puff(2.1, "#55C044", 2, sides=8, squash=1).moved(y=4.8),
+        crown(2.1, "#55C044", 2, sides=8, squash=1).moved(y=4.8),
     )
 
 

@@ -10,6 +10,8 @@ from art.model import Mesh, Node, box, emit_model, extrude, join, lathe, quad, s
 from art.model.space import unit
 
 SKYWARD = 0.45
+LID_RIM = 0.25  # how high a crown's lid reaches down, in the crown's half-heights above its middle
+LID_LEAN = 0.5  # how much further than the rest the lid's normals lean towards the sky
 ROOT_DEPTH = 1.2  # metres below the ground
 WALL_LINE = 12.0  # metres from the centre line to the barriers, on every circuit
 
@@ -74,25 +76,39 @@ def roughened(mesh: Mesh, amount: float, seed: int, crease: float = 180) -> Mesh
 
 def puff(radius: float, colour, seed: int, sides: int = 7, squash: float = 0.85) -> Mesh:
     """A ball of leaves, sunlit on top."""
-    ball = sphere(radius, sides, rows=sides // 2 + 1).turned(y=seed * 47).scaled(1, squash, 1)
-    return roughened(ball, radius * 0.07, seed).graded(darker(colour, 0.3), lighter(colour, 0.14))
+    ball = roughened(_ball(radius, seed, sides, squash), radius * 0.07, seed)
+    return ball.graded(darker(colour, 0.3), lighter(colour, 0.14))
+
+
+def crown(radius: float, colour, seed: int, sides: int = 7, squash: float = 0.85) -> Mesh:
+    """A tree's ball of leaves. Its upper rows are shaded apart, as a lid that faces the sky, so that fallen snow lies
+    on it as a layer with an edge that the road below can see, and not as a blush that fades down the sides."""
+    smooth = _ball(radius, seed, sides, squash)
+    on_top = smooth.positions[smooth.triangles][..., 1].min(axis=1) > radius * squash * LID_RIM
+    leaves = puff(radius, colour, seed, sides, squash)  # roughening keeps the triangles in their order
+    lid = leaves.where(lambda *_: on_top).smoothed()
+    return join(replace(lid, normals=unit(lid.normals + (0, LID_LEAN, 0))), leaves.where(lambda *_: ~on_top))
+
+
+def _ball(radius: float, seed: int, sides: int, squash: float) -> Mesh:
+    return sphere(radius, sides, rows=sides // 2 + 1).turned(y=seed * 47).scaled(1, squash, 1)
 
 
 def leafy_tree(height: float, leaves, seed: int, bark="#7A5233") -> Mesh:
     size = height * 0.33
-    crown = puff(size, leaves, seed, sides=8).moved(y=height - size * 0.85)
+    head = crown(size, leaves, seed, sides=8).moved(y=height - size * 0.85)
     boughs = (
-        puff(size * 0.66, leaves, seed + i, sides=6)
+        crown(size * 0.66, leaves, seed + i, sides=6)
         .moved(size * 0.8, height * (0.5 + 0.07 * i))
         .turned(y=seed * 70 + 160 * i)
         for i in range(2)
     )
-    return join(post(height * 0.06, height * 0.55, bark, sides=5, taper=0.6), crown, boughs)
+    return join(post(height * 0.06, height * 0.55, bark, sides=5, taper=0.6), head, boughs)
 
 
 def distant_tree(height: float, leaves, seed: int) -> Mesh:
-    crown = puff(height * 0.42, leaves, seed, sides=6, squash=1).moved(y=height * 0.58)
-    return post(height * 0.06, height * 0.3, "#6B482E", sides=3) + crown
+    head = crown(height * 0.42, leaves, seed, sides=6, squash=1).moved(y=height * 0.58)
+    return post(height * 0.06, height * 0.3, "#6B482E", sides=3) + head
 
 
 def conifer(height: float, needles, tiers: int, sides: int = 7, snow=None) -> Mesh:

@@ -104,12 +104,23 @@ def _venue(round_: Round) -> dict:
         "track": f"Tracks/{round_.circuit.name}",
         "reverseTrackDirection": round_.reverse,
         "environment": f"Environments/{land}",
-        "renderOptions": {"basedOn": "Looks/" + WEATHER_LOOKS.get(words[0], f"{land} {words[0]}")},
+        "renderOptions": {"basedOn": "Looks/" + _look(land, round_.sky)},
         "weatherEffect": weather,
         "trackModelInfo": wet_road if weather == "Rain" else None,
         "signOverride": round_.sign,
         "nodeSkin": "blue" if "cup" in round_.story else "night" if words[0] == "Night" else "",
     }
+
+
+def _look(land: str, sky: str) -> str:
+    """Weather by day brings a sky of its own. In the dark the land keeps its night sky, and falling snow needs one that
+    lays it, except in the snow land, whose ground is white already."""
+    words = sky.split()
+    if words[0] in WEATHER_LOOKS:
+        return WEATHER_LOOKS[words[0]]
+    if words[-1] == "Snow" and land != "Snow":
+        return f"{land} Snowy Night"
+    return f"{land} {words[0]}"
 
 
 def _story(round_: Round) -> dict:
