@@ -8,19 +8,20 @@ constexpr GLsizei SAMPLES_A_PIXEL = 4;  // the most that every OpenGL ES 3.0 dev
 
 }  // namespace
 
-SceneBuffer::Samples::Samples(int width, int height) {
+SceneBuffer::Samples::Samples(Format format) {
     glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
     const auto attach = [&](GLuint buffer, GLenum storage, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, SAMPLES_A_PIXEL, storage, width, height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, SAMPLES_A_PIXEL, storage, format.width, format.height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    // Four samples a pixel take room, and on a software renderer it is the computer's own memory.
+    attach(depth, format.roomDeep ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
 }
 
 SceneBuffer::SceneBuffer(Format format) : format(format), picture(format.width, format.height) {
-    if (format.multisampled) samples.emplace(format.width, format.height);
+    if (format.multisampled) samples.emplace(format);
 }
 
 GLuint SceneBuffer::FrameBuffer() {

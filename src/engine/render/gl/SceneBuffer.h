@@ -11,6 +11,7 @@ public:
     struct Format {
         int width, height;
         bool multisampled;
+        bool roomDeep = false;  ///< seen no further than across a room, which sixteen bits of depth tell apart
 
         bool operator==(const Format&) const = default;
     };
@@ -25,7 +26,7 @@ public:
 
 private:
     struct Samples {
-        Samples(int width, int height);
+        explicit Samples(Format format);
 
         GlObject frameBuffer{glGenFramebuffers, glDeleteFramebuffers};
         GlObject color{glGenRenderbuffers, glDeleteRenderbuffers};

@@ -16,6 +16,8 @@ namespace {
 constexpr float SIMPLIFICATION_PIXELS = 1.5f, SIMPLIFICATION_PIXELS_ANTIALIASED = 0.4f;
 constexpr float MOST_PIXELS_WITHOUT_A_GPU = 1600 * 900;
 constexpr std::size_t LARGE_ARRIVAL_BYTES = 16 << 20;
+/// Of the far clipping plane to the near. Within it, as across a room, sixteen bits of depth are enough.
+constexpr float MOST_DEPTH_IN_SIXTEEN_BITS = 100.0f;
 
 bool ShowsSky(const Camera& camera) {
     return camera.ClearsColor() && camera.clearFlags == Camera::ClearFlags::Skybox && !camera.orthographic &&
@@ -144,13 +146,15 @@ std::optional<SceneBuffer::Format> SceneDrawer::BufferFormatFor(const View& view
 std::optional<SceneBuffer::Format> SceneDrawer::BufferFormatOf(const Camera& camera, Viewport viewport) const {
     const int width = viewport.width, height = viewport.height;
     if (width <= 0 || height <= 0) return std::nullopt;
-    if (device.AffordsLuxuries()) return SceneBuffer::Format{width, height, true};
+    const bool roomDeep = camera.farClipPlane <= MOST_DEPTH_IN_SIXTEEN_BITS * camera.nearClipPlane;
+    if (device.AffordsLuxuries()) return SceneBuffer::Format{width, height, true, roomDeep};
 
     // In a large window the scene is stretched from a smaller picture. The interface over it stays sharp.
     const float pixels = static_cast<float>(width) * static_cast<float>(height);
     const float scale = std::min(1.0f, std::sqrt(MOST_PIXELS_WITHOUT_A_GPU / pixels));
     if (scale == 1.0f && !camera.alwaysAntialias) return std::nullopt;
-    return SceneBuffer::Format{Math::CeilToInt(width * scale), Math::CeilToInt(height * scale), camera.alwaysAntialias};
+    return SceneBuffer::Format{Math::CeilToInt(width * scale), Math::CeilToInt(height * scale), camera.alwaysAntialias,
+                               roomDeep};
 }
 
 void SceneDrawer::DrawDirectly(const View& view) {
