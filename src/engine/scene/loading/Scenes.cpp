@@ -59,16 +59,16 @@ void Loop::Reset() {
 void Loop::FinishLoading(const Callback& betweenScenes) {
     if (!requested || Time::unscaledTime() < notBefore) return;
     const std::string name = *std::exchange(requested, std::nullopt);
+    // The new scene, even its file, takes the old one's room and none of its own.
+    World::Current().DestroyObjects(false);
+    World::Current().ReleaseDead();
+    if (betweenScenes) betweenScenes();
     const auto scene = Assets::Load<SceneFile>("Scenes/" + name);
     if (!scene) {
         Log::Error("The scene \"Scenes/{}\" is missing or malformed", name);
         Lifecycle::failed = true;
         return Lifecycle::Quit();
     }
-    World::Current().DestroyObjects(false);
-    // The new scene takes the old one's room, and none of its own.
-    World::Current().ReleaseDead();
-    if (betweenScenes) betweenScenes();
     RenderSettings::Current() = {};
     active = name;
     ObjectBuilder::BuildScene(scene->recipe);
