@@ -150,8 +150,8 @@ def posters():
 def turntable():
     spokes = "".join(f'<path d="M0 .5V1" transform="rotate({30 * i})"/>' for i in range(12))
     return svg(
-        1024,
-        1024,
+        512,
+        512,
         rect(-1, -1, 2, 2, "#C9D5EC"),
         f'<g stroke="#AAB8D6" stroke-width=".008">{spokes}<circle r=".5" fill="#D8E1F3"/></g>',
         f'<circle r=".95" fill="none" stroke="{PAPER}" stroke-width=".12"/>',

@@ -2,6 +2,7 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -48,15 +49,19 @@ std::unique_ptr<SoundOutput> SoundOutput::Open(bool loopback) {
     ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenLoudspeakerQuietly();
     if (!device) return nullptr;
 
-    // A loudspeaker gets a limiter for the odd pile-up; a recording shows the mix as it is.
-    const std::vector<ALCint> attributes = loopback ? std::vector<ALCint>{ALC_FORMAT_CHANNELS_SOFT,
-                                                                          ALC_STEREO_SOFT,
-                                                                          ALC_FORMAT_TYPE_SOFT,
-                                                                          ALC_FLOAT_SOFT,
-                                                                          ALC_FREQUENCY,
-                                                                          Audio::SAMPLE_RATE,
-                                                                          0}
-                                                    : std::vector<ALCint>{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    // A loudspeaker gets a limiter for the odd pile-up; a recording shows the mix as it is. Nothing is sent to an
+    // effect, and each of the device's voices is smaller without the room for it.
+    const std::vector<ALCint> attributes =
+        loopback ? std::vector<ALCint>{ALC_FORMAT_CHANNELS_SOFT,
+                                       ALC_STEREO_SOFT,
+                                       ALC_FORMAT_TYPE_SOFT,
+                                       ALC_FLOAT_SOFT,
+                                       ALC_FREQUENCY,
+                                       Audio::SAMPLE_RATE,
+                                       ALC_MAX_AUXILIARY_SENDS,
+                                       0,
+                                       0}
+                 : std::vector<ALCint>{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
     ALCcontext* context = alcCreateContext(device, attributes.data());
     if (!context) {
         alcCloseDevice(device);

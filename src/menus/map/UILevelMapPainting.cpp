@@ -1,5 +1,7 @@
 #include "menus/map/UILevelMapPainting.h"
 
+#include <algorithm>
+
 #include "engine/assets/Fields.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Graphics.h"
@@ -53,8 +55,10 @@ std::shared_ptr<const Texture> UILevelMapPainting::LoadPicture(const std::string
     // A copy of its own is freed with the strip, where a shared one would wait for the next scene change.
     const std::shared_ptr<Texture> picture = Assets::LoadCopy<Texture>(folder + "/" + name);
     if (!picture) return nullptr;
-    const float pixelsShown = route->stripSize.x * Screen::size().y / Canvas::Size().y;
-    picture->mipmaps = pixelsShown < static_cast<float>(picture->width()) / 2;
+    // Drawn for large screens, it is held at the size that it is shown at, or at half size with mipmaps below that.
+    const float shown = route->stripSize.x * Screen::size().y / Canvas::Size().y / static_cast<float>(picture->width());
+    picture->deviceScale = std::clamp(shown, 0.5f, 1.0f);
+    picture->mipmaps = shown < 0.5f;
     Graphics::Prefetch(*picture);
     return picture;
 }

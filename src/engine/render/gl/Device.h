@@ -11,7 +11,7 @@ class Mesh;
 class Texture;
 
 /// Parts of a shader that are compiled in or out, spelt as the shaders spell them.
-enum class ShaderFeature { TEXTURE, DETAIL, LIT, GLOSS, SHADOW, FINE_SHADOW, FOG, CUTOUT, BLEND, SNOW, COUNT };
+enum class ShaderFeature { TEXTURE, DETAIL, LIT, GLOSS, SHADOW, FINE_SHADOW, CUTOUT, BLEND, SNOW, COUNT };
 
 struct ShaderFeatures {
     unsigned bits = 0;

@@ -35,8 +35,10 @@ void GpuTexture::Expect(const Texture& texture) {
     GpuTexture& copy = Wanted(texture);
     if (copy.revision == texture.revision || !texture.readFile) return;
     copy.revision = texture.revision;
-    copy.evictableBytes = (texture.mipmaps ? BYTES_A_PIXEL_WITH_MIPMAPS : BYTES_A_PIXEL) * texture.width() *
-                          texture.height() / (texture.drawnAtHalfSize ? 4 : 1);
+    const float pixels =
+        static_cast<float>(texture.width() * texture.height()) * texture.deviceScale * texture.deviceScale;
+    copy.evictableBytes =
+        (texture.mipmaps ? BYTES_A_PIXEL_WITH_MIPMAPS : BYTES_A_PIXEL) * static_cast<std::size_t>(pixels);
     copy.decoding = std::async(std::launch::async, DecodeInTurn, texture);
 }
 

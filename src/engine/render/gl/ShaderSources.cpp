@@ -155,10 +155,10 @@ void main() {
 #else
     pixel = vec4(rgb, 1.0);
 #endif
-#ifdef FOG
+    // Fog is the one feature that is never compiled out: a scene without it has no falloff, which leaves every pixel as
+    // it is. Most scenes have it, and a program fewer for each of the others is a megabyte less in a software driver.
     float clarity = exp2(uvAndDepth.z * (fogFalloff.x + fogFalloff.y * uvAndDepth.z));
     pixel.rgb = mix(fogColor * pixel.a, pixel.rgb, clarity);
-#endif
 }
 )"};
 

@@ -1,7 +1,9 @@
 #include "engine/render/gl/TextureLevels.h"
 
 #include <algorithm>
+#include <array>
 
+#include "engine/math/Math.h"
 #include "engine/render/resources/Texture.h"
 
 namespace {
@@ -41,6 +43,44 @@ Level Halved(const Level& fine) {
     return coarse;
 }
 
+/// Visits the pixels of a row or column that a pixel `ratio` times as large covers, with the share of it in each.
+template <typename Visit>
+void ForEachCovered(int pixel, double ratio, int count, Visit visit) {
+    const double start = pixel * ratio, end = std::min(start + ratio, static_cast<double>(count));
+    for (int covered = static_cast<int>(start); covered < end; ++covered) {
+        const double overlap = std::min(end, covered + 1.0) - std::max(start, static_cast<double>(covered));
+        visit(covered, static_cast<float>(overlap / ratio));
+    }
+}
+
+/// Each pixel is the average of what it covers, so nothing is lost between samples. A row at a time is averaged down
+/// its height first, which keeps the room that it takes to a row.
+template <int CHANNELS>
+Level Resampled(const Level& fine, int width, int height) {
+    Level coarse{width, height};
+    coarse.pixels.resize(static_cast<std::size_t>(width) * height * CHANNELS);
+    const std::size_t rowLength = static_cast<std::size_t>(fine.width) * CHANNELS;
+    const double across = static_cast<double>(fine.width) / width, up = static_cast<double>(fine.height) / height;
+    std::vector<float> row(rowLength);
+    std::uint8_t* to = coarse.pixels.data();
+    for (int y = 0; y < height; ++y) {
+        std::ranges::fill(row, 0.0f);
+        ForEachCovered(y, up, fine.height, [&](int fineY, float share) {
+            const std::uint8_t* from = fine.pixels.data() + static_cast<std::size_t>(fineY) * rowLength;
+            for (std::size_t i = 0; i < rowLength; ++i) row[i] += share * static_cast<float>(from[i]);
+        });
+        for (int x = 0; x < width; ++x) {
+            std::array<float, CHANNELS> sum{};
+            ForEachCovered(x, across, fine.width, [&](int fineX, float share) {
+                for (int channel = 0; channel < CHANNELS; ++channel)
+                    sum[channel] += share * row[fineX * CHANNELS + channel];
+            });
+            for (const float value : sum) *to++ = static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
+        }
+    }
+    return coarse;
+}
+
 }  // namespace
 
 TextureLevels TextureLevels::Of(Texture&& texture) {
@@ -51,7 +91,14 @@ TextureLevels TextureLevels::Of(Texture&& texture) {
     result.opaque = rgba && Premultiply(levels.front().pixels);
 
     const auto halved = rgba ? Halved<RGBA> : Halved<1>;
-    if (texture.drawnAtHalfSize) levels.front() = halved(levels.front());
+    if (const float scale = std::clamp(texture.deviceScale, 0.5f, 1.0f); scale == 0.5f) {
+        levels.front() = halved(levels.front());
+    } else if (scale < 1.0f) {
+        const Level& fine = levels.front();
+        const int width = std::max(1, Math::RoundToInt(fine.width * scale));
+        const int height = std::max(1, Math::RoundToInt(fine.height * scale));
+        levels.front() = rgba ? Resampled<RGBA>(fine, width, height) : Resampled<1>(fine, width, height);
+    }
     while (texture.mipmaps && std::max(levels.back().width, levels.back().height) > 1)
         levels.push_back(halved(levels.back()));
     return result;

@@ -21,13 +21,12 @@ ShaderFeatures FeaturesFor(const Device& device, const View& view, const Surface
         .With(GLOSS, lit && material.gloss >= MATTE_BELOW && !material.IsTransparent())
         .With(SHADOW, shadowed)
         .With(FINE_SHADOW, shadowed && device.AffordsLuxuries())
-        .With(FOG, view.lighting.fog && material.fog)
         .With(CUTOUT, material.blend == Material::Blend::Cutout)
         .With(BLEND, material.IsTransparent())
         .With(SNOW, lit && material.holdsSnow && view.lighting.snowCover > 0.0f);
 }
 
-void SetLighting(const Program& program, const View& view, ShaderFeatures features) {
+void SetLighting(const Program& program, const View& view, const Material& material, ShaderFeatures features) {
     const Lighting& lighting = view.lighting;
     if (features.Has(ShaderFeature::LIT)) {
         program.Set(Uniform::toSun, lighting.toSun);
@@ -46,10 +45,8 @@ void SetLighting(const Program& program, const View& view, ShaderFeatures featur
         program.Set(Uniform::shadowStrength, lighting.shadowStrength);
     }
     if (features.Has(ShaderFeature::SNOW)) program.Set(Uniform::snowCover, lighting.snowCover);
-    if (features.Has(ShaderFeature::FOG)) {
-        program.Set(Uniform::fogColor, lighting.fogColor);
-        program.Set(Uniform::fogFalloff, lighting.fogFalloff);
-    }
+    program.Set(Uniform::fogColor, lighting.fogColor);
+    program.Set(Uniform::fogFalloff, lighting.fog && material.fog ? lighting.fogFalloff : Vector2{});
 }
 
 void SetBaseMap(Device& device, const Program& program, const Material& material) {
@@ -83,7 +80,7 @@ void SetMaterial(Device& device, const Program& program, const Material& materia
 void DrawSurface(Device& device, const View& view, const Surface& surface) {
     const ShaderFeatures features = FeaturesFor(device, view, surface);
     const Program& program = device.Use(ShaderSources::SURFACE, features);
-    SetLighting(program, view, features);
+    SetLighting(program, view, *surface.material, features);
     SetMaterial(device, program, *surface.material);
     program.Set(Uniform::viewProjection, view.worldToClip);
     program.Set(Uniform::model, surface.toWorld);

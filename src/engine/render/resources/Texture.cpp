@@ -132,7 +132,7 @@ std::span<std::uint8_t> Texture::bytes() {
 std::shared_ptr<const Texture> Texture::AtHalfSize() const {
     if (auto existing = halfSize.lock()) return existing;
     const auto copy = std::make_shared<Texture>(*this);
-    copy->drawnAtHalfSize = true;
+    copy->deviceScale = 0.5f;
     halfSize = copy;
     return copy;
 }

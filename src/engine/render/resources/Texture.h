@@ -36,6 +36,9 @@ public:
     Filter filter = Filter::Bilinear;
     Wrap wrap = Wrap::Repeat;
     bool mipmaps = true;
+    /// Below 1, the device holds it this much smaller each way, resampled as it is decoded: for a picture that is never
+    /// shown as large as it is drawn, which then also looks smoother. From 0.5 to 1.
+    float deviceScale = 1.0f;
 
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
@@ -76,7 +79,6 @@ private:
     std::string fileName;                   ///< that it was read from, for messages; empty when made in memory
     mutable std::vector<std::uint8_t> pixels;
     std::uint32_t revision = 1;
-    bool drawnAtHalfSize = false;
     mutable std::weak_ptr<const Texture> halfSize;
     GpuCopy<GpuTexture> gpu;
 };
