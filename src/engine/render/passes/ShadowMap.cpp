@@ -6,7 +6,7 @@
 namespace {
 
 constexpr int SHORTEST_SIDE = 512;
-constexpr float MOST_TEXELS = 6e6f;
+constexpr float MOST_TEXELS = 5e6f;
 constexpr float WANTED_TEXEL_SIZE = 0.04f;   // metres; any finer and the edges stop looking soft
 constexpr float EMPTY_BORDER_TEXELS = 4.0f;  // what lies beyond the map reads its border, which must be in the sun
 constexpr float SLOPE_BIAS = 1.5f;
