@@ -64,10 +64,6 @@ TEST_F(RigidBodies, ABodyLandsOnWhatItDoesNotIgnoreAndSaysSo) {
     EXPECT_EQ(landings[0].other, floor);
     EXPECT_NEAR(landings[0].relativeVelocity.y, std::sqrt(2 * 9.81f * 1.5f), 0.3f);
 
-    const auto hit = Physics::Current().Raycast({{5, 3, 0}, -Vector3::UP}, 10.0f);
-    ASSERT_TRUE(hit);
-    EXPECT_TRUE(Near(hit->point, {5, 0, 0}, 0.02f));
-
     crate->AddForce(Vector3::UP * 10.0f, ForceMode::VelocityChange);
     engine.RunSeconds(0.5f);
     EXPECT_GT(stays, 50);

@@ -58,15 +58,6 @@ Physics& Physics::Current() {
     return *current;
 }
 
-std::optional<Physics::RayHit> Physics::Raycast(const Ray& ray, float maxDistance) const {
-    btCollisionWorld::ClosestRayResultCallback hit(ToBullet(ray.origin), ToBullet(ray.GetPoint(maxDistance)));
-    hit.m_collisionFilterGroup = btBroadphaseProxy::AllFilter;
-    simulation->world.rayTest(hit.m_rayFromWorld, hit.m_rayToWorld, hit);
-    if (!hit.hasHit()) return std::nullopt;
-    return RayHit{PhysicsBody::Of(*hit.m_collisionObject).collider, FromBullet(hit.m_hitPointWorld),
-                  FromBullet(hit.m_hitNormalWorld)};
-}
-
 void Physics::Step() {
     for (const auto& collider : std::exchange(simulation->joining, {})) {
         simulation->bodies.emplace_back(simulation->world, *collider);
