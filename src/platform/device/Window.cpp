@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fmt/format.h>
+#include <sched.h>
 
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "engine/base/Heap.h"
@@ -22,6 +25,16 @@ bool FellBackToInvisibleDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const bool askedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     return !askedFor && (driver == "offscreen" || driver == "dummy");
+}
+
+/// Mesa's software renderer paints with a thread for every core, while this thread sets up the triangles that they
+/// paint. In the heaviest frames all of them are busy at once, and the one that feeds the rest has to wait for a core:
+/// the slowest hundredth of a lap's frames took a tenth longer. So one core is left to it. A count set from outside is
+/// kept, and a driver that draws on a graphics card does not read it.
+void LeaveACoreForFeedingTheRasterizer() {
+    cpu_set_t usable;
+    if (sched_getaffinity(0, sizeof(usable), &usable) != 0) return;
+    if (const int cores = CPU_COUNT(&usable); cores > 2) setenv("LP_NUM_THREADS", std::to_string(cores - 1).c_str(), 0);
 }
 
 Window::Unavailable NoDisplay() {
@@ -96,6 +109,7 @@ SDL_Window* Open(const Window::Options& options) {
 }  // namespace
 
 Window::Video::Video(bool offscreen) {
+    LeaveACoreForFeedingTheRasterizer();
     Heap::PrepareForDrawing();
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // SDL would turn termination signals into window events, which nobody reads when there is nothing to show.
