@@ -53,11 +53,12 @@ std::size_t GpuTexture::EvictableBytes() {
     return bytes;
 }
 
-void GpuTexture::EvictIdle(std::uint64_t framesAgo) {
+void GpuTexture::EvictIdle(std::uint64_t framesAgo, std::size_t buffersTake) {
+    const std::size_t budget = BUDGET_BYTES - std::min(buffersTake, BUDGET_BYTES);
     std::size_t bytes = EvictableBytes();
-    if (bytes > BUDGET_BYTES)
+    if (bytes > budget)
         std::ranges::sort(everyTexture, {}, [](const auto& texture) { return texture.lock()->lastWanted; });
-    for (auto next = everyTexture.begin(); bytes > BUDGET_BYTES; ++next) {
+    for (auto next = everyTexture.begin(); bytes > budget; ++next) {
         GpuTexture& idlest = *next->lock();
         if (idlest.lastWanted + framesAgo > frame) break;
         bytes -= idlest.evictableBytes;

@@ -10,7 +10,7 @@
 /// A texture on the graphics device. Its alpha is premultiplied there, so that filtering leaves no dark fringes.
 class GpuTexture {
 public:
-    static constexpr std::size_t BUDGET_BYTES = 40 << 20;
+    static constexpr std::size_t BUDGET_BYTES = 32 << 20;
 
     /// Uploads it if it has changed.
     [[nodiscard]] static GpuTexture& Of(const Texture& texture);
@@ -20,9 +20,9 @@ public:
     static void BeginFrame();
     /// Of the textures that can be decoded again, those still being decoded included.
     [[nodiscard]] static std::size_t EvictableBytes();
-    /// While textures take more room than the budget, those that can be decoded again give theirs up: the idlest
-    /// first, down to those that were last wanted `framesAgo`.
-    static void EvictIdle(std::uint64_t framesAgo);
+    /// While textures take more room than the budget, less what `buffersTake`, those that can be decoded again give
+    /// theirs up: the idlest first, down to those that were last wanted `framesAgo`.
+    static void EvictIdle(std::uint64_t framesAgo, std::size_t buffersTake);
 
     [[nodiscard]] GLuint name() const { return *texture; }
     [[nodiscard]] bool isOpaque() const { return opaque; }

@@ -28,6 +28,12 @@ GLuint SceneBuffer::FrameBuffer() {
     return samples ? samples->frameBuffer : GpuTexture::Of(picture).FrameBuffer(true);
 }
 
+std::size_t SceneBuffer::sampleBytes() const {
+    if (!samples) return 0;
+    const std::size_t colorAndDepth = 4 + (format.roomDeep ? 2 : 4);
+    return colorAndDepth * SAMPLES_A_PIXEL * static_cast<std::size_t>(format.width) * format.height;
+}
+
 const Texture& SceneBuffer::Resolve() {
     if (!samples) return picture;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GpuTexture::Of(picture).FrameBuffer(false));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "engine/render/gl/GlObject.h"
@@ -21,6 +22,8 @@ public:
     const Format format;
 
     [[nodiscard]] GLuint FrameBuffer();
+    /// What its samples take on the device, beyond the picture that they are resolved to.
+    [[nodiscard]] std::size_t sampleBytes() const;
     /// What has been drawn, as a texture.
     [[nodiscard]] const Texture& Resolve();
 

@@ -98,7 +98,10 @@ void SceneDrawer::Prepare() {
     const std::size_t before = GpuTexture::EvictableBytes();
     ForEachTexture(statics, GpuTexture::Expect);
     const std::size_t after = GpuTexture::EvictableBytes();
-    GpuTexture::EvictIdle(isNewScene ? 1 : 2);
+    // A showroom's multisampling takes its room from the pictures' budget: those that it hides make way for it.
+    std::size_t buffersTake = 0;
+    for (const SceneBuffer& buffer : idleBuffers) buffersTake += buffer.sampleBytes();
+    GpuTexture::EvictIdle(isNewScene ? 1 : 2, buffersTake);
     const bool isCrowded = after > before + LARGE_ARRIVAL_BYTES && after > GpuTexture::BUDGET_BYTES;
     if (isNewScene || isCrowded) MoveIn();
     device.EndPass(Graphics::Pass::Prepare);
