@@ -135,8 +135,16 @@ TEST_F(Drawing, StaticObjectsShareADrawCallYetFollowChanges) {
         first->transform().SetPosition({step % 2 ? 2.0f : -2.0f, 0, 5});
         EXPECT_TRUE(Looks(PixelOf(first->transform().position()), RED)) << step;
     }
+    const std::weak_ptr<const Material> lastScenes = first->material;
     first->gameObject().DestroyImmediate();
     EXPECT_TRUE(Looks(PixelOf({-2, 0, 5}), Color::BLACK));
+
+    // The next scene is built in a room that the last one's batches no longer take.
+    bool heldWhileBuilding = true;
+    Scenes::OnLoaded.Subscribe([&](const std::string&) { heldWhileBuilding = !lastScenes.expired(); });
+    Scenes::LoadAsync("Showcase");
+    engine.RunFrames(1);
+    EXPECT_FALSE(heldWhileBuilding);
 }
 
 TEST_F(Drawing, WhatIsSeenThroughBlendsFromBackToFrontAndFogThickensWithDepth) {

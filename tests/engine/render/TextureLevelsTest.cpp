@@ -64,3 +64,50 @@ TEST(TextureLevels, AResampledPictureKeepsItsBrightnessAndItsMipmaps) {
     EXPECT_EQ(levels.levels.back().width, 1);
     EXPECT_EQ(levels.levels.back().height, 1);
 }
+
+TEST(TextureLevels, OnlyAnOpaquePictureOnASurfaceIsPackedIntoSixteenBits) {
+    struct Case {
+        const char* what;
+        float alpha;
+        TextureLevels::Use use;
+        bool packed;
+    };
+    const std::vector<Case> cases = {
+        {"opaque, on a surface", 1.0f, TextureLevels::Use::Surface, true},
+        {"opaque, shown flat", 1.0f, TextureLevels::Use::Flat, false},
+        {"see-through, on a surface", 0.5f, TextureLevels::Use::Surface, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Texture picture(6, 3);
+        picture.Fill(Color(0.2f, 0.6f, 0.9f, test.alpha));
+        const TextureLevels levels = TextureLevels::Of(std::move(picture), test.use);
+        EXPECT_EQ(levels.packed, test.packed);
+        EXPECT_EQ(levels.levels.front().pixels.size(), 6 * 3 * (test.packed ? 2u : 4u));
+        EXPECT_EQ(levels.levels.size(), 3u) << "every level, packed or not";
+    }
+}
+
+TEST(TextureLevels, APackedPictureKeepsItsColoursOnAverageAndItsExtremesExactly) {
+    constexpr int SIDE = 8;
+    for (const int grey : {0, 37, 128, 201, 255}) {
+        SCOPED_TRACE(grey);
+        Texture flat(SIDE, SIDE);
+        const float level = static_cast<float>(grey) / 255.0f;
+        flat.Fill(Color(level, level, level, 1.0f));
+        flat.mipmaps = false;
+        const TextureLevels::Level packed = TextureLevels::Of(std::move(flat), TextureLevels::Use::Surface).levels[0];
+
+        double red = 0.0, green = 0.0;
+        for (std::size_t i = 0; i < packed.pixels.size(); i += 2) {
+            const int pixel = packed.pixels[i] | packed.pixels[i + 1] << 8;
+            red += (pixel >> 11) * 255.0 / 31.0;
+            green += (pixel >> 5 & 63) * 255.0 / 63.0;
+        }
+        EXPECT_NEAR(red / (SIDE * SIDE), grey, 1.0);
+        EXPECT_NEAR(green / (SIDE * SIDE), grey, 1.0);
+        if (grey == 0 || grey == 255) {
+            EXPECT_DOUBLE_EQ(red / (SIDE * SIDE), grey);
+        }
+    }
+}

@@ -67,11 +67,11 @@ const Program& Device::Use(const ShaderSource& source, ShaderFeatures features) 
 }
 
 void Device::Bind(TextureUnit unit, const Texture& texture, Sampling sampling) {
-    const GLuint name = GpuTexture::Of(texture).name();
+    const bool surface = sampling == Sampling::Surface;
+    const GLuint name = GpuTexture::Of(texture, surface ? GpuTexture::Use::Surface : GpuTexture::Use::Flat).name();
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, name);
 
-    const bool surface = sampling == Sampling::Surface;
     const bool repeats = surface ? texture.wrap == Texture::Wrap::Repeat : sampling == Sampling::FlatTiled;
     const GLint magnify = texture.filter == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR;
     const GLint betweenLevels = software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;

@@ -15,23 +15,23 @@ constexpr int DECODERS = 2;
 std::vector<std::weak_ptr<GpuTexture>> everyTexture;
 std::uint64_t frame = 0;
 
-TextureLevels DecodeInTurn(Texture&& texture) {
+TextureLevels DecodeInTurn(Texture&& texture, TextureLevels::Use use) {
     static std::counting_semaphore<DECODERS> turns{DECODERS};
     turns.acquire();
-    TextureLevels levels = TextureLevels::Of(std::move(texture));
+    TextureLevels levels = TextureLevels::Of(std::move(texture), use);
     turns.release();
     return levels;
 }
 
 }  // namespace
 
-GpuTexture& GpuTexture::Of(const Texture& texture) {
+GpuTexture& GpuTexture::Of(const Texture& texture, Use use) {
     GpuTexture& copy = Wanted(texture);
-    if (copy.revision != texture.revision || copy.decoding.valid()) copy.Upload(texture);
+    if (copy.revision != texture.revision || copy.decoding.valid()) copy.Upload(texture, use);
     return copy;
 }
 
-void GpuTexture::Expect(const Texture& texture) {
+void GpuTexture::Expect(const Texture& texture, Use use) {
     GpuTexture& copy = Wanted(texture);
     if (copy.revision == texture.revision || !texture.readFile) return;
     copy.revision = texture.revision;
@@ -39,7 +39,7 @@ void GpuTexture::Expect(const Texture& texture) {
         static_cast<float>(texture.width() * texture.height()) * texture.deviceScale * texture.deviceScale;
     copy.evictableBytes =
         (texture.mipmaps ? BYTES_A_PIXEL_WITH_MIPMAPS : BYTES_A_PIXEL) * static_cast<std::size_t>(pixels);
-    copy.decoding = std::async(std::launch::async, DecodeInTurn, texture);
+    copy.decoding = std::async(std::launch::async, DecodeInTurn, texture, use);
 }
 
 void GpuTexture::BeginFrame() {
@@ -93,23 +93,25 @@ GpuTexture& GpuTexture::Wanted(const Texture& texture) {
     return *copy;
 }
 
-void GpuTexture::Upload(const Texture& source) {
+void GpuTexture::Upload(const Texture& source, Use use) {
     if (!texture) texture.emplace(glGenTextures, glDeleteTextures);
     glActiveTexture(GL_TEXTURE0 + UPLOAD_UNIT);
     glBindTexture(GL_TEXTURE_2D, *texture);
     width = source.width();
     height = source.height();
 
-    Expect(source);
+    Expect(source, use);
     const bool alphaOnly = source.format() == Texture::Format::Alpha;
     if (source.isRenderTarget) {
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
     } else if (!source.readFile) {
         decoding = {};
         evictableBytes = 0;
-        Store(TextureLevels::Of(Texture(source)), alphaOnly);
+        Store(TextureLevels::Of(Texture(source), use), alphaOnly);
     } else {
-        Store(decoding.get(), alphaOnly);
+        const TextureLevels picture = decoding.get();
+        if (picture.packed) evictableBytes /= 2;
+        Store(picture, alphaOnly);
     }
     revision = source.revision;
 }
@@ -120,8 +122,13 @@ void GpuTexture::Store(const TextureLevels& picture, bool alphaOnly) {
     // Told first, or the driver guesses, and makes room for mipmaps that never come.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(picture.levels.size()) - 1);
     for (GLint index = 0; const TextureLevels::Level& level : picture.levels) {
-        glTexImage2D(GL_TEXTURE_2D, index++, alphaOnly ? GL_R8 : GL_RGBA8, level.width, level.height, 0,
-                     alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
+        if (picture.packed) {
+            glTexImage2D(GL_TEXTURE_2D, index++, GL_RGB565, level.width, level.height, 0, GL_RGB,
+                         GL_UNSIGNED_SHORT_5_6_5, level.pixels.data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, index++, alphaOnly ? GL_R8 : GL_RGBA8, level.width, level.height, 0,
+                         alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
+        }
     }
     if (!alphaOnly) return;
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})

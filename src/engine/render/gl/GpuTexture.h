@@ -12,10 +12,12 @@ class GpuTexture {
 public:
     static constexpr std::size_t BUDGET_BYTES = 32 << 20;
 
-    /// Uploads it if it has changed.
-    [[nodiscard]] static GpuTexture& Of(const Texture& texture);
+    using Use = TextureLevels::Use;
+
+    /// Uploads it if it has changed. How it is held follows its first use.
+    [[nodiscard]] static GpuTexture& Of(const Texture& texture, Use use = Use::Flat);
     /// Says that it is about to be drawn. A file is decoded on another thread meanwhile.
-    static void Expect(const Texture& texture);
+    static void Expect(const Texture& texture, Use use = Use::Flat);
 
     static void BeginFrame();
     /// Of the textures that can be decoded again, those still being decoded included.
@@ -35,7 +37,7 @@ public:
 private:
     /// Whether or not it is up to date.
     [[nodiscard]] static GpuTexture& Wanted(const Texture& texture);
-    void Upload(const Texture& source);
+    void Upload(const Texture& source, Use use);
     void Store(const TextureLevels& picture, bool alphaOnly);
     void Evict();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "engine/math/Math.h"
 #include "engine/render/resources/Texture.h"
@@ -81,9 +82,35 @@ Level Resampled(const Level& fine, int width, int height) {
     return coarse;
 }
 
+/// An ordered dither spreads what each pixel's channels lose over its neighbours, so that a smooth gradient shows no
+/// bands, and filtering, which averages neighbours, gets back much of what they held.
+std::uint16_t Packed(const std::uint8_t* rgba, int x, int y) {
+    static constexpr std::array<std::array<int, 4>, 4> BAYER{
+        {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
+    const float threshold = (static_cast<float>(BAYER[y & 3][x & 3]) + 0.5f) / 16.0f;
+    const auto channel = [threshold](std::uint8_t value, int bits) {
+        const int top = (1 << bits) - 1;
+        return std::min(top, static_cast<int>(static_cast<float>(value * top) / OPAQUE + threshold));
+    };
+    return static_cast<std::uint16_t>(channel(rgba[0], 5) << 11 | channel(rgba[1], 6) << 5 | channel(rgba[2], 5));
+}
+
+void Pack(Level& level) {
+    std::vector<std::uint8_t> packed(static_cast<std::size_t>(level.width) * level.height * 2);
+    const std::uint8_t* from = level.pixels.data();
+    std::uint8_t* to = packed.data();
+    for (int y = 0; y < level.height; ++y) {
+        for (int x = 0; x < level.width; ++x, from += RGBA, to += 2) {
+            const std::uint16_t pixel = Packed(from, x, y);
+            std::memcpy(to, &pixel, sizeof pixel);
+        }
+    }
+    level.pixels = std::move(packed);
+}
+
 }  // namespace
 
-TextureLevels TextureLevels::Of(Texture&& texture) {
+TextureLevels TextureLevels::Of(Texture&& texture, Use use) {
     TextureLevels result;
     std::vector<Level>& levels = result.levels;
     levels.push_back({texture.width(), texture.height(), std::move(texture.Pixels())});
@@ -101,5 +128,7 @@ TextureLevels TextureLevels::Of(Texture&& texture) {
     }
     while (texture.mipmaps && std::max(levels.back().width, levels.back().height) > 1)
         levels.push_back(halved(levels.back()));
+    result.packed = use == Use::Surface && result.opaque;
+    if (result.packed) std::ranges::for_each(levels, Pack);
     return result;
 }

@@ -76,6 +76,9 @@ bool SceneDrawer::KeepOnlyBuffersFor(std::span<const Camera* const> cameras) {
 }
 
 void SceneDrawer::ForgetScene() {
+    // The batches would otherwise keep the old scene's meshes and pictures until the next frame is drawn, while the
+    // next scene is built and its pictures decoded.
+    statics.Forget();
     shadowMap.Release();
     buffers.clear();
     idleBuffers.clear();
@@ -96,7 +99,7 @@ void SceneDrawer::Prepare() {
         GpuTexture::BeginFrame();
     }
     const std::size_t before = GpuTexture::EvictableBytes();
-    ForEachTexture(statics, GpuTexture::Expect);
+    ForEachTexture(statics, [](const Texture& texture) { GpuTexture::Expect(texture, GpuTexture::Use::Surface); });
     const std::size_t after = GpuTexture::EvictableBytes();
     // A showroom's multisampling takes its room from the pictures' budget: those that it hides make way for it.
     std::size_t buffersTake = 0;
@@ -111,7 +114,8 @@ void SceneDrawer::MoveIn() {
     RecycleQueue();
     Heap::ReturnFreeMemory();
     // Decoding takes room too, and had better be over before the shadow map and the buffers claim theirs.
-    ForEachTexture(statics, [](const Texture& texture) { std::ignore = GpuTexture::Of(texture); });
+    ForEachTexture(statics,
+                   [](const Texture& texture) { std::ignore = GpuTexture::Of(texture, GpuTexture::Use::Surface); });
     Heap::ReturnFreeMemory();
 }
 

@@ -98,6 +98,12 @@ bool StaticBatches::Refresh() {
     return true;
 }
 
+void StaticBatches::Forget() {
+    batches_.clear();
+    loose_.clear();
+    members.clear();
+}
+
 bool StaticBatches::Admit(Renderer& renderer) {
     const GameObject& object = renderer.gameObject();
     if (!object.isStatic || renderer.changesInBatch > FORGIVEN_CHANGES || typeid(renderer) != typeid(MeshRenderer))

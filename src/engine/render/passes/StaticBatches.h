@@ -20,6 +20,9 @@ public:
     /// Merges again if a static renderer has come, gone or changed, and sorts out those that are drawn one by one.
     /// True if it merged again.
     bool Refresh();
+    /// Lets go of the batches, and of the meshes and materials that they hold, once their scene is gone. The digest
+    /// stays, so that the next `Refresh` still finds the scene changed.
+    void Forget();
 
     [[nodiscard]] const std::deque<Batch>& batches() const { return batches_; }
     /// The renderers that are in no batch; good until the scene next changes.
