@@ -1,6 +1,8 @@
 #include "track/environment/Environment.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 
 #include "OnOval.h"
 #include "engine/assets/Fields.h"
@@ -92,6 +94,28 @@ TEST_F(Ground, LevelCellsMergeAndEmptyPatchesAreLeftOut) {
     for (std::size_t cell = 0; cell < terrain->heights.size(); ++cell)
         terrain->heights[cell] = static_cast<float>(cell % 512) / 512;
     EXPECT_EQ(counts(), std::pair(512, 289));
+}
+
+TEST_F(Ground, APatchSeenFromAfarTakesFewerTrianglesYetMeetsItsNeighboursAsBefore) {
+    const auto terrain = LevelTerrain();
+    for (std::size_t cell = 0; cell < terrain->heights.size(); ++cell)
+        terrain->heights[cell] = 0.5f + 0.02f * std::sin(static_cast<float>(cell % 512) * 0.4f);
+    const Vector3 min{-16, 0, -16}, max{64, 0, 64};
+    const auto mesh = terrain->GenerateTerrainPatchNoCull(min, max, {}, 245.0f);
+    const std::vector<Mesh::Simplified>& levels = mesh->simplified();
+    ASSERT_FALSE(levels.empty());
+    EXPECT_LT(levels.back().triangles.size(), mesh->triangles.size() / 2);
+
+    std::vector<int> outline;
+    for (std::size_t i = 0; i < mesh->vertices.size(); ++i) {
+        const Vector3 at = mesh->vertices[i];
+        if (at.x == min.x || at.x == max.x || at.z == min.z || at.z == max.z) outline.push_back(static_cast<int>(i));
+    }
+    ASSERT_GT(outline.size(), 4u);
+    for (const Mesh::Simplified& level : levels) {
+        const std::set<int> used(level.triangles.begin(), level.triangles.end());
+        EXPECT_TRUE(std::ranges::all_of(outline, [&](int vertex) { return used.contains(vertex); })) << level.error;
+    }
 }
 
 TEST_F(Ground, ItemsPinDiscsThatLowerLinesCutThrough) {

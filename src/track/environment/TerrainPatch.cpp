@@ -63,6 +63,7 @@ std::shared_ptr<Mesh> TerrainPatch::ToMesh(Vector3 origin) const {
 
     mesh->RecalculateNormals();
     TrackMesh::CalculateMeshTangents(*mesh);
+    mesh->simplification = Mesh::Simplification::KeepBorder;
     return mesh;
 }
 

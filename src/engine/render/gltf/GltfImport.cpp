@@ -159,7 +159,7 @@ private:
             return Color{ToDisplay(n.At(i, 0)), ToDisplay(n.At(i, 1)), ToDisplay(n.At(i, 2)), n.At(i, 3, 1.0f)};
         };
         auto mesh = std::make_shared<Mesh>();
-        mesh->allowSimplification = true;
+        mesh->simplification = Mesh::Simplification::Free;
         mesh->vertices = ReadAttribute(primitive, "POSITION", vector);
         mesh->normals = ReadAttribute(primitive, "NORMAL", vector);
         mesh->uv = ReadAttribute(primitive, "TEXCOORD_0", uv);

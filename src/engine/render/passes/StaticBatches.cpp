@@ -67,7 +67,8 @@ void AppendTriangles(std::vector<int>& merged, const std::vector<int>& triangles
 
 const std::vector<int>& TrianglesWithin(const Mesh& mesh, float tolerance) {
     static const std::vector<int> NONE;
-    const bool vanishes = mesh.allowSimplification && mesh.bounds().size().Magnitude() < tolerance * VANISHING_SIZE;
+    const bool vanishes = mesh.simplification == Mesh::Simplification::Free &&
+                          mesh.bounds().size().Magnitude() < tolerance * VANISHING_SIZE;
     return vanishes ? NONE : mesh.TrianglesWithin(tolerance);
 }
 
@@ -158,7 +159,10 @@ void StaticBatches::Merge(std::span<const MeshRenderer*> group) {
     std::tie(std::ignore, batch.layer, batch.castShadows, batch.receiveShadows) = BatchKey(*group.front());
 
     std::vector<Mesh::Simplified> levels;
-    if (std::ranges::any_of(group, [](const MeshRenderer* member) { return member->mesh->allowSimplification; })) {
+    const auto simplifies = [](const MeshRenderer* member) {
+        return member->mesh->simplification != Mesh::Simplification::None;
+    };
+    if (std::ranges::any_of(group, simplifies)) {
         for (const float error : LEVEL_ERRORS) levels.push_back({error, {}});
     }
     ReserveVertices(batch.mesh, group);

@@ -19,17 +19,21 @@ std::vector<Mesh::Simplified> CandidateLevels(const Mesh& mesh) {
     const float* positions = &mesh.vertices.front().x;
     const std::size_t vertexCount = mesh.vertices.size(), indexCount = mesh.triangles.size();
     const float size = meshopt_simplifyScale(positions, vertexCount, sizeof(Vector3));
+    const bool keepBorder = mesh.simplification == Mesh::Simplification::KeepBorder;
+    const unsigned options = keepBorder ? meshopt_SimplifyLockBorder : 0;
     std::vector<Mesh::Simplified> levels;
     const auto add = [&](float allowed, bool clustered) {
         auto& [error, triangles] = levels.emplace_back(Mesh::Simplified{0.0f, std::vector<int>(indexCount)});
         triangles.resize(clustered ? meshopt_simplifySloppy(triangles.data(), mesh.triangles.data(), indexCount,
                                                             positions, vertexCount, sizeof(Vector3), 0, allowed, &error)
                                    : meshopt_simplify(triangles.data(), mesh.triangles.data(), indexCount, positions,
-                                                      vertexCount, sizeof(Vector3), 0, allowed, 0, &error));
+                                                      vertexCount, sizeof(Vector3), 0, allowed, options, &error));
         // Clustering smears colours and normals across seams, which shows sooner than its change of shape does.
         error = (clustered ? std::max(error, allowed * CLUSTER_SMEAR) : error) * size;
     };
     for (const float allowed : CAREFUL_ERRORS) add(allowed, false);
+    // Clustering moves every vertex, those of the border too.
+    if (keepBorder) return levels;
     for (const float allowed : CLUSTERED_ERRORS) add(allowed, true);
     return levels;
 }
@@ -50,7 +54,8 @@ std::vector<Mesh::Simplified> Simplify(const Mesh& mesh) {
 
 const std::vector<Mesh::Simplified>& Mesh::simplified() const {
     if (!simplified_) {
-        const bool worthwhile = allowSimplification && triangles.size() >= FEWEST_INDICES_TO_SIMPLIFY;
+        const bool worthwhile =
+            simplification != Simplification::None && triangles.size() >= FEWEST_INDICES_TO_SIMPLIFY;
         simplified_ = worthwhile ? Simplify(*this) : std::vector<Simplified>();
     }
     return *simplified_;

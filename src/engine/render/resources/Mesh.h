@@ -24,9 +24,13 @@ public:
     std::vector<Color> colors;     ///< multiply the material's colour
     std::vector<Vector4> tangents;
 
-    /// Whether it may be drawn with fewer triangles from afar. True of models; a mesh that must meet its neighbours
-    /// without a crack leaves it off.
-    bool allowSimplification = false;
+    /// Whether and how it may be drawn with fewer triangles from afar.
+    enum class Simplification {
+        None,
+        Free,        ///< a model, which may even be left out once it is too small to see
+        KeepBorder,  ///< only within its open edges, which meet its neighbours' without a crack: a patch of ground
+    };
+    Simplification simplification = Simplification::None;
 
     /// The same vertices joined by fewer triangles.
     struct Simplified {
