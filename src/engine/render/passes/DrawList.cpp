@@ -1,6 +1,7 @@
 #include "engine/render/passes/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/render/Camera.h"
@@ -13,6 +14,8 @@ constexpr int BACKDROP_QUEUE = 2500;
 constexpr int PAINTER_QUEUE = std::numeric_limits<int>::max();
 /// Of two things that both surround the camera, the smaller is likelier to hide the other: a road, its terrain.
 constexpr float RANK_PER_METRE_OF_SIZE = 0.01f;
+/// Metres: what is nearer shares the nearest band of distance.
+constexpr float NEAREST_BAND = 8.0f;
 
 float DistanceToNearest(const Bounds& bounds, Vector3 point) {
     return Distance(point, Min(Max(point, bounds.min), bounds.max));
@@ -53,8 +56,9 @@ void DrawList::Gather(const View& view, const StaticBatches& statics, float tole
 
     sorted.clear();
     for (const Item& item : gathered) sorted.push_back(&item);
-    std::ranges::sort(sorted, {},
-                      [](const Item* item) { return std::tuple(item->sortingOrder, item->queue, item->rank, item); });
+    std::ranges::sort(sorted, {}, [](const Item* item) {
+        return std::tuple(item->sortingOrder, item->queue, item->band, item->shader, item->rank, item);
+    });
 }
 
 void DrawList::AddLoose(const View& view, Renderer& renderer) {
@@ -76,8 +80,14 @@ void DrawList::Add(const View& view, Surface surface, const Bounds& bounds, int 
     const float distance = DistanceToNearest(bounds, view.eye);
     const float metresAPixel = 2.0f * view.camera.HalfViewAt(distance).y / view.viewport.height;
     surface.tolerance = tolerancePixels * metresAPixel / scale;
-    const float rank = surface.material->IsTransparent()
-                           ? -DistanceToFarthest(bounds, view.eye)
-                           : distance + bounds.size().Magnitude() * RANK_PER_METRE_OF_SIZE;
-    if (!std::isnan(rank)) gathered.push_back({sortingOrder, surface.material->Queue(), rank, surface});
+    if (surface.material->IsTransparent()) {
+        const float rank = -DistanceToFarthest(bounds, view.eye);
+        if (!std::isnan(rank)) gathered.push_back({sortingOrder, surface.material->Queue(), rank, surface});
+        return;
+    }
+    const float rank = distance + bounds.size().Magnitude() * RANK_PER_METRE_OF_SIZE;
+    if (std::isnan(rank)) return;
+    const int band = static_cast<int>(std::log2(std::max(rank, NEAREST_BAND)));
+    gathered.push_back(
+        {sortingOrder, surface.material->Queue(), rank, surface, band, ShaderKindOf(surface, view.lighting)});
 }

@@ -13,6 +13,10 @@ class StaticBatches;
 /// What one camera has in view, in the order in which to draw it: opaque things from front to back, so that hidden
 /// pixels are never shaded, then the backdrop, then what is seen through from back to front, then the painters.
 ///
+/// Front to back goes by bands of distance that each reach twice as far as the last, and within a band, things that
+/// share a shader are drawn one after another: a software renderer spends longer on a change of shader than on a few
+/// hundred triangles, and a pack of karts would otherwise change it at every part of every kart.
+///
 /// Whatever is new is listed once even if it is out of view. Its mesh, textures and shader are then made ready behind a
 /// loading screen, and not in the middle of a corner.
 class DrawList {
@@ -25,6 +29,8 @@ public:
         int queue;
         float rank;
         std::variant<Surface, Backdrop, Painter*> what;
+        int band = 0;         ///< opaque surfaces only: how far off, see above
+        unsigned shader = 0;  ///< opaque surfaces only: `ShaderKindOf`
     };
 
     DrawList();

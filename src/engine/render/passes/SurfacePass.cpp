@@ -9,21 +9,21 @@ constexpr float MATTE_BELOW = 0.25f;  // less gloss than this is not worth its c
 constexpr float DECAL_BIAS = -2.0f;
 constexpr float BROADEST_HIGHLIGHT = 2.0f, TIGHTEST_HIGHLIGHT = 22.0f;
 
-ShaderFeatures FeaturesFor(const Device& device, const View& view, const Surface& surface) {
+ShaderFeatures FeaturesFor(const Surface& surface, const Lighting& lighting, bool shadowMapped, bool luxuries) {
     using enum ShaderFeature;
     const Material& material = *surface.material;
     const bool lit = material.shader == Material::Shader::Lit;
-    const bool shadowed = lit && surface.receiveShadows && view.shadowMap;
+    const bool shadowed = lit && surface.receiveShadows && shadowMapped;
     return ShaderFeatures()
         .With(TEXTURE, material.baseMap != nullptr)
         .With(DETAIL, material.detailMap != nullptr)
         .With(LIT, lit)
         .With(GLOSS, lit && material.gloss >= MATTE_BELOW && !material.IsTransparent())
         .With(SHADOW, shadowed)
-        .With(FINE_SHADOW, shadowed && device.AffordsLuxuries())
+        .With(FINE_SHADOW, shadowed && luxuries)
         .With(CUTOUT, material.blend == Material::Blend::Cutout)
         .With(BLEND, material.IsTransparent())
-        .With(SNOW, lit && material.holdsSnow && view.lighting.snowCover > 0.0f);
+        .With(SNOW, lit && material.holdsSnow && lighting.snowCover > 0.0f);
 }
 
 void SetLighting(const Program& program, const View& view, const Material& material, ShaderFeatures features) {
@@ -78,7 +78,8 @@ void SetMaterial(Device& device, const Program& program, const Material& materia
 }  // namespace
 
 void DrawSurface(Device& device, const View& view, const Surface& surface) {
-    const ShaderFeatures features = FeaturesFor(device, view, surface);
+    const ShaderFeatures features =
+        FeaturesFor(surface, view.lighting, view.shadowMap != nullptr, device.AffordsLuxuries());
     const Program& program = device.Use(ShaderSources::SURFACE, features);
     SetLighting(program, view, *surface.material, features);
     SetMaterial(device, program, *surface.material);
@@ -87,6 +88,10 @@ void DrawSurface(Device& device, const View& view, const Surface& surface) {
     program.Set(Uniform::normalMatrix, NormalAxes(surface.toWorld));
     glFrontFace(surface.toWorld.IsMirrored() == view.camera.mirrored ? GL_CW : GL_CCW);
     device.Draw(*surface.mesh, surface.tolerance);
+}
+
+unsigned ShaderKindOf(const Surface& surface, const Lighting& lighting) {
+    return FeaturesFor(surface, lighting, true, false).bits;
 }
 
 void DrawDepth(Device& device, const Mesh& mesh, const Material& material, const Matrix4& toClip, float tolerance) {

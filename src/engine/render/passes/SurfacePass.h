@@ -15,5 +15,8 @@ struct Surface {
 /// Draws it with the cheapest shader variant that shows its material.
 void DrawSurface(Device& device, const View& view, const Surface& surface);
 
+/// Tells apart the shader variants that `DrawSurface` would take for surfaces seen under the same light.
+[[nodiscard]] unsigned ShaderKindOf(const Surface& surface, const Lighting& lighting);
+
 /// Draws its depth alone, leaving the fixed-function state as it is.
 void DrawDepth(Device& device, const Mesh& mesh, const Material& material, const Matrix4& toClip, float tolerance);
