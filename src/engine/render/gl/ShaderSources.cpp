@@ -17,10 +17,21 @@ uniform vec3 toSun, toFill, sunColor, skyLight, groundLight, eye;
 uniform vec2 detailScale;
 uniform float shadowOffset, shadowStrength, snowCover;
 
+// The fewer the values that a triangle hands to its pixels, the sooner a software renderer sets it up. So an opaque
+// surface keeps its depth where a surface that is seen through keeps its opacity, and an untextured one has no
+// texture coordinates.
+#if defined(CUTOUT) || defined(BLEND)
+#define SEEN_THROUGH
+#endif
 out vec4 shade;
-out vec3 uvAndDepth;
-#if defined(SNOW) && defined(TEXTURE)
+#ifdef SEEN_THROUGH
+out float depth;
+#endif
+#ifdef TEXTURE
+out vec2 baseUv;
+#if defined(SNOW)
 out float snow;
+#endif
 #endif
 #ifdef DETAIL
 out vec2 detailUv;
@@ -35,8 +46,10 @@ out vec3 worldNormal, toEye;
 void main() {
     vec4 world = model * vec4(position, 1.0);
     gl_Position = viewProjection * world;
-    uvAndDepth = vec3(uv * baseTiling.xy + baseTiling.zw, gl_Position.w);
     shade = baseColor * color;
+#ifdef TEXTURE
+    baseUv = uv * baseTiling.xy + baseTiling.zw;
+#endif
 #ifdef DETAIL
     detailUv = uv2 * detailScale;
 #endif
@@ -70,6 +83,11 @@ void main() {
     toEye = eye - world.xyz;
 #endif
 #endif
+#ifdef SEEN_THROUGH
+    depth = gl_Position.w;
+#else
+    shade.a = gl_Position.w;
+#endif
 }
 )",
                                           R"(
@@ -80,10 +98,20 @@ uniform vec3 finish;  // gloss, metallic, tightness of the highlight
 uniform vec2 fogFalloff, shadowTexel;
 uniform float alphaCutoff, coverage;
 
+#if defined(CUTOUT) || defined(BLEND)
+#define SEEN_THROUGH
+#endif
 in vec4 shade;
-in vec3 uvAndDepth;
-#if defined(SNOW) && defined(TEXTURE)
+#ifdef SEEN_THROUGH
+in float depth;
+#else
+#define depth shade.a
+#endif
+#ifdef TEXTURE
+in vec2 baseUv;
+#if defined(SNOW)
 in float snow;
+#endif
 #endif
 #ifdef DETAIL
 in vec2 detailUv;
@@ -125,7 +153,7 @@ vec3 Varnish(vec3 paint, float sunlight) {
 void main() {
     vec4 albedo = vec4(1.0);
 #ifdef TEXTURE
-    albedo = texture(baseMap, uvAndDepth.xy, TEXTURE_SHARPNESS);
+    albedo = texture(baseMap, baseUv, TEXTURE_SHARPNESS);
 #endif
 #ifdef CUTOUT
     if (albedo.a * shade.a < alphaCutoff) discard;
@@ -157,7 +185,7 @@ void main() {
 #endif
     // Fog is the one feature that is never compiled out: a scene without it has no falloff, which leaves every pixel as
     // it is. Most scenes have it, and a program fewer for each of the others is a megabyte less in a software driver.
-    float clarity = exp2(uvAndDepth.z * (fogFalloff.x + fogFalloff.y * uvAndDepth.z));
+    float clarity = exp2(depth * (fogFalloff.x + fogFalloff.y * depth));
     pixel.rgb = mix(fogColor * pixel.a, pixel.rgb, clarity);
 }
 )"};
