@@ -10,7 +10,7 @@
 namespace {
 
 /// Smaller chunks cull better and cost more draw calls; one call is worth a few hundred triangles.
-constexpr std::size_t CHUNK_TRIANGLES = 3000;
+constexpr std::size_t CHUNK_TRIANGLES = 1500;
 /// How far each of a chunk's simplified levels may stray, in metres.
 constexpr std::array LEVEL_ERRORS{0.03f, 0.08f, 0.18f, 0.4f};
 /// A model is left out of a level once it is this few times the level's error across.
