@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr int TRIANGLES_A_FLUSH = 12000;
+/// Fewer lots wait less for one another; each holds a few megabytes of the software renderer's while it is painted.
+constexpr int TRIANGLES_A_FLUSH = 20000;
 constexpr float ANISOTROPY = 8.0f;
 
 bool DriverSays(GLenum question, std::string_view word) {
