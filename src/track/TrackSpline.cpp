@@ -110,36 +110,8 @@ void TrackSpline::Declare(Fields& fields) {
     }
 }
 
-float TrackSpline::WrapT(float t) const {
-    if (t < 0.0f) return t + MaxT();
-    return t > MaxT() ? t - MaxT() : t;
-}
-
 float TrackSpline::DecrementAlongMetres(float startT, float distance) const {
     return WrapT(startT - T_PER_METRE * distance);
-}
-
-Vector3 TrackSpline::InterpolateVec3(Vector3 a, Vector3 b, Vector3 outTangent, Vector3 inTangent, float u) {
-    const float v = 1.0f - u;
-    return a * (v * v * v) + (a + outTangent) * (3.0f * v * v * u) + (b + inTangent) * (3.0f * v * u * u) +
-           b * (u * u * u);
-}
-
-Vector3 TrackSpline::Segment::PositionAt(float along) const {
-    return InterpolateVec3(from.pos, to.pos, from.outTangent, to.inTangent, along);
-}
-
-TrackSpline::Segment TrackSpline::SegmentAt(float t) const {
-    t = WrapT(t);
-    if (!(t >= 0.0f && t <= MaxT())) t = std::isfinite(t) ? Math::Repeat(t, MaxT()) : 0.0f;
-    const int index = std::min(static_cast<int>(t), Length());
-    return {nodes[index], nodes[GetNextNodeIndex(index)], t - static_cast<float>(index)};
-}
-
-Vector3 TrackSpline::InterpolatePos(float t) const {
-    if (nodes.empty()) return {};
-    const Segment segment = SegmentAt(t);
-    return segment.PositionAt(segment.u);
 }
 
 TrackSpline::Transform TrackSpline::Interpolate(float t) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -74,13 +75,27 @@ public:
     [[nodiscard]] int GetPrevNodeIndex(int index) const { return index > 0 ? index - 1 : Length(); }
 
     /// Wraps once only: a t more than a lap out stays out of range.
-    [[nodiscard]] float WrapT(float t) const;
+    [[nodiscard]] float WrapT(float t) const {
+        if (t < 0.0f) return t + MaxT();
+        return t > MaxT() ? t - MaxT() : t;
+    }
     /// Takes 0.01 of t for a metre, whatever the spacing of the nodes.
     [[nodiscard]] float DecrementAlongMetres(float startT, float distance) const;
 
-    [[nodiscard]] static Vector3 InterpolateVec3(Vector3 a, Vector3 b, Vector3 outTangent, Vector3 inTangent, float u);
+    [[nodiscard]] static constexpr Vector3 InterpolateVec3(Vector3 a, Vector3 b, Vector3 outTangent, Vector3 inTangent,
+                                                           float u) {
+        const float v = 1.0f - u;
+        return a * (v * v * v) + (a + outTangent) * (3.0f * v * v * u) + (b + inTangent) * (3.0f * v * u * u) +
+               b * (u * u * u);
+    }
     /// Any t is safe. Zero for a spline without nodes.
-    [[nodiscard]] Vector3 InterpolatePos(float t) const;
+    // Written out here, like the segment arithmetic under it, so that a search calling it a dozen times a kart each
+    // frame keeps its values in registers instead of spilling them around a call.
+    [[nodiscard]] Vector3 InterpolatePos(float t) const {
+        if (nodes.empty()) return {};
+        const Segment segment = SegmentAt(t);
+        return segment.PositionAt(segment.u);
+    }
     [[nodiscard]] Transform Interpolate(float t) const;
 
     /// Searches a small window around the last answer, `warmUpTime`, which is widened by the last step, and updates
@@ -108,10 +123,17 @@ private:
         const Node& to;
         float u;  ///< 0..1
 
-        [[nodiscard]] Vector3 PositionAt(float along) const;
+        [[nodiscard]] Vector3 PositionAt(float along) const {
+            return InterpolateVec3(from.pos, to.pos, from.outTangent, to.inTangent, along);
+        }
     };
 
-    [[nodiscard]] Segment SegmentAt(float t) const;
+    [[nodiscard]] Segment SegmentAt(float t) const {
+        t = WrapT(t);
+        if (!(t >= 0.0f && t <= MaxT())) t = std::isfinite(t) ? Math::Repeat(t, MaxT()) : 0.0f;
+        const int index = std::min(static_cast<int>(t), Length());
+        return {nodes[index], nodes[GetNextNodeIndex(index)], t - static_cast<float>(index)};
+    }
 };
 
 }  // namespace Brumblo::RaceTrack
