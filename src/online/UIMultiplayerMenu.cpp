@@ -44,7 +44,7 @@ std::string WinsText(int wins) {
 
 }  // namespace
 
-Handle<UIMultiplayerMenu> UIMultiplayerMenu::Instance() {
+const Handle<UIMultiplayerMenu>& UIMultiplayerMenu::Instance() {
     return instance;
 }
 

@@ -22,7 +22,7 @@ public:
     static constexpr int VIEW_ID = 1;
     static constexpr double NO_START_TIME = std::numeric_limits<double>::max();
 
-    [[nodiscard]] static Handle<UIMultiplayerMenu> Instance();
+    [[nodiscard]] static const Handle<UIMultiplayerMenu>& Instance();
 
     void Declare(Fields& fields) override;
 

@@ -19,7 +19,7 @@ Handle<RaceTrack> instance;
 
 }  // namespace
 
-Handle<RaceTrack> RaceTrack::Instance() {
+const Handle<RaceTrack>& RaceTrack::Instance() {
     return instance;
 }
 

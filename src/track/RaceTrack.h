@@ -15,7 +15,7 @@ namespace Brumblo::RaceTrack {
 class RaceTrack : public Component {
 public:
     /// The track that was created last; empty once its scene is gone.
-    [[nodiscard]] static Handle<RaceTrack> Instance();
+    [[nodiscard]] static const Handle<RaceTrack>& Instance();
     [[nodiscard]] static bool IsNullOrEmpty(const Handle<RaceTrack>& track);
     /// Reads a circuit's centre spline without building anything. It has no nodes if the template is not a circuit.
     [[nodiscard]] static TrackSpline CentreSplineOf(const Template& circuit);

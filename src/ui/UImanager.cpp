@@ -30,7 +30,7 @@ Handle<UImanager> instance;
 
 }  // namespace
 
-Handle<UImanager> UImanager::Instance() {
+const Handle<UImanager>& UImanager::Instance() {
     return instance;
 }
 

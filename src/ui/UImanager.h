@@ -23,7 +23,7 @@ public:
     };
 
     /// Empty when the start-up scene has no interface.
-    [[nodiscard]] static Handle<UImanager> Instance();
+    [[nodiscard]] static const Handle<UImanager>& Instance();
 
     void Declare(Fields& fields) override;
 

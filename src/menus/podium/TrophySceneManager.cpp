@@ -63,7 +63,7 @@ void SpawnDriver(const DriverData& driver, Transform& pos, int ranking) {
 
 }  // namespace
 
-Handle<TrophySceneManager> TrophySceneManager::Instance() {
+const Handle<TrophySceneManager>& TrophySceneManager::Instance() {
     return instance;
 }
 

@@ -16,7 +16,7 @@ public:
     static inline ::TrophyInfo TrophyInfo;
 
     /// Empty unless the podium scene is loaded.
-    [[nodiscard]] static Handle<TrophySceneManager> Instance();
+    [[nodiscard]] static const Handle<TrophySceneManager>& Instance();
     /// Before leaving the race for the podium. `playerRanking` is 1 for the top step.
     static void SetupInfo(const Round& round, int playerRanking, RacerList racers, bool isMultiplayer);
 

@@ -12,7 +12,7 @@ namespace {
 Handle<PowerupManager> instance;
 }
 
-Handle<PowerupManager> PowerupManager::Instance() {
+const Handle<PowerupManager>& PowerupManager::Instance() {
     return instance;
 }
 

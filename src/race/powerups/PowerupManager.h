@@ -14,7 +14,7 @@ class VehicleBase;
 class PowerupManager : public Component {
 public:
     /// The last one created; empty outside a race.
-    [[nodiscard]] static Handle<PowerupManager> Instance();
+    [[nodiscard]] static const Handle<PowerupManager>& Instance();
 
     /// Empty, with a warning, for an unknown type.
     [[nodiscard]] Handle<PowerupBase> TryGetPowerupFromType(std::string_view powerupType) const;

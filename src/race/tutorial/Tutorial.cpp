@@ -83,7 +83,7 @@ void Tutorial::Step::Declare(Fields& fields) {
     fields.Add("objectToShow", objectToShow);
 }
 
-Handle<Tutorial> Tutorial::Instance() {
+const Handle<Tutorial>& Tutorial::Instance() {
     return instance;
 }
 

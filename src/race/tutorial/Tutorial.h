@@ -24,7 +24,7 @@ public:
     };
 
     /// Empty when the start-up scene has no tutorial.
-    [[nodiscard]] static Handle<Tutorial> Instance();
+    [[nodiscard]] static const Handle<Tutorial>& Instance();
     [[nodiscard]] static bool active();
     /// Shows a step of the running tutorial, once. True when it was shown now.
     static bool DoStep(StepId id);

@@ -61,7 +61,7 @@ const TrackSpline::Transform& TrackCollider::Marker() const {
 
 std::optional<TrackCollider::Contact> TrackCollider::CollideAgainstTrackWalls() const {
     const TrackSpline::Transform& marker = Marker();
-    const auto track = RaceTrack::Instance();
+    const auto& track = RaceTrack::Instance();
     if (!track || marker.right == Vector3::ZERO) return std::nullopt;
     return TestBetween(marker, marker.LeftWall() + wallThickness, marker.RightWall() - wallThickness,
                        transform().position(), vehicleWidth / 2.0f, &track->GetDefaultModelInfo());
@@ -72,7 +72,7 @@ std::optional<TrackCollider::Contact> TrackCollider::KeepWithinTrackRails(float 
 }
 
 TrackCollider::Ground TrackCollider::GenerateGroundPlaneForVehicle(Vector3 position) {
-    const auto track = RaceTrack::Instance();
+    const auto& track = RaceTrack::Instance();
     if (!track) return {.plane = groundPlane};
     Ground ground = GenerateGroundPlane(position, Marker(), track->GetDefaultCrossSection(), worldSpaceVerts);
     groundPlane = ground.plane;

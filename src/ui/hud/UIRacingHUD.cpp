@@ -47,7 +47,7 @@ bool PlayerHasFinished() {
 }  // namespace
 
 Handle<UIRacingHUD> UIRacingHUD::Instance() {
-    const auto ui = UImanager::Instance();
+    const auto& ui = UImanager::Instance();
     return ui ? ui->racingHUD : nullptr;
 }
 

@@ -25,7 +25,7 @@ bool IsCalled(const TouchArea& area, std::string_view name) {
 
 }  // namespace
 
-Handle<Canvas> Canvas::Instance() {
+const Handle<Canvas>& Canvas::Instance() {
     return current;
 }
 

@@ -21,7 +21,7 @@ public:
     static constexpr float MIN_WIDTH = 2048.0f;
 
     /// Empty until one has been enabled.
-    [[nodiscard]] static Handle<Canvas> Instance();
+    [[nodiscard]] static const Handle<Canvas>& Instance();
 
     void Declare(Fields& fields) override;
     void Paint(QuadBatch& batch, const Camera& viewer) override;

@@ -14,7 +14,7 @@ Handle<ShopPreview> instance;
 
 }  // namespace
 
-Handle<ShopPreview> ShopPreview::Instance() {
+const Handle<ShopPreview>& ShopPreview::Instance() {
     return instance;
 }
 

@@ -9,7 +9,7 @@ public:
     using View = UIshopCamController::View;
 
     /// Empty outside the menus' scene.
-    [[nodiscard]] static Handle<ShopPreview> Instance();
+    [[nodiscard]] static const Handle<ShopPreview>& Instance();
 
     void Declare(Fields& fields) override;
 
