@@ -41,7 +41,7 @@ struct KartEffects : testing::Test {
             engine.RunFrames(1);
         }
         std::vector<std::string> names;
-        for (const auto& effect : wheel->activeEffects) names.push_back(effect->gameObject().name);
+        for (const auto& running : wheel->activeEffects) names.push_back(running.effect->gameObject().name);
         return names;
     }
 

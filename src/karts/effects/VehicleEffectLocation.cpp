@@ -33,21 +33,22 @@ void VehicleEffectLocation::UpdateEffects(float speed, float skid, const TrackMa
 
 void VehicleEffectLocation::UpdateEffects(float speed, float skid, std::span<const std::string> effectNames) {
     for (const std::string& name : effectNames) Ensure(name);
-    for (const Handle<VehicleEffect>& effect : activeEffects) {
-        if (!effect) continue;
-        effect->UpdateEffect(speed, skid, Contains(effectNames, effect->gameObject().name));
-        if (effect->Expired) effect->gameObject().Destroy();
-    }
-    std::erase_if(activeEffects, [](const Handle<VehicleEffect>& effect) { return !effect || effect->Expired; });
+    std::erase_if(activeEffects, [&](const Running& running) {
+        VehicleEffect* effect = running.effect.get();
+        if (!effect) return true;
+        effect->UpdateEffect(speed, skid, Contains(effectNames, running.name));
+        if (!effect->Expired) return false;
+        effect->gameObject().Destroy();
+        return true;
+    });
 }
 
 void VehicleEffectLocation::Ensure(const std::string& effectName) {
-    const auto isIt = [&](const Handle<VehicleEffect>& effect) {
-        return effect && effect->gameObject().name == effectName;
-    };
+    const auto isIt = [&](const Running& running) { return running.name == effectName && running.effect; };
     if (std::ranges::any_of(activeEffects, isIt) || Contains(missingEffects, effectName)) return;
     if (const auto particles = ParticleEffectFactory::CreateParticleSystem(transform(), effectName, false)) {
-        activeEffects.push_back(GameObjectExtensions::EnsureComponent<VehicleEffect>(particles->gameObject()));
+        activeEffects.push_back(
+            {effectName, GameObjectExtensions::EnsureComponent<VehicleEffect>(particles->gameObject())});
     } else {
         missingEffects.push_back(effectName);
     }

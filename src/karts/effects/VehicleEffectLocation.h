@@ -14,7 +14,11 @@ public:
     void UpdateEffects(float speed, float skid, const TrackMaterial* mat);
     void UpdateEffects(float speed, float skid, std::span<const std::string> effectNames);
 
-    std::vector<Handle<VehicleEffect>> activeEffects;
+    struct Running {
+        std::string name;  ///< kept here, so that a frame need not visit the effect's object to match it
+        Handle<VehicleEffect> effect;
+    };
+    std::vector<Running> activeEffects;
 
 private:
     void Ensure(const std::string& effectName);
