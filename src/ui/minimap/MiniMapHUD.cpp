@@ -73,7 +73,7 @@ void MiniMapHUD::Open() {
 
 void MiniMapHUD::Close() {
     initialized = false;
-    for (const auto& [racer, marker] : std::exchange(racerSprites, {})) {
+    for (const auto& [_, marker] : std::exchange(racerSprites, {})) {
         if (marker) marker->gameObject().DestroyImmediate();
     }
 }
@@ -141,10 +141,10 @@ void MiniMapHUD::Update() {
     for (const auto& racer : racers) {
         // A racer without a kart has no place on the map.
         if (!racer->RaceLogic()) continue;
-        auto [entry, isNew] = racerSprites.try_emplace(racer);
-        if (isNew) entry->second = CreateRacerSprite(*racer);
+        auto entry = std::ranges::find(racerSprites, racer, &RacerSprite::racer);
+        if (entry == racerSprites.end()) entry = racerSprites.insert(entry, {racer, CreateRacerSprite(*racer)});
 
-        Sprite& marker = *entry->second;
+        Sprite& marker = *entry->sprite;
         const Vector2 place = centre + ToMap(racer->RaceLogic()->TrackMarker().pos);
         marker.transform().SetLocalPosition({place.x, place.y, 0.0f});
         // The player is on top, and the leader above the others.

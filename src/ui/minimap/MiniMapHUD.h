@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -54,7 +54,12 @@ private:
     void PaintStartLine(const TrackSpline& centreSpline, Texture& map) const;
     [[nodiscard]] Handle<Sprite> CreateRacerSprite(const Racer& racer) const;
 
-    std::map<std::shared_ptr<const Racer>, Handle<Sprite>, std::less<>> racerSprites;
+    struct RacerSprite {
+        std::shared_ptr<const Racer> racer;
+        Handle<Sprite> sprite;
+    };
+    /// A list, which the frame's search over a dozen racers reads from a few neighbouring lines of memory.
+    std::vector<RacerSprite> racerSprites;
     Vector2 trackWorldCentre;  ///< x and z
     bool initialized = false;
 };
