@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "core/catalogue/GameData.h"
 #include "engine/scene/loading/Template.h"
 #include "karts/VehicleRaceLogic.h"
@@ -37,15 +39,36 @@ void AddKart(int racePosition, bool isPlayer) {
     track.AddVehicle(racer->RaceLogic());
 }
 
-/// The budget is 0.15 ms.
-void FrameOfTwelveKarts(benchmark::State& state) {
-    TestEngine engine;
+void StartRace(TestEngine& engine) {
     GameData::Init();
     Instantiate("Tracks/Duck Pond");
     for (int position = 1; position <= KARTS; ++position) AddKart(position, position == KARTS);
     engine.RunSeconds(3.0f);
+}
+
+/// The budget is 0.15 ms.
+void FrameOfTwelveKarts(benchmark::State& state) {
+    TestEngine engine;
+    StartRace(engine);
     for (auto _ : state) engine.RunFrames(1);
 }
 BENCHMARK(FrameOfTwelveKarts)->Unit(benchmark::kMillisecond);
+
+/// In the game a frame follows the drawing of the last, which leaves none of the karts in the cache. So does this one:
+/// it follows a write to every line of more memory than the cache holds. The budget is 0.15 ms.
+void ColdFrameOfTwelveKarts(benchmark::State& state) {
+    constexpr std::size_t CACHE_LINE = 64, MORE_THAN_CACHED = 64 << 20;
+    TestEngine engine;
+    StartRace(engine);
+    std::vector<char> elsewhere(MORE_THAN_CACHED);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (std::size_t line = 0; line < elsewhere.size(); line += CACHE_LINE) ++elsewhere[line];
+        benchmark::DoNotOptimize(elsewhere.data());
+        state.ResumeTiming();
+        engine.RunFrames(1);
+    }
+}
+BENCHMARK(ColdFrameOfTwelveKarts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
