@@ -57,6 +57,7 @@ void SettleMultiplayer(PlayerSettings& profile, int position) {
     AudioController::Play(won ? "win_race" : "finish_race");
     if (won) ++profile.multiplayerWinsCount;
     profile.SetHattrickCounter(won ? profile.hattrickCounter() + 1 : 0);
+    // The win and the run of wins go into this save with the coins: a game that ends during the parade keeps them.
     GameSaver::SoftSave();
 }
 
