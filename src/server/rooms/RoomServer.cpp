@@ -1,13 +1,17 @@
 #include "server/rooms/RoomServer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/base/Log.h"
 
 namespace {
 
 constexpr int LONGEST_WAIT_MS = 10;
+/// What arrives within one is answered together.
+constexpr auto TURN = std::chrono::milliseconds(1);
 /// So that a flood cannot keep the server from its other duties.
 constexpr int MOST_EVENTS_A_TURN = 4096;
 constexpr std::size_t LONGEST_BACKLOG = 8192;  ///< packets
@@ -36,12 +40,11 @@ RoomServer::~RoomServer() {
 }
 
 void RoomServer::Serve() {
-    for (int events = 0; events < MOST_EVENTS_A_TURN; ++events) {
-        const std::optional<Wire::Socket::Event> event = socket.Poll();
-        if (!event) {
-            socket.Wait(LONGEST_WAIT_MS);
-            break;
-        }
+    // Each exchange with the network visits the slot of every peer, whether it has anything to say or not. A busy
+    // server that exchanged for every datagram would spend its time visiting, so it takes what has arrived in turns.
+    const auto turnEnds = std::chrono::steady_clock::now() + TURN;
+    int events = 0;
+    for (auto event = socket.Poll(); event && events < MOST_EVENTS_A_TURN; event = socket.PollReceived(), ++events) {
         switch (event->kind) {
             using enum Wire::Socket::Event::Kind;
             case Connected: Admit(event->peer, event->protocol); break;
@@ -51,7 +54,13 @@ void RoomServer::Serve() {
                 break;
         }
     }
+    socket.Flush();
     if (Now() >= nextInspection) DropLaggards();
+    if (events == 0) {
+        socket.Wait(LONGEST_WAIT_MS);
+    } else {
+        std::this_thread::sleep_until(turnEnds);
+    }
 }
 
 void RoomServer::Admit(Peer peer, std::uint32_t protocol) {

@@ -28,7 +28,7 @@ public:
     /// As HOST:PORT.
     [[nodiscard]] std::string address() const { return socket.address().ToString(); }
 
-    /// Does what there is to do, after waiting a few milliseconds at most for something to arrive. Call it in a loop.
+    /// Answers what has arrived, then waits a millisecond, or up to ten when nothing had. Call it in a loop.
     void Serve();
 
 private:

@@ -18,6 +18,7 @@ enum Channel { RELIABLE, FLEETING, CHANNELS };
 // A peer that answers nothing is given up between these two, the sooner the quicker it used to answer.
 constexpr int SHORTEST_PATIENCE_MS = 5'000;
 constexpr int LONGEST_PATIENCE_MS = 10'000;
+constexpr int PING_INTERVAL_MS = 500, PING_SPREAD_MS = 128;
 constexpr int MOST_BYTES_OUT_OF_ORDER = 64 * 1024;
 /// What a full server receives in a quarter of a second. The system may grant less.
 constexpr int RECEIVE_BUFFER_BYTES = 4 * 1024 * 1024;
@@ -49,6 +50,9 @@ ENetHost* Open(const Socket::Address* listenOn, int peers) {
 
 void Tune(ENetPeer& peer) {
     enet_peer_timeout(&peer, 0, SHORTEST_PATIENCE_MS, LONGEST_PATIENCE_MS);
+    // Peers that ping in step answer in step, which holds up a full server for a moment every half second, and keeps
+    // them in step. Pinging each at a rate of its own spreads them out.
+    enet_peer_ping_interval(&peer, PING_INTERVAL_MS + static_cast<int>(peer.incomingPeerID) % PING_SPREAD_MS);
     // ENet takes jitter for congestion and sheds unreliable packets; a race sends too few to congest anything.
     peer.packetThrottleDeceleration = 0;
 }
@@ -139,7 +143,16 @@ std::optional<Socket::Event> Socket::Poll() {
     if (enet_host_service(host.get(), &happened, 0) <= 0 && enet_host_check_events(host.get(), &happened) <= 0) {
         return std::nullopt;
     }
+    return Translate(happened);
+}
 
+std::optional<Socket::Event> Socket::PollReceived() {
+    ENetEvent happened{};
+    if (enet_host_check_events(host.get(), &happened) <= 0) return std::nullopt;
+    return Translate(happened);
+}
+
+Socket::Event Socket::Translate(_ENetEvent& happened) {
     Event event{.peer = static_cast<Peer>(happened.peer - host->peers), .protocol = happened.data};
     if (happened.type == ENET_EVENT_TYPE_CONNECT) {
         event.kind = Event::Kind::Connected;

@@ -4,6 +4,7 @@
 
 #include "platform/multiplayer/wire/Packet.h"
 
+struct _ENetEvent;
 struct _ENetHost;
 
 namespace Wire {
@@ -60,13 +61,18 @@ public:
     void Flush();
     /// Returns as soon as a datagram has arrived.
     void Wait(int milliseconds) const;
-    /// Never blocks. It also keeps the connections alive, so call it many times a second.
+    /// Never blocks. When no event is waiting, it sends what is due and receives what has arrived. That also keeps the
+    /// connections alive, so call it many times a second.
     [[nodiscard]] std::optional<Event> Poll();
+    /// An event that `Poll` has already received, without sending or receiving anything.
+    [[nodiscard]] std::optional<Event> PollReceived();
 
 private:
     struct Closer {
         void operator()(_ENetHost* host) const;
     };
+
+    Event Translate(_ENetEvent& happened);
 
     std::unique_ptr<_ENetHost, Closer> host;
 };
