@@ -54,11 +54,11 @@ void RoomServer::Serve() {
                 break;
         }
     }
-    socket.Flush();
     if (Now() >= nextInspection) DropLaggards();
     if (events == 0) {
         socket.Wait(LONGEST_WAIT_MS);
     } else {
+        socket.Flush();
         std::this_thread::sleep_until(turnEnds);
     }
 }
