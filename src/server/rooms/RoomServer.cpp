@@ -44,7 +44,7 @@ void RoomServer::Serve() {
     // server that exchanged for every datagram would spend its time visiting, so it takes what has arrived in turns.
     const auto turnEnds = std::chrono::steady_clock::now() + TURN;
     int events = 0;
-    for (auto event = socket.Poll(); event && events < MOST_EVENTS_A_TURN; event = socket.PollReceived(), ++events) {
+    for (auto event = socket.Poll(); event; event = socket.PollReceived()) {
         switch (event->kind) {
             using enum Wire::Socket::Event::Kind;
             case Connected: Admit(event->peer, event->protocol); break;
@@ -53,6 +53,8 @@ void RoomServer::Serve() {
                 if (const auto offence = Receive(event->peer, event->bytes)) Drop(event->peer, *offence);
                 break;
         }
+        // What is left waits for the next turn.
+        if (++events == MOST_EVENTS_A_TURN) break;
     }
     if (Now() >= nextInspection) DropLaggards();
     if (events == 0) {
