@@ -124,8 +124,11 @@ TEST_F(CloudSave, ANewDeviceRestoresTheProfileBeforeItMayOverwriteIt) {
 }
 
 TEST_F(CloudSave, ASnapshotThatIsNoProfileLoadsNothing) {
-    const SavedGamesClient::Content refused[] = {
-        {}, {1, 2, 3}, Snapshot::Write({}), Snapshot::Write({{"player_cash", "9"}}), Snapshot::Write({{"rounds", ""}})};
+    const SavedGamesClient::Content refused[] = {{},
+                                                 {1, 2, 3},
+                                                 Snapshot::Write(Snapshot::Pairs{}),
+                                                 Snapshot::Write({{"player_cash", "9"}}),
+                                                 Snapshot::Write({{"rounds", ""}})};
     for (const auto& content : refused) {
         Reinstall();
         Profile().SetCoins(70);

@@ -80,9 +80,13 @@ std::vector<RoundSaveData> ReadRounds(std::string_view text, std::string_view ke
 }
 
 std::string WriteRounds(const std::vector<RoundSaveData>& records) {
-    std::vector<std::string> pieces;
-    for (const RoundSaveData& record : records) pieces.push_back(record.GetSerializedString());
-    return Text::Join(pieces, ",");
+    // In one text, without a piece for each round: every save writes all of them.
+    std::string text;
+    for (const RoundSaveData& record : records) {
+        if (&record != records.data()) text += ',';
+        record.AppendSerialized(text);
+    }
+    return text;
 }
 
 std::vector<SaleEntry> ReadSales(std::string_view text, std::string_view key) {

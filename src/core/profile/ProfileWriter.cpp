@@ -76,6 +76,17 @@ void WriteCounters(const PlayerSettings& profile) {
     GameSaver::SetInt(HATTRICKS, profile.hattricks);
 }
 
+struct RoundMessageKeys {
+    std::string preRace, postRace;
+};
+
+/// Every save writes both flags of every round, so their keys are made once. Valid until the next call.
+const RoundMessageKeys& RoundMessageKeysOf(size_t round) {
+    static std::vector<RoundMessageKeys> made;
+    while (made.size() <= round) made.push_back({PreRaceMessageShown(made.size()), PostRaceMessageShown(made.size())});
+    return made[round];
+}
+
 void WriteIndexedEntries() {
     const auto& boosters = GameData::boosters();
     for (size_t i = 0; i < boosters.size(); ++i) GameSaver::SetInt(BoosterQuantity(i), boosters[i]->quantity);
@@ -86,8 +97,9 @@ void WriteIndexedEntries() {
 
     const auto& rounds = RoundDatabase::Instance()->AllRounds;
     for (size_t i = 0; i < rounds.size(); ++i) {
-        GameSaver::SetBool(PreRaceMessageShown(i), rounds[i]->avatarInfoPreRace.shown);
-        GameSaver::SetBool(PostRaceMessageShown(i), rounds[i]->avatarInfoPostRace.shown);
+        const RoundMessageKeys& keys = RoundMessageKeysOf(i);
+        GameSaver::SetBool(keys.preRace, rounds[i]->avatarInfoPreRace.shown);
+        GameSaver::SetBool(keys.postRace, rounds[i]->avatarInfoPostRace.shown);
     }
 }
 

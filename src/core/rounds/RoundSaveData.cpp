@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <iterator>
 
 #include "engine/base/Text.h"
 
@@ -14,11 +15,11 @@ float FiniteOrZero(float seconds) {
     return std::isfinite(seconds) ? seconds : 0.0f;
 }
 
-std::string FormatTime(float seconds) {
-    std::string text = fmt::format("{:.4f}", FiniteOrZero(seconds));
-    text.erase(text.find_last_not_of('0') + 1);
+/// Four decimals at most, and no trailing zeros.
+void AppendTime(std::string& text, float seconds) {
+    fmt::format_to(std::back_inserter(text), "{:.4f}", FiniteOrZero(seconds));
+    text.erase(text.find_last_not_of('0') + 1);  // the number has a point, so this stops within it
     if (text.back() == '.') text.pop_back();
-    return text;
 }
 
 }  // namespace
@@ -35,6 +36,14 @@ RoundSaveData::RoundSaveData(std::string_view serialized) {
 }
 
 std::string RoundSaveData::GetSerializedString() const {
-    return fmt::format("{}:{}:{}:{}:{}", static_cast<int>(state), stars_, coinsCollected, FormatTime(bestRaceTime),
-                       FormatTime(bestLapTime));
+    std::string text;
+    AppendSerialized(text);
+    return text;
+}
+
+void RoundSaveData::AppendSerialized(std::string& text) const {
+    fmt::format_to(std::back_inserter(text), "{}:{}:{}:", static_cast<int>(state), stars_, coinsCollected);
+    AppendTime(text, bestRaceTime);
+    text += ':';
+    AppendTime(text, bestLapTime);
 }

@@ -17,6 +17,8 @@ public:
 
     /// The five values joined by ":", the times with at most four decimals.
     [[nodiscard]] std::string GetSerializedString() const;
+    /// The same, written at the end of `text`.
+    void AppendSerialized(std::string& text) const;
 
     [[nodiscard]] int stars() const { return stars_; }
     void SetStars(int stars) { stars_ = std::clamp(stars, 0, MAX_STARS); }

@@ -9,16 +9,26 @@ ByteDataCache::ByteDataCache(Snapshot::Pairs pairs) {
 }
 
 void ByteDataCache::Add(std::string_view key, std::string value) {
-    const auto [place, isNew] = places.emplace(key, data.size());
-    if (isNew)
-        data.emplace_back(key, std::move(value));
-    else
+    auto place = places.find(key);
+    if (place == places.end()) {
+        data.emplace_back(key, std::string());
+        place = places.emplace(key, data.size() - 1).first;
+    } else if (place->second < used) {
         data[place->second].second = std::move(value);
+        return;
+    }
+    // The key joins the map after its last, where it mostly stands already. Otherwise it swaps with what stands there.
+    if (const size_t at = place->second; at != used) {
+        std::swap(data[at], data[used]);
+        places.find(data[at].first)->second = at;
+        place->second = used;
+    }
+    data[used++].second = std::move(value);
 }
 
 const std::string* ByteDataCache::Find(std::string_view key) const {
     const auto place = places.find(key);
-    return place == places.end() ? nullptr : &data[place->second].second;
+    return place == places.end() || place->second >= used ? nullptr : &data[place->second].second;
 }
 
 std::string ByteDataCache::Retreive(std::string_view key) const {
@@ -28,8 +38,7 @@ std::string ByteDataCache::Retreive(std::string_view key) const {
 }
 
 void ByteDataCache::Clear() {
-    data.clear();
-    places.clear();
+    used = 0;
 }
 
 }  // namespace PellomarKit::SaveSystem

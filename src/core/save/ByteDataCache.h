@@ -1,14 +1,18 @@
 #pragma once
 
-#include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "core/save/snapshot/Snapshot.h"
+#include "engine/base/Text.h"
 
 namespace PellomarKit::SaveSystem {
 
 /// A text-to-text map that remembers the order in which its keys were first added.
+///
+/// Clearing it keeps its texts for the next filling, since every save adds the same keys again, mostly in the same
+/// order: a key that comes back then finds its text where it was, and nothing is allocated or freed for it.
 class ByteDataCache {
 public:
     ByteDataCache() = default;
@@ -22,11 +26,12 @@ public:
     [[nodiscard]] std::string Retreive(std::string_view key) const;
     void Clear();
 
-    [[nodiscard]] const Snapshot::Pairs& GetData() const { return data; }
+    [[nodiscard]] std::span<const Snapshot::Pair> GetData() const { return {data.data(), used}; }
 
 private:
-    Snapshot::Pairs data;
-    std::map<std::string, size_t, std::less<>> places;
+    Snapshot::Pairs data;  ///< the first `used` are the map; the rest are left from before it was last cleared
+    size_t used = 0;
+    Text::Map<size_t> places;  ///< of every key in `data`
 };
 
 }  // namespace PellomarKit::SaveSystem

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 /// Text helpers that never consult the locale. Only ASCII letters change case.
@@ -38,5 +39,15 @@ template <class Number>
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return number;
 }
+
+/// Hashes a key of a `Text::Map`, so that a `std::string_view` finds it without a copy.
+struct Hash {
+    using is_transparent = void;
+    [[nodiscard]] std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+/// Keyed by text, looked up by any view of it. Keys that share long beginnings cost one comparison, not a dozen.
+template <class Value>
+using Map = std::unordered_map<std::string, Value, Hash, std::equal_to<>>;
 
 }  // namespace Text

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
 #include <variant>
 
+#include "engine/base/Text.h"
+
 using PreferenceValue = std::variant<int, float, std::string>;
-using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
+/// In no order: the file sorts them.
+using PreferenceValues = Text::Map<PreferenceValue>;

@@ -11,10 +11,14 @@
 /// Players' stored snapshots must stay readable, so the record sequence never changes.
 namespace PellomarKit::SaveSystem::Snapshot {
 
-using Pairs = std::vector<std::pair<std::string, std::string>>;
+using Pair = std::pair<std::string, std::string>;
+using Pairs = std::vector<Pair>;
 
 /// The keys must differ, and all texts be UTF-8.
-[[nodiscard]] std::vector<std::uint8_t> Write(const Pairs& pairs);
+[[nodiscard]] std::vector<std::uint8_t> Write(std::span<const Pair> pairs);
+[[nodiscard]] inline std::vector<std::uint8_t> Write(const Pairs& pairs) {
+    return Write(std::span(pairs));
+}
 
 /// Safe on any bytes. Nothing unless the whole content is such a map; pairs with a null value are left out.
 [[nodiscard]] std::optional<Pairs> Read(std::span<const std::uint8_t> content);

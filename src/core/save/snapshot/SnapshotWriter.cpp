@@ -56,7 +56,7 @@ void PutEmptyMap(Output& out) {
     out.Put(0, Record::Reference, COMPARER_ID, 0);
 }
 
-void PutPairs(Output& out, const Pairs& pairs) {
+void PutPairs(Output& out, std::span<const Pair> pairs) {
     out.Put(Record::Array, ARRAY_ID, SINGLE_DIMENSION, ARRAY_RANK, static_cast<std::int32_t>(pairs.size()),
             MemberKind::SystemClass, PAIR_TYPE);
 
@@ -73,7 +73,7 @@ void PutPairs(Output& out, const Pairs& pairs) {
 
 }  // namespace
 
-std::vector<std::uint8_t> Write(const Pairs& pairs) {
+std::vector<std::uint8_t> Write(std::span<const Pair> pairs) {
     Output out;
     out.Put(Record::Header, MAP_ID, NO_HEADERS, MAJOR_VERSION, MINOR_VERSION);
     if (pairs.empty())
