@@ -1,19 +1,20 @@
 #include "engine/widgets/text/Font.h"
 
 #include <freetype/freetype.h>
-#include <freetype/ftmodapi.h>
 
 #include <algorithm>
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/render/resources/Texture.h"
+#include "engine/widgets/text/DistanceField.h"
 #include "engine/widgets/text/Utf8.h"
 
 namespace {
 
 constexpr int ATLAS_SIZE = 1408;  ///< room for some three hundred glyphs
 constexpr int GAP = 2;            ///< pixels between glyphs, so that filtering never reaches a neighbour
+const int SPREAD_PIXELS = Math::RoundToInt(Font::SPREAD * Font::PIXELS_PER_EM);
 
 float Ems(FT_Pos pixels) {
     return static_cast<float>(pixels) / Font::PIXELS_PER_EM;
@@ -35,8 +36,6 @@ std::shared_ptr<Font> Font::Load(const AssetFile& file) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) file.Fail("cannot be read: FreeType did not start");
     font->library.reset(library);
-    const int spread = Math::RoundToInt(SPREAD * PIXELS_PER_EM);
-    FT_Property_Set(library, "bsdf", "spread", &spread);
 
     FT_Face face = nullptr;
     if (FT_New_Face(library, file.location.c_str(), 0, &face) != 0) file.Fail("is not a font");
@@ -91,12 +90,13 @@ bool Font::LoadOutline(char32_t character) const {
 Font::Glyph Font::Rasterise(char32_t character) const {
     // Distances are taken from the filled picture rather than from the outline, whose contours may overlap.
     FT_GlyphSlot slot = face->glyph;
-    if (!LoadOutline(character) || FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 ||
-        FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
-        return {};
-    }
-    const auto width = static_cast<int>(slot->bitmap.width);
-    const auto height = static_cast<int>(slot->bitmap.rows);
+    if (!LoadOutline(character) || FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return {};
+    const FT_Bitmap& coverage = slot->bitmap;
+    const auto field = DistanceField::Of({coverage.buffer, static_cast<std::size_t>(coverage.pitch) * coverage.rows},
+                                         static_cast<int>(coverage.width), static_cast<int>(coverage.rows),
+                                         coverage.pitch, SPREAD_PIXELS);
+    const int width = field.width, height = field.height;
+    if (width == 0) return {};
     if (shelf.x + width > ATLAS_SIZE) shelf = {0, shelf.y + shelf.height + GAP, 0};
     if (shelf.y + height > ATLAS_SIZE) {
         Log::Warning("The glyph atlas is full, so U+{:04X} is left blank", static_cast<unsigned>(character));
@@ -104,11 +104,12 @@ Font::Glyph Font::Rasterise(char32_t character) const {
     }
 
     for (int row = 0; row < height; ++row) {
-        std::copy_n(slot->bitmap.buffer + (height - 1 - row) * slot->bitmap.pitch, width,
+        std::copy_n(field.values.begin() + (height - 1 - row) * width, width,
                     Atlas().bytes().begin() + (shelf.y + row) * ATLAS_SIZE + shelf.x);
     }
     Atlas().Apply();
-    const Glyph glyph{{Ems(slot->bitmap_left), Ems(slot->bitmap_top - height), Ems(width), Ems(height)},
+    const int left = slot->bitmap_left - SPREAD_PIXELS, top = slot->bitmap_top + SPREAD_PIXELS;
+    const Glyph glyph{{Ems(left), Ems(top - height), Ems(width), Ems(height)},
                       {AtlasFraction(shelf.x), AtlasFraction(shelf.y), AtlasFraction(width), AtlasFraction(height)}};
     shelf = {shelf.x + width + GAP, shelf.y, std::max(shelf.height, height)};
     return glyph;
