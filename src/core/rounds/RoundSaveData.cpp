@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <cmath>
-#include <iterator>
 
 #include "engine/base/Text.h"
 
@@ -15,11 +14,12 @@ float FiniteOrZero(float seconds) {
     return std::isfinite(seconds) ? seconds : 0.0f;
 }
 
-/// Four decimals at most, and no trailing zeros.
+/// Four decimals at most, and no trailing zeros. A time's text is short enough to be made without the heap.
 void AppendTime(std::string& text, float seconds) {
-    fmt::format_to(std::back_inserter(text), "{:.4f}", FiniteOrZero(seconds));
-    text.erase(text.find_last_not_of('0') + 1);  // the number has a point, so this stops within it
-    if (text.back() == '.') text.pop_back();
+    std::string time = fmt::format("{:.4f}", FiniteOrZero(seconds));
+    time.erase(time.find_last_not_of('0') + 1);
+    if (time.back() == '.') time.pop_back();
+    text += time;
 }
 
 }  // namespace
@@ -42,7 +42,10 @@ std::string RoundSaveData::GetSerializedString() const {
 }
 
 void RoundSaveData::AppendSerialized(std::string& text) const {
-    fmt::format_to(std::back_inserter(text), "{}:{}:{}:", static_cast<int>(state), stars_, coinsCollected);
+    for (const int number : {static_cast<int>(state), stars_, coinsCollected}) {
+        text += std::to_string(number);
+        text += ':';
+    }
     AppendTime(text, bestRaceTime);
     text += ':';
     AppendTime(text, bestLapTime);
