@@ -17,7 +17,8 @@ void ByteDataCache::Add(std::string_view key, std::string value) {
         data[place->second].second = std::move(value);
         return;
     }
-    // The key joins the map after its last, where it mostly stands already. Otherwise it swaps with what stands there.
+    // A key that was cleared takes the next place in the order. In a save like the last one it stands there already;
+    // otherwise it trades places with the leftover that does.
     if (const size_t at = place->second; at != used) {
         std::swap(data[at], data[used]);
         places.find(data[at].first)->second = at;

@@ -11,8 +11,8 @@ namespace PellomarKit::SaveSystem {
 
 /// A text-to-text map that remembers the order in which its keys were first added.
 ///
-/// Clearing it keeps its texts for the next filling, since every save adds the same keys again, mostly in the same
-/// order: a key that comes back then finds its text where it was, and nothing is allocated or freed for it.
+/// Clearing it keeps its entries for the next filling, since every save adds the same keys again, mostly in the same
+/// order: a key that comes back is neither copied nor given a new node.
 class ByteDataCache {
 public:
     ByteDataCache() = default;
@@ -26,6 +26,7 @@ public:
     [[nodiscard]] std::string Retreive(std::string_view key) const;
     void Clear();
 
+    /// Valid until the next `Add` or `Clear`.
     [[nodiscard]] std::span<const Snapshot::Pair> GetData() const { return {data.data(), used}; }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,7 +47,8 @@ struct Hash {
     [[nodiscard]] std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
-/// Keyed by text, looked up by any view of it. Keys that share long beginnings cost one comparison, not a dozen.
+/// Keyed by text, looked up by any view of it. It finds a key by its hash, so keys that share long beginnings are not
+/// compared letter by letter at every step of a search.
 template <class Value>
 using Map = std::unordered_map<std::string, Value, Hash, std::equal_to<>>;
 

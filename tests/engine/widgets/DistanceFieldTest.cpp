@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -28,21 +29,33 @@ std::vector<std::uint8_t> Coverage(const std::function<bool(float, float)>& isIn
 }
 
 /// The largest error, in pixels, of the field's distances from the true ones, where the field does not clamp.
-float WorstError(const std::vector<std::uint8_t>& coverage, const std::function<float(float, float)>& inwards) {
-    const DistanceField field = DistanceField::Of(coverage, SIZE, SIZE, SIZE, SPREAD);
-    EXPECT_EQ(field.width, SIZE + 2 * SPREAD);
-    EXPECT_EQ(field.height, SIZE + 2 * SPREAD);
+float WorstError(const std::vector<std::uint8_t>& coverage, int width, int height, int pitch, int spread,
+                 const std::function<float(float, float)>& inwards) {
+    const DistanceField field = DistanceField::Of(coverage, width, height, pitch, spread);
+    EXPECT_EQ(field.width, width + 2 * spread);
+    EXPECT_EQ(field.height, height + 2 * spread);
     float worst = 0.0f;
     for (int y = 0; y < field.height; ++y) {
         for (int x = 0; x < field.width; ++x) {
             // The centre of the field's pixel, in the coverage's pixels.
-            const float truth = inwards(x - SPREAD + 0.5f, y - SPREAD + 0.5f);
-            if (std::abs(truth) > SPREAD - 1) continue;
-            const float read = (field.values[y * field.width + x] - 128.0f) * SPREAD / 128.0f;
+            const float truth = inwards(x - spread + 0.5f, y - spread + 0.5f);
+            if (std::abs(truth) >= spread) continue;
+            const float read = (field.values[y * field.width + x] - 128.0f) * spread / 128.0f;
             worst = std::max(worst, std::abs(read - truth));
         }
     }
     return worst;
+}
+
+float WorstError(const std::vector<std::uint8_t>& coverage, const std::function<float(float, float)>& inwards) {
+    return WorstError(coverage, SIZE, SIZE, SIZE, SPREAD, inwards);
+}
+
+/// Inside a box from (0, 0) to (width, height), with its edges on the borders of pixels.
+float IntoBox(float x, float y, float width, float height) {
+    const float dx = std::abs(x - width / 2) - width / 2, dy = std::abs(y - height / 2) - height / 2;
+    const float outside = std::hypot(std::max(dx, 0.0f), std::max(dy, 0.0f));
+    return outside > 0.0f ? -outside : -std::max(dx, dy);
 }
 
 }  // namespace
@@ -55,12 +68,23 @@ TEST(DistanceField, FollowsTheTrueDistanceToACurvedEdgeAndToOneOnThePixelGrid) {
     EXPECT_LT(WorstError(Coverage([&](float x, float y) { return disc(x, y) > 0; }), disc), 0.3f);
 
     // A square whose sides lie on the borders of pixels, so that full pixels meet empty ones.
-    const auto square = [](float x, float y) {
-        const float dx = std::abs(x - 20.0f) - 10.0f, dy = std::abs(y - 20.0f) - 10.0f;
-        const float outside = std::hypot(std::max(dx, 0.0f), std::max(dy, 0.0f));
-        return outside > 0.0f ? -outside : -std::max(dx, dy);
-    };
+    const auto square = [](float x, float y) { return IntoBox(x - 10.0f, y - 10.0f, 20.0f, 20.0f); };
     EXPECT_LT(WorstError(Coverage([&](float x, float y) { return square(x, y) > 0; }), square), 0.3f);
+}
+
+// FreeType's pictures of glyphs are cropped to their ink, and their rows may be longer than the picture is wide.
+TEST(DistanceField, ReachesAsFarAsItsSpreadFromAShapeThatFillsItsPicture) {
+    struct Case {
+        int width, height, pitch, spread;
+    };
+    for (const auto [width, height, pitch, spread] :
+         {Case{1, 1, 1, 1}, Case{1, 5, 1, 3}, Case{5, 1, 8, 4}, Case{3, 2, 5, 12}}) {
+        std::vector<std::uint8_t> coverage(static_cast<std::size_t>(height) * pitch, 0xEE);  // all but the picture
+        for (int y = 0; y < height; ++y) std::fill_n(coverage.begin() + y * pitch, width, 255);
+        const auto box = [&](float x, float y) { return IntoBox(x, y, float(width), float(height)); };
+        EXPECT_LT(WorstError(coverage, width, height, pitch, spread, box), 0.3f)
+            << width << "x" << height << ", pitch " << pitch << ", spread " << spread;
+    }
 }
 
 TEST(DistanceField, OfNothingIsEmpty) {

@@ -26,6 +26,7 @@ float ToEdgeInPixel(float x, float y, float c) {
 
 /// The nearest edge pixel of every pixel, found by sweeping down and up the picture and handing each pixel's edge on
 /// to its neighbours. The distance through an edge pixel is that to its centre, corrected by where the edge crosses it.
+/// The picture has an empty ring around the field, so that every pixel of the field has all eight neighbours.
 class Sweep {
 public:
     Sweep(std::vector<float> coverage, int width, int height)
@@ -36,7 +37,6 @@ public:
           distance(this->coverage.size(), FAR) {}
 
     void FindEdges() {
-        // The coverage lies `spread` pixels inside the picture, so its outermost ring is never an edge.
         for (int y = 1; y < height - 1; ++y) {
             for (int x = 1; x < width - 1; ++x) {
                 const int i = y * width + x;
@@ -71,12 +71,17 @@ public:
         }
     }
 
+    /// Of the field, without the ring.
     [[nodiscard]] std::vector<std::uint8_t> Values(int spread) const {
-        std::vector<std::uint8_t> values(coverage.size());
+        std::vector<std::uint8_t> values;
+        values.reserve(static_cast<std::size_t>(width - 2) * (height - 2));
         const float scale = 128.0f / static_cast<float>(spread);
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            const float inwards = IsInside(static_cast<int>(i)) ? distance[i] : -distance[i];
-            values[i] = static_cast<std::uint8_t>(std::lround(std::clamp(128.0f + inwards * scale, 0.0f, 255.0f)));
+        for (int y = 1; y < height - 1; ++y) {
+            for (int i = y * width + 1; i < (y + 1) * width - 1; ++i) {
+                const float inwards = IsInside(i) ? distance[i] : -distance[i];
+                values.push_back(
+                    static_cast<std::uint8_t>(std::lround(std::clamp(128.0f + inwards * scale, 0.0f, 255.0f))));
+            }
         }
         return values;
     }
@@ -123,12 +128,13 @@ private:
 DistanceField DistanceField::Of(std::span<const std::uint8_t> coverage, int width, int height, int pitch, int spread) {
     if (width <= 0 || height <= 0) return {};
     const int fieldWidth = width + 2 * spread, fieldHeight = height + 2 * spread;
-    std::vector<float> padded(static_cast<std::size_t>(fieldWidth) * fieldHeight, 0.0f);
+    const int margin = spread + 1, pictureWidth = fieldWidth + 2;
+    std::vector<float> picture(static_cast<std::size_t>(pictureWidth) * (fieldHeight + 2), 0.0f);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x)
-            padded[(y + spread) * fieldWidth + x + spread] = coverage[y * pitch + x] / 255.0f;
+            picture[(y + margin) * pictureWidth + x + margin] = coverage[y * pitch + x] / 255.0f;
     }
-    Sweep sweep(std::move(padded), fieldWidth, fieldHeight);
+    Sweep sweep(std::move(picture), pictureWidth, fieldHeight + 2);
     sweep.FindEdges();
     sweep.Run();
     return {fieldWidth, fieldHeight, sweep.Values(spread)};

@@ -12,6 +12,7 @@ struct DistanceField {
     int width = 0, height = 0;
     std::vector<std::uint8_t> values;  ///< row after row, in the coverage's order of rows
 
-    /// `pitch` is the distance between rows of `coverage`. Nothing for an empty shape.
+    /// `pitch`, at least `width`, is the distance between rows of `coverage`; `spread` is at least 1. Nothing for an
+    /// empty shape.
     static DistanceField Of(std::span<const std::uint8_t> coverage, int width, int height, int pitch, int spread);
 };
