@@ -81,7 +81,7 @@ TEST_F(CloudCareer, AProfileThatGotFurtherBeforeItsFirstReadIsKept) {
     });
 }
 
-TEST_F(CloudCareer, ASnapshotThatWasRefusedIsLeftAlone) {
+TEST_F(CloudCareer, ASnapshotThatWasRefusedIsReplacedByTheNextSave) {
     const Account account = Account::LoadOrCreate(home.path() + "/account", "Ada");
     const auto send = [&](const char* operation, const char* body) {
         return ServicesStore({home.path() + "/services.db"}).Send({operation, account, body}).body;
@@ -90,7 +90,11 @@ TEST_F(CloudCareer, ASnapshotThatWasRefusedIsLeftAlone) {
     send("commit-snapshot",
          R"({"name": "default_saved_game", "description": "", "secondsPlayed": 0, "content": "Tm9wZQ=="})");
     Run(home, "", Earn(1, 10));
-    EXPECT_EQ(send("read-snapshot", R"({"name": "default_saved_game"})"), R"({"content":"Tm9wZQ=="})");
+    EXPECT_NE(send("read-snapshot", R"({"name": "default_saved_game"})"), R"({"content":"Tm9wZQ=="})");
+    for (const auto& file : fs::directory_iterator(home.path())) {
+        if (file.path().filename().string().starts_with("preferences")) fs::remove(file);
+    }
+    Run(home, "", Expect(1, 10));
 }
 
 TEST_F(CloudCareer, ClosingThePopupSignedOutOptsOutUntilASignInSucceeds) {

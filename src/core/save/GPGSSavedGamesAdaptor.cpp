@@ -90,8 +90,10 @@ void GPGSSavedGamesAdaptor::OnBinaryDataRetrieved(Status status, const SavedGame
         return Log::Warning("GPGS Saved Games Adaptor - Saved Game RetrieveBinaryData() failed. status = {}",
                             EnumName(status));
     }
+    // Once read, the snapshot is this install's to write, even if it could not be loaded: a damaged one would
+    // otherwise keep the account from ever being saved again.
     const Outcome outcome = Load(content, restoring);
-    Preferences::SetString(KNOWN_SNAPSHOT_KEY, outcome == Outcome::Refused ? "" : SnapshotIdentity());
+    Preferences::SetString(KNOWN_SNAPSHOT_KEY, SnapshotIdentity());
     if (outcome == Outcome::Loaded || outcome == Outcome::ProfileIsAhead) GameSaver::SoftSave();
 }
 

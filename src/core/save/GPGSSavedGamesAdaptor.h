@@ -7,7 +7,8 @@ namespace PellomarKit::SaveSystem {
 
 /// Keeps the profile in one snapshot of the game services. A new install restores from it after its first sign-in,
 /// and the player may load it again from the saved-games screen. An install never writes a snapshot that it
-/// has not read, and tries to read it at every sign-in until it has.
+/// has not read, and tries to read it at every sign-in until it has. One that it has read but could not load, being
+/// damaged or holding no profile, the next save replaces.
 class GPGSSavedGamesAdaptor final : public ByteDataSaveLoad {
 public:
     /// Gives the text that is stored beside the content.

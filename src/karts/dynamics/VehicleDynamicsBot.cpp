@@ -74,6 +74,7 @@ void VehicleDynamicsBot::Steer(float dt) {
     const float adjustedSteeringAngle = speedToSteeringLock.Evaluate(pace) * GetNormalisedSteeringAngle();
     rotationVelocity =
         (rotationVelocity + forwardVelocity * std::sin(adjustedSteeringAngle) / properties.wheelbase) / 2;
+    // Cornering slows a kart towards a stop: it never turns it round, nor speeds up one that is going backwards.
     forwardVelocity =
         Math::MoveTowards(forwardVelocity, 0.0f, dt * pace * std::abs(adjustedSteeringAngle) * CORNERING_DRAG);
 
