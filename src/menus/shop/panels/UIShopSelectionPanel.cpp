@@ -254,7 +254,10 @@ void UIShopSelectionPanel::CollapseAll(bool animated) {
 }
 
 void UIShopSelectionPanel::GlowNextPip(std::size_t row) {
-    for (const auto& pips : pipGroups) pips->stopGlowing();
+    for (std::size_t other = 0; other < pipGroups.size(); ++other) {
+        if (other != row) pipGroups[other]->stopGlowing();
+    }
+    // A maxed upgrade has no next pip, and its row goes on glowing as it was.
     if (const Upgrade& upgrade = UpgradeOf(row); !upgrade.Maxed()) pipGroups[row]->Glow(upgrade.Pips());
 }
 
