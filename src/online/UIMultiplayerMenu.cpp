@@ -245,6 +245,8 @@ void UIMultiplayerMenu::OnJoinedRoom() {
     UpdateOpponentList();
 }
 
+// A join that is refused or never answered ends here too, so that the player is told and may try again, rather than
+// watching "Connecting..." run out with the connection left open.
 void UIMultiplayerMenu::GiveUpConnection() {
     // From the start of a race on, its controller tells the player.
     if (state != MultiplayerState::Connecting && state != MultiplayerState::Lobby) return;

@@ -54,6 +54,8 @@ void UIRaceLoadingScreen::Open(bool multiplayer, Callback OnOpen) {
 }
 
 void UIRaceLoadingScreen::Close() {
+    // The map is meant to be gone before the card. But a card that could be photographed fades as one picture, the
+    // map in it, since a layer of its own would be painted again in each of the heaviest frames of the race's start.
     Tweens::Fade(*minimapTexture, 0.0f, MINIMAP_FADE_SECONDS);
     FadeOut(0.0f, FADE_OUT_SECONDS, [this] { HideMiniMap(); });
 }
