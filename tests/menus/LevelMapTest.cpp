@@ -1,4 +1,6 @@
 #include "core/rounds/RoundDatabase.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/canvas/Canvas.h"
 #include "menus/UIModeMenu.h"
 #include "menus/UIStartMenu.h"
@@ -111,6 +113,23 @@ TEST_F(LevelMap, HidingTheMapDuringTheRevealKeepsTheStars) {
     ui().modeMenu->Close(false);
     for (const Transform* star : map().nodes().front()->transform().Find("Stars")->children()) {
         EXPECT_EQ(star->localScale(), Vector3::ONE);
+    }
+}
+
+TEST_F(LevelMap, ARoundUnlockedInAnEarlierRunWearsItsOwnSkin) {
+    const auto& rounds = RoundDatabase::Instance()->AllRounds;
+    const auto skinned =
+        std::ranges::find_if(rounds, [](const auto& r) { return r->nodeSkin != Round::SkinType::yellow; });
+    ASSERT_NE(skinned, rounds.end());
+    const int number = static_cast<int>(skinned - rounds.begin()) + 1;
+    for (int i = 1; i <= number; ++i) record(i).state = Saved::unlocked;
+    profile().SetCurrentRound(round(number));
+    OpenMap();
+    for (const int shown : {1, number}) {
+        const Button& button = *map().nodes()[shown - 1]->gameObject().GetComponentInChildren<Button>();
+        const Sprite& face = button.face ? *button.face : *button.GetComponent<Sprite>();
+        EXPECT_EQ(face.image, map().nodeSkins.at(static_cast<std::size_t>(round(shown)->nodeSkin)).sprite)
+            << "round " << shown;
     }
 }
 

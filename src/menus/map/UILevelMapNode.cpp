@@ -100,8 +100,10 @@ void UILevelMapNode::Lock(bool animated) {
 void UILevelMapNode::Unlock(bool animated) {
     ShowParts(Round::State::unlocked);
     numLabel->color = skin().NumColor;
-    if (!animated) return;
+    // The map's nodes are all made alike, so every unlock puts on the skin, or a round unlocked in an earlier run would
+    // wear the first skin under its own number's colour.
     btn->SetImage(skin().sprite);
+    if (!animated) return;
     AudioController::Play("unlock");
     PopIn(unlockedSprite->transform());
 }

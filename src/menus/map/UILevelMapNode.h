@@ -26,7 +26,6 @@ public:
     void ChangeState(Round::State state, bool animated);
     void Hide();
     void Lock(bool animated);
-    /// Only the animated unlock puts on the skin's picture.
     void Unlock(bool animated);
     void RefreshStars();
     /// Pops the round's stars in one by one.
