@@ -48,9 +48,11 @@ TEST(Font, DrawsEveryDigitWithTheFirstSoThatACounterAddsNoGlyphLater) {
     EXPECT_EQ(placed(U'7'), seven);
 }
 
-TEST(Utf8, SurvivesTextThatWasCutShort) {
+TEST(Utf8, TurnsEachMalformedSequenceIntoOneReplacement) {
     EXPECT_EQ(DecodeUtf8("Zoë ★🏁"), U"Zoë ★🏁");
     EXPECT_EQ(DecodeUtf8("\x80Zo\xC3!\xE2\x98"), U"\uFFFDZo\uFFFD!\uFFFD");
+    // Overlong forms, a surrogate half and a code beyond the last.
+    EXPECT_EQ(DecodeUtf8("\xC1\x81|\xE0\x80\xAF|\xED\xA0\x80|\xF4\x90\x80\x80"), U"\uFFFD|\uFFFD|\uFFFD|\uFFFD");
 }
 
 TEST(Grid, ClosesUpAroundAHiddenChild) {

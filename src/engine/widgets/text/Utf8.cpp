@@ -50,7 +50,11 @@ std::u32string DecodeUtf8(std::string_view text) {
         for (; missing > 0 && i < text.size() && std::countl_one(byteAt(i)) == 1; --missing) {
             character = character << 6 | (byteAt(i++) & 0x3Fu);
         }
-        characters += missing == 0 ? character : REPLACEMENT;
+        // A character written with more bytes than it needs, a surrogate half, or one beyond the last is malformed too.
+        constexpr char32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
+        const bool wellFormed = missing == 0 && character >= SMALLEST[length] && character <= 0x10FFFF &&
+                                !(character >= 0xD800 && character <= 0xDFFF);
+        characters += wellFormed ? character : REPLACEMENT;
     }
     return characters;
 }
