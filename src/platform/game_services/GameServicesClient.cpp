@@ -58,7 +58,7 @@ std::vector<GameServicesClient::Score> ParseScores(const Json& reply) {
     for (const Json& row : reply.at("rows")) {
         const auto& name = row.at("name").get_ref<const std::string&>();
         if (scores.size() == MOST_SCORES || !Account::IsValidName(name)) break;
-        scores.push_back({Math::ToInt(row.at("rank")), name, Math::ToInt(row.at("score"))});
+        scores.push_back({Math::ToInt(row.at("rank")), name, row.at("score").get<long long>()});
     }
     return scores;
 }
