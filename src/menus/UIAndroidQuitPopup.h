@@ -13,7 +13,7 @@ public:
 
     void OnNoBtn() { Close(); }
     void OnYesBtn();
-    /// Without saving.
+    /// The game saves as it quits.
     static void ExitApplication();
     void OnBackKey() override { Close(); }
 

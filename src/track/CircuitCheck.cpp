@@ -50,7 +50,8 @@ void CheckProportions(const TrackSpline& centre, Findings& faults) {
     for (int index = 0; index <= centre.Length(); ++index) {
         const TrackSpline::Node& node = centre.nodes[index];
         if (Distance(node.pos, centre.nodes[centre.GetNextNodeIndex(index)].pos) > LONGEST_SEGMENT) {
-            faults.push_back(fmt::format("has over 100 m between nodes[{}] and the next; add a node", index));
+            faults.push_back(
+                fmt::format("has over {} m between nodes[{}] and the next; add a node", LONGEST_SEGMENT, index));
         }
         if (std::abs(node.leftKerb - node.rightKerb) > KERB_DIFFERENCE) {
             faults.push_back(fmt::format("has unequal kerbs at nodes[{}]; the racing line heeds only the left", index));

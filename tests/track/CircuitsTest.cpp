@@ -148,7 +148,7 @@ TEST_F(OnOval, TheCircuitCheckNamesWhatIsWrong) {
              {"a circuit needs 4 to 199", [](RaceTrack&, Nodes& nodes) { nodes.resize(3); }},
              {"on top of the next", [](RaceTrack&, Nodes& nodes) { nodes[4].pos = nodes[5].pos; }},
              {"no tangent at nodes[3]", [](RaceTrack&, Nodes& nodes) { nodes[3].inTangent = {}; }},
-             {"over 100 m", [](RaceTrack&, Nodes& nodes) { nodes.erase(nodes.begin() + 5); }},
+             {"over 105 m", [](RaceTrack&, Nodes& nodes) { nodes.erase(nodes.begin() + 5); }},
              {"unequal kerbs", [](RaceTrack&, Nodes& nodes) { nodes[5].leftKerb = 10.0f; }},
              {"would show holes", [](RaceTrack&, Nodes& nodes) { nodes[5].rightWall = 0.5f; }},
              {"of the start line", [](RaceTrack&, Nodes& nodes) { nodes[9].pos.y = 1.0f; }},

@@ -7,7 +7,8 @@
 #include "engine/scene/Transform.h"
 
 /// Blends the playing clips of one `Animation` into the transforms that they name.
-/// Whatever some clip can move, and none is moving, goes back to where it was when the mixer first met it.
+/// While some clip plays, whatever another clip can move and none is moving goes back to where it was when the mixer
+/// first met it.
 class PoseMixer {
 public:
     explicit PoseMixer(Transform& root) : root(root) {}

@@ -15,7 +15,7 @@ enum class ForceMode {
 /// A touch of two colliders.
 struct Collision {
     Handle<GameObject> other;
-    Vector3 relativeVelocity;  ///< the other's, less this body's, just before they met
+    Vector3 relativeVelocity;  ///< the other's, less this body's, just before this physics step
 };
 
 /// Lets physics move its object, in the shape of the `Collider` beside it, whose centre is the centre of mass.

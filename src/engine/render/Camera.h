@@ -32,7 +32,8 @@ public:
     bool mirrored = false;                         ///< left to right, faces still the right way round
     bool isMain = false;
 
-    /// Edges are always smoothed on a GPU. Set this to pay for it on a software renderer too: showrooms can, races not.
+    /// Edges are smoothed on a GPU at the highest quality. Set this to pay for it otherwise too: showrooms can, races
+    /// not.
     bool alwaysAntialias = false;
 
     /// An overlay keeps the picture under it. It draws once a frame, straight after the last camera on the screen that

@@ -66,8 +66,8 @@ public:
     void DrawCamera(const Camera& camera);
     /// Clears the picture, and paints the quads on it as they would be painted on the screen.
     void Paint(const QuadBatch& batch, const Matrix4& worldToClip, const RenderTexture& target);
-    /// Frees the shadow map, buffers and shaders of a scene whose objects have just been destroyed, so that the next
-    /// scene is built in the room they took.
+    /// Frees the static batches, shadow map and buffers of a scene whose objects have just been destroyed, so that the
+    /// next scene is built in the room they took. Compiled shaders stay.
     void ForgetScene();
     /// Waits until everything asked for has been drawn.
     void Finish();

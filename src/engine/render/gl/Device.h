@@ -59,7 +59,7 @@ public:
     void BeginFrame();
 
     /// Compiles the variant when it is first asked for, and keeps it from scene to scene: compiling the same few again
-    /// for every scene made a software renderer's memory grow with every race, for as long as the game ran.
+    /// for every scene would make a software renderer's memory grow with every race, for as long as the game ran.
     const Program& Use(const ShaderSource& source, ShaderFeatures features = {});
     void Bind(TextureUnit unit, const Texture& texture, Sampling sampling);
     static void Apply(const State& state);

@@ -15,7 +15,7 @@ class GpuTexture;
 struct AssetFile;
 
 /// A picture with 8 bits a channel and straight alpha. Row 0 is the bottom row.
-/// `Assets::Load<Texture>` reads a PNG, whose pixels are only read and decoded when they are first needed.
+/// `Assets::Load<Texture>` reads a PNG or a JPEG, whose pixels are only read and decoded when they are first needed.
 class Texture {
 public:
     enum class Filter { Point, Bilinear };
