@@ -199,4 +199,15 @@ TEST_F(Scene, APressShorterThanAFrameIsStillDownForOne) {
     engine.RunFrames(1);
     EXPECT_TRUE(Input::touches().empty());
     EXPECT_FALSE(Input::IsHeld(Key::Space));
+
+    // Even when the window then loses the keyboard and the screen.
+    Input::Feed::SetKey(Key::Space, true);
+    Input::Feed::TouchDown(1, {5, 5});
+    Input::Feed::ReleaseAll();
+    engine.RunFrames(1);
+    EXPECT_TRUE(Input::IsHeld(Key::Space));
+    EXPECT_EQ(Input::touches()[0].phase, Touch::Phase::Began);
+    engine.RunFrames(1);
+    EXPECT_FALSE(Input::IsHeld(Key::Space));
+    EXPECT_EQ(Input::touches()[0].phase, Touch::Phase::Canceled);
 }

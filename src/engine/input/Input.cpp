@@ -57,6 +57,9 @@ bool Take(KeyChange change) {
 }
 
 bool Take(Release) {
+    const bool touchBegan =
+        std::ranges::any_of(state.touches, [](const Touch& touch) { return touch.phase == Touch::Phase::Began; });
+    if (state.held != state.heldBefore || touchBegan) return false;
     state.held.reset();
     for (Touch& touch : state.touches) touch.phase = Touch::Phase::Canceled;
     return true;
