@@ -23,9 +23,6 @@ public:
     SkinnedMeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Skin> skin,
                         std::vector<Handle<Transform>> bones);
 
-    /// At rest.
-    [[nodiscard]] const Mesh& mesh() const { return *restMesh; }
-
     /// Generous: it holds every likely pose.
     [[nodiscard]] Bounds bounds() const override;
     [[nodiscard]] Geometry GeometryFor(const Camera& camera) override;

@@ -29,5 +29,4 @@ void Grid::Reposition() {
         const Vector2 point = first + offsetOf(i % across, -(i / across));
         shown[i]->SetLocalPosition({point.x, point.y, 0.0f});
     }
-    OnReposition.Raise();
 }

@@ -16,8 +16,6 @@ public:
     int columns = 0;              ///< 0 for one row, 1 for one column
     Pivot pivot = Pivot::Center;  ///< of the rectangle through the centres of the outermost cells
 
-    Event<> OnReposition;
-
 private:
     void OnEnable() override { Reposition(); }
     void LateUpdate() override;
