@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "core/catalogue/GameData.h"
+#include "core/catalogue/drivers/DriverData.h"
 #include "engine/base/Text.h"
 #include "engine/widgets/text/Utf8.h"
 
@@ -18,7 +19,6 @@ constexpr const char* RACE_NUMBER = "RN";
 constexpr const char* SERVICES_ID = "GC";
 
 constexpr std::size_t LONGEST_NAME = 24;  ///< characters
-constexpr int HIGHEST_RACE_NUMBER = 99;
 
 std::string PartOfKey(std::string_view key, size_t index) {
     const auto parts = Text::Split(key, ':');
@@ -71,7 +71,7 @@ void PlayerInfo::SetFromHashTable(const PlayerProperties& properties) {
         if (key == DRIVER_COSMETICS) driverCosmetics = TextOf(value);
         if (key == SERVICES_ID) gameCenterID = TextOf(value);
         if (key == RACE_NUMBER && std::holds_alternative<std::int32_t>(value))
-            driverRaceNumber = std::clamp(std::get<std::int32_t>(value), 0, HIGHEST_RACE_NUMBER);
+            driverRaceNumber = std::clamp(std::get<std::int32_t>(value), 0, DriverData::MAX_RACE_NUMBER);
     }
 }
 

@@ -126,7 +126,7 @@ void Animation::Advance(AnimationState& state, float deltaTime) {
 void Animation::CollectEvents(const AnimationState& state, float since) {
     // Only time that went forward can pass a cue. A scrubbed pose stands still, and spares reading its clip.
     if (!(state.time > since)) return;
-    const bool loops = state.wrapMode == WrapMode::Loop && state.length() > 0.0f;
+    const bool loops = state.loops();
     for (const AnimationClip::Cue& cue : state.clip().events) {
         const float laps = loops ? std::floor((state.time - cue.time) / state.length()) : 0.0f;
         const float due = cue.time + std::max(laps, 0.0f) * state.length();

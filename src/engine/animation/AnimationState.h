@@ -27,6 +27,8 @@ public:
     [[nodiscard]] const std::string& name() const { return clip_->name; }
     [[nodiscard]] float length() const { return clip_->length; }
     [[nodiscard]] float normalizedTime() const { return length() > 0.0f ? time / length() : 0.0f; }
+    /// Whether its time wraps round: a clip of no length stays at its start.
+    [[nodiscard]] bool loops() const { return wrapMode == AnimationClip::WrapMode::Loop && length() > 0.0f; }
     void SetNormalizedTime(float fraction) { time = fraction * length(); }
 
 private:

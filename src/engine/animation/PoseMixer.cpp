@@ -23,8 +23,7 @@ void Set(Transform& transform, Property property, Vector4 v) {
 }
 
 float TimeInClip(const AnimationState& state) {
-    const bool loops = state.wrapMode == AnimationClip::WrapMode::Loop && state.length() > 0.0f;
-    return loops ? Math::Repeat(state.time, state.length()) : state.time;
+    return state.loops() ? Math::Repeat(state.time, state.length()) : state.time;
 }
 
 }  // namespace

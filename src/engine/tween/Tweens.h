@@ -19,19 +19,19 @@ using Begin = std::function<Apply()>;
 /// What all the others are made of.
 Tween Start(const Watchable& target, float seconds, Begin begin);
 
-/// Hands `set` the values from `from` to `to`.
-template <class T, class Setter>
-Tween Value(const Watchable& target, T from, T to, float seconds, Setter set) {
-    return Start(target, seconds,
-                 [=]() -> Apply { return [=](float t) { set(t == 1.0f ? to : Math::LerpUnclamped(from, to, t)); }; });
-}
-
 /// From what `get` gives when the tween starts.
 template <class T, class Getter, class Setter>
 Tween To(const Watchable& target, Getter get, Setter set, T to, float seconds) {
     return Start(target, seconds, [=]() -> Apply {
         return [=, from = T(get())](float t) { set(t == 1.0f ? to : Math::LerpUnclamped(from, to, t)); };
     });
+}
+
+/// Hands `set` the values from `from` to `to`.
+template <class T, class Setter>
+Tween Value(const Watchable& target, T from, T to, float seconds, Setter set) {
+    return To(
+        target, [from] { return from; }, std::move(set), to, seconds);
 }
 
 /// In world space.
