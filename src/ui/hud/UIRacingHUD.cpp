@@ -64,6 +64,7 @@ void UIRacingHUD::Declare(Fields& fields) {
     fields.Require("flags", flags);
     fields.Require("miniBoosterIcons", miniBoosterIcons);
     fields.Add("miniMapHUD", miniMapHUD);
+    fields.Require("markersGroup", markersGroup);
     fields.Handler("OnResumeBtn", [this] { OnResumeBtn(); });
     fields.Handler("OnExitBtn", [this] { OnExitBtn(); });
 }
@@ -194,7 +195,7 @@ void UIRacingHUD::SetupMarkers(const RacerList& racers) {
         if (racer->IsLocalHuman() || !racer->RaceLogic() || !racer->Playerinfo) continue;
         const Handle<Transform> head =
             Brumblo::TransformExtensions::FindFirstChild(racer->RaceLogic()->transform(), "Head01");
-        MarkerUI::CreateMarkerFromGameCenter(racer->Playerinfo, 0, head, &transform(), Camera::Main(),
+        MarkerUI::CreateMarkerFromGameCenter(racer->Playerinfo, 0, head, markersGroup, Camera::Main(),
                                              [this](MarkerUI& marker, int) { markers.emplace_back(&marker); });
     }
     ShowMarkers();

@@ -82,7 +82,8 @@ public:
     Handle<UIHUDreadyGo> readyGo;
     Handle<UIHUDflags> flags;
     Handle<UIBoosterMiniIcons> miniBoosterIcons;
-    Handle<MiniMapHUD> miniMapHUD;  ///< may be empty
+    Handle<MiniMapHUD> miniMapHUD;   ///< may be empty
+    Handle<Transform> markersGroup;  ///< where the other drivers' name tags go
 
 private:
     void OnCreate() override;
