@@ -5,6 +5,7 @@
 #include "core/rounds/RoundDatabase.h"
 #include "core/save/GameSaver.h"
 #include "engine/assets/Fields.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 
 namespace Game_Data {
@@ -52,6 +53,7 @@ bool ShopItem::Buy() {
 }
 
 bool ShopItem::Purchased() const {
+    if (Key().empty()) Log::Warning("key return null or empty in purchase.get()");
     const PlayerSettings* profile = PlayerSettings::Local();
     return !profile || ListExtensions::Contains(profile->purchasedItemKeys, Key());
 }
