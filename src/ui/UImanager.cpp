@@ -67,7 +67,6 @@ void UImanager::Init() {
     shopMenu->Init();
     racingHUD->Init();
     singleplayerRaceResults->Init();
-    trophyScreen->Init();
     multiplayerRaceResults->Init();
     multiplayerPodium->Init();
     settingsMenu->Init();
