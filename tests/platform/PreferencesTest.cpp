@@ -116,6 +116,19 @@ TEST_F(PreferencesTest, AFailedWriteLeavesTheOldFileAndIsMadeGoodLater) {
     EXPECT_TRUE(log.Contains("Could not write"));
 }
 
+TEST_F(PreferencesTest, AWriteGoesThroughNothingPlantedInItsDraftsPlace) {
+    std::ofstream(PathOf("elsewhere.txt")) << "keep";
+    std::filesystem::create_symlink(PathOf("elsewhere.txt"), PathOf("preferences.json.tmp"));
+    Preferences::SetInt("coins", 333);
+    ASSERT_TRUE(Preferences::Flush());
+
+    EXPECT_EQ(Contents("elsewhere.txt"), "keep");
+    EXPECT_FALSE(std::filesystem::is_symlink(PathOf("preferences.json")));
+    EXPECT_THAT(Contents(), HasSubstr("333"));
+    const auto others = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
+    EXPECT_EQ(std::filesystem::status(PathOf("preferences.json")).permissions() & others, std::filesystem::perms::none);
+}
+
 TEST_F(PreferencesTest, OneGameAtATimeUsesAFolder) {
     const auto openAgain = [this] { const PreferenceStore second(folder.path()); };
     EXPECT_THAT(openAgain, testing::ThrowsMessage<std::runtime_error>(HasSubstr("already using")));

@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 #include "engine/base/Log.h"
+#include "engine/base/ReplaceFile.h"
 #include "platform/preferences/Preferences.h"
 
 namespace fs = std::filesystem;
@@ -77,26 +78,11 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
-std::error_code WriteAndSync(int descriptor, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = write(descriptor, text.data(), text.size());
-        if (written < 0 && errno != EINTR) return LastError();
-        if (written > 0) text.remove_prefix(static_cast<size_t>(written));
-    }
-    return fsync(descriptor) == 0 ? std::error_code{} : LastError();
-}
-
 bool Replace(const fs::path& path, std::string_view text) {
-    const std::string temporary = path.string() + ".tmp";
-    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    std::error_code error = descriptor < 0 ? LastError() : WriteAndSync(descriptor, text);
-    if (descriptor >= 0) close(descriptor);
-    if (!error) fs::rename(temporary, path, error);
-    if (!error) return true;
-
-    unlink(temporary.c_str());
-    Log::Error("Could not write {}: {}. The file keeps what it held before.", path.string(), error.message());
-    return false;
+    const std::error_code error = ReplaceFile(path, text);
+    if (error)
+        Log::Error("Could not write {}: {}. The file keeps what it held before.", path.string(), error.message());
+    return !error;
 }
 
 fs::path UnusedDamagedName(const fs::path& folder) {

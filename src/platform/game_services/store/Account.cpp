@@ -1,14 +1,14 @@
 #include "platform/game_services/store/Account.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <sodium.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
+
+#include "engine/base/ReplaceFile.h"
 
 namespace {
 
@@ -39,14 +39,7 @@ Account MakeUp(const std::string& wantedName) {
 }
 
 void WritePrivately(const std::string& file, const std::string& text) {
-    const std::string draft = file + ".new";
-    fs::remove(draft);
-    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (descriptor < 0) throw std::system_error(errno, std::generic_category(), draft);
-    const bool written = write(descriptor, text.data(), text.size()) == std::ssize(text) && fsync(descriptor) == 0;
-    close(descriptor);
-    if (!written) throw std::runtime_error("cannot write " + draft);
-    fs::rename(draft, file);
+    if (const std::error_code error = ReplaceFile(file, text)) throw std::system_error(error, "cannot write " + file);
 }
 
 }  // namespace
