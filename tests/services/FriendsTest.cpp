@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/rounds/RoundDatabase.h"
+#include "core/GameManager.h"
 #include "core/settings/GameSettings.h"
 #include "engine/input/Lifecycle.h"
 #include "platform/device/System.h"
@@ -15,13 +15,15 @@ using Friends = MenuGame;
 using Review = MenuGame;
 
 TEST_F(Friends, TheCacheReplacesPlayersAndKeepsScoresOnTheMap) {
+    // A build may open fewer rounds than the database holds; the map then ends sooner.
+    GameManager::Instance()->maxRoundPlayable = 20;
     AddPlayersToCache({{.playerId = "x", .alias = "Old"}, {.roundNum = 4, .playerId = "y"}});
     AddPlayersToCache({{.playerId = "x", .alias = "New"}});
     OnReceivedScores({{"x", INT64_MAX}, {"y", -5}, {"stranger", 3}});
     ASSERT_EQ(playerCache.size(), 2u);
     EXPECT_EQ(playerCache[0].roundNum, 4);
     EXPECT_EQ(playerCache[1].alias, "New");
-    EXPECT_EQ(playerCache[1].roundNum, std::ssize(RoundDatabase::Instance()->AllRounds));
+    EXPECT_EQ(playerCache[1].roundNum, 20);
 }
 
 TEST_F(Friends, APhotoIsOnlyEverAPictureInTheDataFolder) {

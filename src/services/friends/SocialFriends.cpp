@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/GameManager.h"
 #include "core/rounds/RoundDatabase.h"
 #include "engine/assets/Assets.h"
 #include "engine/math/Math.h"
@@ -10,6 +11,18 @@
 #include "platform/device/System.h"
 
 namespace SocialFriends {
+
+namespace {
+
+// The level map holds a node for each round that can be played, so a score beyond that would put a friend off it.
+int RoundsOnTheMap() {
+    const RoundDatabase* rounds = RoundDatabase::Instance();
+    const GameManager* game = GameManager::Instance();
+    if (!rounds || !game) return 1;
+    return std::max(1, std::min(static_cast<int>(rounds->AllRounds.size()), game->maxRoundPlayable));
+}
+
+}  // namespace
 
 std::string PlayerData::profilePhotoPath() const {
     if (playerId.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) return {};
@@ -45,7 +58,7 @@ void AddPlayersToCache(const std::vector<PlayerData>& players) {
 }
 
 void OnReceivedScores(const std::vector<ScoreData>& scores) {
-    const int lastRound = static_cast<int>(RoundDatabase::Instance()->AllRounds.size());
+    const int lastRound = RoundsOnTheMap();
     for (const ScoreData& score : scores) {
         const auto player = std::ranges::find(playerCache, score.playerId, &PlayerData::playerId);
         if (player == playerCache.end() || score.value <= 0) continue;
