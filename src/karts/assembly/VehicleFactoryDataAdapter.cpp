@@ -69,8 +69,8 @@ Handle<GameObject> CreateOnlineKart(Transform* parent, VehicleFactory::KartParts
 
 void Paint(VehicleAnimator& vehicle, const KartData& kart, const Options& options) {
     if (options.blackout && !options.createRaceComponents) {
-        const std::string black = "blackout";
-        VehiclePaintShop::ApplyTexturesToKart(vehicle, black, black, black, black, black, nullptr);
+        using VehiclePaintShop::BLACKOUT;
+        VehiclePaintShop::ApplyTexturesToKart(vehicle, BLACKOUT, BLACKOUT, BLACKOUT, BLACKOUT, BLACKOUT, nullptr);
         return;
     }
     const auto tyreMaterial = VehiclePaintShop::TryLoadMaterialFromResource(
