@@ -57,7 +57,8 @@ void CheckProportions(const TrackSpline& centre, Findings& faults) {
             faults.push_back(fmt::format("has unequal kerbs at nodes[{}]; the racing line heeds only the left", index));
         }
         if (std::min(node.leftKerb + node.leftWall, node.rightKerb + node.rightWall) < NARROWEST_SIDE) {
-            faults.push_back(fmt::format("has a wall within 8 m of nodes[{}]; the terrain would show holes", index));
+            faults.push_back(fmt::format("has a wall within {} m of nodes[{}]; the terrain would show holes",
+                                         NARROWEST_SIDE, index));
         }
     }
 }
@@ -69,7 +70,8 @@ void CheckGrid(const RaceTrack& track, Findings& faults) {
         const TrackSpline::Transform frame = track.centreSpline.Interpolate(t);
         const float astray = Cross(frame.pos - line.pos, ahead).Magnitude();
         if (astray + std::abs(frame.right.y) * frame.leftKerb > GRID_TOLERANCE) {
-            faults.push_back(fmt::format("bends, climbs or leans at t = {:.2f}, within 1.2 of the start line", t));
+            faults.push_back(
+                fmt::format("bends, climbs or leans at t = {:.2f}, within {} of the start line", t, GRID_SEGMENTS));
             break;
         }
     }

@@ -1,5 +1,7 @@
 #include "track/environment/Environment.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/Fields.h"
 #include "engine/scene/Layers.h"
 #include "track/environment/Heightfield.h"
@@ -43,7 +45,7 @@ void Environment::Declare(Fields& fields) {
     fields.Add("infieldTextureScale", infieldTextureScale);
     fields.Add("backgroundTextureScale", backgroundTextureScale);
     fields.Add("numSegments", numSegments);
-    if (numSegments < FEWEST_SEGMENTS) fields.Fail("needs a numSegments of at least 3");
+    if (numSegments < FEWEST_SEGMENTS) fields.Fail(fmt::format("needs a numSegments of at least {}", FEWEST_SEGMENTS));
 }
 
 void Environment::OnGenerateMesh() const {

@@ -1,5 +1,7 @@
 #include "track/items/TrackItemSet.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "engine/assets/Fields.h"
@@ -27,7 +29,7 @@ void Read(const DataNode& node, ItemRow& row) {
         row.count = parts[2].As<int>();
         row.step = {parts[3].As<float>(), 0.0f, parts[4].As<float>()};
     }
-    if (row.count < 1 || row.count > LONGEST_ROW) node.Fail("needs a count from 1 to 1000");
+    if (row.count < 1 || row.count > LONGEST_ROW) node.Fail(fmt::format("needs a count from 1 to {}", LONGEST_ROW));
     for (const float t : {row.first.z, row.PositionOf(row.count - 1).z}) {
         if (t < 0.0f || t >= LATEST_T) node.Fail("reaches beyond the lap; t runs from 0 to the number of nodes");
     }

@@ -1,5 +1,7 @@
 #include "track/scenery/SceneryRule.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/Fields.h"
 
 namespace Brumblo::RaceTrack {
@@ -35,7 +37,7 @@ void SceneryRule::Declare(Fields& fields) {
     if (items.empty()) fields.Fail("needs a \"row\", a \"scatter\" or a \"spot\" that names its items");
     const bool isSingle = spacing == 0.0f && layout != Layout::Scatter;
     if (!isSingle && (spacing < CLOSEST_SPACING || spacing > WIDEST_SPACING))
-        fields.Fail("needs a spacing from 2 to 1000");
+        fields.Fail(fmt::format("needs a spacing from {} to {}", CLOSEST_SPACING, WIDEST_SPACING));
 }
 
 }  // namespace Brumblo::RaceTrack
