@@ -5,8 +5,9 @@
 namespace Brumblo::Racing {
 namespace {
 
-constexpr float fadeoutBeginTime = 5.0f;
-constexpr float fadeOutTime = 5.0f;
+// Seconds: a mark lies untouched for a while after its last point, then fades out.
+constexpr float FADE_DELAY = 5.0f;
+constexpr float FADE_TIME = 5.0f;
 constexpr float NARROWEST = 0.1f, WIDEST = 0.5f;
 constexpr float SHORTEST_STEP = 0.01f;
 constexpr float LIFT = 0.05f;
@@ -34,9 +35,9 @@ void SkidMark::AddDataPoint(const SkidDataPoint& point, float systemTime) {
 }
 
 void SkidMark::UpdateFade(float systemTime) {
-    const float fadingFor = systemTime - fadeoutBeginTime - lastCreateTime;
+    const float fadingFor = systemTime - FADE_DELAY - lastCreateTime;
     if (points.empty() || fadingFor <= 0.0f) return;
-    masterFade = std::max(0.0f, originalMaterialAlpha - fadingFor / fadeOutTime);
+    masterFade = std::max(0.0f, originalMaterialAlpha - fadingFor / FADE_TIME);
     material->baseColor.a = masterFade;
 }
 
