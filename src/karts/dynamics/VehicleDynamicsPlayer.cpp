@@ -51,6 +51,7 @@ constexpr float OBSTACLE_SPARKS_PER_SPEED = 0.1f;  // likewise
 
 constexpr float FALLBACK_HEIGHT = 0.1960767f;  // metres
 constexpr float FLYING_HEIGHT = 1.0f;
+constexpr float AIRBORNE_LEVELLING = 0.5f;  // of the way upright, each physics step
 
 /// Powerups and walls go on acting while the game is paused; their forces would pile up and strike on resuming.
 bool TimeStandsStill() {
@@ -254,7 +255,7 @@ void VehicleDynamicsPlayer::ResolveTrackCollision() {
         kart.SetPosition(kart.position() + ground.normal * (properties.rideHeight - height));
         rigidBody->velocity += DampingAlong(ground.normal, Velocity());
     } else if (height > FLYING_HEIGHT) {
-        targetUp = Math::Lerp(kart.up(), Vector3::UP, 0.5f);
+        targetUp = Math::Lerp(kart.up(), Vector3::UP, AIRBORNE_LEVELLING);
     }
     kart.SetRotation((Quaternion::FromToRotation(kart.up(), targetUp) * kart.rotation()).Normalized());
 }
