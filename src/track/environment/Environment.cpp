@@ -10,7 +10,7 @@
 namespace Brumblo::Environment {
 namespace {
 
-constexpr float FULL_TURN = 6.2831855f;
+constexpr float FULL_TURN = 2.0f * Math::PI;
 constexpr int FEWEST_SEGMENTS = 3;
 
 /// A band round the y axis, to which `addColumn` adds two vertices for each angle. The last column lies on the first,
