@@ -18,15 +18,16 @@ public:
 
     static constexpr float terrainSize = 512.0f;  ///< metres that the texture coordinates span
     static constexpr int heightMapSize = 512;
+    // `Encode` maps heights from -`yOffset` to `terrainMaxHeight` - `yOffset` metres onto 0..1.
     static constexpr float terrainMaxHeight = 32.0f;
     static constexpr float yOffset = 5.0f;
     static constexpr float trackMargin = 3.0f;         ///< metres beyond the walls that keep the road's height
     static constexpr float marginForCut = -8.0f;       ///< metres beyond the walls that the cut reaches
     static constexpr float trackHeightOffset = 0.15f;  ///< metres that the ground lies below the road
     static constexpr float cellSize = 5.0f;            ///< of the meshes, metres
-    static constexpr float patchSize = 80.0f;
+    static constexpr float patchSize = 80.0f;          ///< of a mesh's side, metres
     static constexpr int blurPasses = 6;
-    static constexpr int blurRadius = 5;
+    static constexpr int blurRadius = 5;  ///< the standard deviation of the blur, in cells
 
     Grid heightMask;
     Grid terrainCutMask;
