@@ -8,11 +8,11 @@ namespace Brumblo::RaceTrack {
 
 /// How a piece of ground drives. The default is smooth asphalt.
 struct TrackSurface {
-    float dragMultiplier = 1.0f;
-    float frictionMultiplier = 1.0f;
-    float wheelSpinDamping = 0.0f;
-    float bumpiness = 0.0f;   ///< metres that a bump lifts a wheel, at most
-    float bumpLength = 0.0f;  ///< bumps per metre
+    float dragMultiplier = 1.0f;      ///< scales the rolling resistance
+    float frictionMultiplier = 1.0f;  ///< scales the tyres' grip
+    float wheelSpinDamping = 0.0f;    ///< the share a second by which the driven wheels are drawn to the road's speed
+    float bumpiness = 0.0f;           ///< metres that a bump lifts a wheel, at most
+    float bumpLength = 0.0f;          ///< bumps per metre
 
     /// `bumpLength` is not compared.
     [[nodiscard]] bool operator==(const TrackSurface& other) const;

@@ -13,6 +13,7 @@ namespace GaussianBlur {
 /// The odd widths of `count` boxes that together approximate a Gaussian of that standard deviation.
 [[nodiscard]] std::vector<int> boxesForGauss(float sigma, int count);
 
+/// With no cell pinned.
 void gaussBlur_4(std::span<float> source, std::span<float> target, int width, int height, float sigma);
 
 /// A cell whose `mask` is not 0 is pinned to that value, and draws its neighbours towards it.
