@@ -30,6 +30,23 @@ int CroppedSide(int whole, float share) {
     return std::min(whole, side + (whole - side) % 2);
 }
 
+/// A camera that sees what `uiCamera` does, but only the map's layer, on a clear background. It draws when told to.
+Handle<Camera> CreateRenderCam(const Camera& uiCamera, int layer) {
+    const Handle<Camera> camera = GameObject::Create("MinimapRTT Camera")->AddComponent<Camera>();
+    camera->gameObject().KeepAcrossScenes();
+    camera->SetEnabled(false);
+    camera->transform().SetPosition(uiCamera.transform().position());
+    camera->transform().LookAlong(uiCamera.transform().forward());
+    camera->orthographic = true;
+    camera->orthographicSize = uiCamera.orthographicSize;
+    camera->nearClipPlane = uiCamera.nearClipPlane;
+    camera->farClipPlane = uiCamera.farClipPlane;
+    camera->clearFlags = Camera::ClearFlags::SolidColor;
+    camera->backgroundColor = Color::CLEAR;
+    camera->cullingMask = LayerMask::Only(layer);
+    return camera;
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> MiniMap::GenerateMeshLofted(float step, const TrackSpline& trackSpline, float scale,
@@ -108,33 +125,22 @@ void MiniMap::RenderToTexture(const Camera& existingUICamera) {
     DestroyRenderCam();
     const int layer = Layers::Named("Minimap");
     gameObject().SetLayerRecursively(layer);
+    renderCam = CreateRenderCam(existingUICamera, layer);
 
-    renderCam = GameObject::Create("MinimapRTT Camera")->AddComponent<Camera>();
-    renderCam->gameObject().KeepAcrossScenes();
-    renderCam->SetEnabled(false);
-    renderCam->transform().SetPosition(existingUICamera.transform().position());
-    renderCam->transform().LookAlong(existingUICamera.transform().forward());
-    renderCam->orthographic = true;
-    renderCam->orthographicSize = existingUICamera.orthographicSize;
-    renderCam->nearClipPlane = existingUICamera.nearClipPlane;
-    renderCam->farClipPlane = existingUICamera.farClipPlane;
-    renderCam->clearFlags = Camera::ClearFlags::SolidColor;
-    renderCam->backgroundColor = Color::CLEAR;
-    renderCam->cullingMask = LayerMask::Only(layer);
     // Only the middle of the screen, where the map lies, is pictured: a picture of the whole screen, clear almost
     // everywhere, would be one more layer over every pixel of each frame that shows it.
-    const int screenWidth = Math::RoundToInt(renderCam->pixelWidth());
-    const int screenHeight = Math::RoundToInt(renderCam->pixelHeight());
+    const int fullWidth = Math::RoundToInt(renderCam->pixelWidth());
+    const int fullHeight = Math::RoundToInt(renderCam->pixelHeight());
     const Vector2 share = ShareOfView(existingUICamera);
-    const int width = CroppedSide(screenWidth, share.x), height = CroppedSide(screenHeight, share.y);
-    renderCam->orthographicSize *= static_cast<float>(height) / static_cast<float>(screenHeight);
+    const int width = CroppedSide(fullWidth, share.x), height = CroppedSide(fullHeight, share.y);
+    renderCam->orthographicSize *= static_cast<float>(height) / static_cast<float>(fullHeight);
     renderCam->targetTexture = std::make_shared<RenderTexture>(width, height);
     renderCam->Render();
 
     targetUISprite->image = renderCam->targetTexture;
     targetUISprite->depth = SPRITE_DEPTH;
-    targetUISprite->size = Scale(Canvas::Size(), {static_cast<float>(width) / static_cast<float>(screenWidth),
-                                                  static_cast<float>(height) / static_cast<float>(screenHeight)});
+    targetUISprite->size = Scale(Canvas::Size(), {static_cast<float>(width) / static_cast<float>(fullWidth),
+                                                  static_cast<float>(height) / static_cast<float>(fullHeight)});
     targetUISprite->gameObject().SetActive(true);
 }
 
