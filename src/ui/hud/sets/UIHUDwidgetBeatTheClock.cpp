@@ -8,7 +8,8 @@
 
 namespace {
 constexpr float PULSE_SCALE = 1.2f;
-constexpr float PULSE_SECONDS = 0.1f;  ///< each way
+constexpr float PULSE_SECONDS = 0.1f;   ///< each way
+constexpr float NEEDLE_TURN = -360.0f;  ///< degrees about z, the way a clock's hands go, in the whole countdown
 }  // namespace
 
 void UIHUDwidgetBeatTheClock::Star::Declare(Fields& fields) {
@@ -24,7 +25,7 @@ void UIHUDwidgetBeatTheClock::Declare(Fields& fields) {
 }
 
 void UIHUDwidgetBeatTheClock::OnOpen() {
-    totalTimeToDegrees = round->countDownTime > 0.0f ? -360.0f / round->countDownTime : 0.0f;
+    degreesPerSecond = round->countDownTime > 0.0f ? NEEDLE_TURN / round->countDownTime : 0.0f;
     for (std::size_t i = 0; i < stars.size(); ++i) {
         const Quaternion turn = TurnAfter(round->countDownTime - round->starObjectives[i]);
         stars[i].RotObj->SetLocalRotation(turn);
@@ -54,5 +55,5 @@ void UIHUDwidgetBeatTheClock::ResetDial() {
 }
 
 Quaternion UIHUDwidgetBeatTheClock::TurnAfter(float seconds) const {
-    return Quaternion::Euler(0.0f, 0.0f, seconds * totalTimeToDegrees);
+    return Quaternion::Euler(0.0f, 0.0f, seconds * degreesPerSecond);
 }
