@@ -16,6 +16,8 @@ namespace {
 constexpr int SPARE_STRIPS = 1;
 /// Canvas units by which a strip reaches under the next, so that rounding never opens a seam.
 constexpr float OVERLAP = 2.0f;
+/// The smallest that a texture may be held on the device; a strip shown smaller than that is drawn from mipmaps.
+constexpr float SMALLEST_DEVICE_SCALE = 0.5f;
 
 }  // namespace
 
@@ -57,8 +59,8 @@ std::shared_ptr<const Texture> UILevelMapPainting::LoadPicture(const std::string
     if (!picture) return nullptr;
     // Drawn for large screens, it is held at the size that it is shown at, or at half size with mipmaps below that.
     const float shown = route->stripSize.x * Screen::size().y / Canvas::Size().y / static_cast<float>(picture->width());
-    picture->deviceScale = std::clamp(shown, 0.5f, 1.0f);
-    picture->mipmaps = shown < 0.5f;
+    picture->deviceScale = std::clamp(shown, SMALLEST_DEVICE_SCALE, 1.0f);
+    picture->mipmaps = shown < SMALLEST_DEVICE_SCALE;
     Graphics::Prefetch(*picture);
     return picture;
 }
