@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr int numRefreshesForUnload = 25;
+/// How many model changes may leave the assets of the dropped models loaded before unused assets are released.
+constexpr int MODEL_CHANGES_PER_RELEASE = 25;
 
 Handle<ShopPreview> instance;
 
@@ -73,7 +74,7 @@ void ShopPreview::BeginChange(const Handle<GameObject>& oldModel) {
         Open();
     }
     Drop(oldModel);
-    if (++refreshCounter <= numRefreshesForUnload) return;
+    if (++refreshCounter <= MODEL_CHANGES_PER_RELEASE) return;
     refreshCounter = 0;
     Assets::ReleaseUnused();
 }
