@@ -23,8 +23,9 @@ public:
     void Close();
     void CloseWithoutTransition();
 
-    /// "ROUND 7", and with the size of the career "ROUND 7 OF 300".
+    /// "ROUND 7", or "Practice Round" for a practice.
     [[nodiscard]] static std::string GetRoundTitle(const Round& round);
+    /// The title with the size of the career, "ROUND 7 OF 300"; a practice has its title alone.
     [[nodiscard]] static std::string GetHeadingText(const Round& round);
     [[nodiscard]] static bool ShouldShowStarsContainer(const Round& round);
     [[nodiscard]] static std::string GetObjectiveText(const Round& round);

@@ -11,7 +11,8 @@ class UIsingleplayerRaceResults : public UImenu {
 public:
     void Declare(Fields& fields) override;
 
-    /// `bestStars` are those saved before this race, and `coinsPaid` what its new stars paid.
+    /// `bestStars` are those saved before this race, `coinsPaid` what its new stars paid, and `starsWon` its own, which
+    /// set the ad's offer.
     void PreloadPostRaceData(int bestStars, int coinsPaid, int starsWon);
     void Open() override;
     void Close(bool playTransition) override;
