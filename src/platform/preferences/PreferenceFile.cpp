@@ -59,11 +59,13 @@ std::optional<PreferenceValues> Parse(const fs::path& path) {
     PreferenceValues values;
     for (const auto& [key, json] : document.items()) {
         auto value = FromJson(json);
-        if (!value)
+        if (!value) {
             Preferences::SayDropped(key, json.dump());
-        else if (json.is_number() && ToJson(*value) != json)
+            continue;
+        }
+        if (json.is_number() && ToJson(*value) != json)
             Preferences::SayReplaced(key, json.dump(), ToJson(*value).dump());
-        if (value) values.emplace(key, std::move(*value));
+        values.emplace(key, std::move(*value));
     }
     return values;
 }
