@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -17,8 +18,10 @@ namespace fs = std::filesystem;
 constexpr std::size_t LONGEST_NAME = 16;
 using Secret = std::array<unsigned char, 32>;
 
+// A made-up name is a mood, a beast and a number below NAME_NUMBERS, which keeps it within LONGEST_NAME.
 constexpr std::array MOODS{"Swift", "Nifty", "Zippy", "Bold", "Jolly", "Lucky", "Dizzy", "Plucky", "Sunny", "Turbo"};
 constexpr std::array BEASTS{"Otter", "Gecko", "Puffin", "Lynx", "Newt", "Yak", "Wombat", "Finch", "Badger", "Moose"};
+constexpr std::uint32_t NAME_NUMBERS = 1000;
 
 void StartSodium() {
     if (sodium_init() < 0) throw std::runtime_error("there is no source of randomness");
@@ -33,8 +36,9 @@ Account MakeUp(const std::string& wantedName) {
     StartSodium();
     Secret secret;
     randombytes_buf(secret.data(), secret.size());
-    const std::string madeUpName = fmt::format("{}{}{}", MOODS[randombytes_uniform(MOODS.size())],
-                                               BEASTS[randombytes_uniform(BEASTS.size())], randombytes_uniform(1000));
+    const std::string madeUpName =
+        fmt::format("{}{}{}", MOODS[randombytes_uniform(MOODS.size())], BEASTS[randombytes_uniform(BEASTS.size())],
+                    randombytes_uniform(NAME_NUMBERS));
     return {wantedName.empty() ? madeUpName : wantedName, ToHex(secret)};
 }
 
