@@ -8,6 +8,8 @@ constexpr Wire::Socket::Peer SERVER = 0;
 constexpr int LAST_PORT = 65535;
 constexpr int SERVICE_INTERVAL_MS = 10;
 constexpr std::size_t MOST_WAITING_NOTICES = 8192;
+/// Of the server's clock, taken at the shorter interval so that the shared clock settles soon after connecting.
+constexpr int FIRST_READINGS = 12;
 
 // Seconds.
 constexpr double GOODBYE_PATIENCE = 1.0;
@@ -15,7 +17,6 @@ constexpr double GOODBYE_PATIENCE = 1.0;
 constexpr double LONGEST_STALL = 60.0;
 constexpr double FIRST_READINGS_INTERVAL = 0.1;
 constexpr double READINGS_INTERVAL = 1.0;
-constexpr int FIRST_READINGS = 12;
 
 }  // namespace
 
