@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <limits>
 
 #include "engine/math/Math.h"
 #include "race/Racer.h"
