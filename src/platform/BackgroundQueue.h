@@ -12,7 +12,9 @@ public:
     BackgroundQueue();
     ~BackgroundQueue();
 
+    /// May be called from any thread.
     void Run(std::function<void()> job);
+    /// Blocks until every job given so far has run.
     void WaitUntilIdle();
 
 private:

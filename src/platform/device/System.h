@@ -11,6 +11,7 @@ inline std::string dataFolder = ".";
 
 [[nodiscard]] std::string GameVersion();
 
+/// The calendar clock, in `Time`'s ticks of 100 ns since the year 1 began, in UTC.
 [[nodiscard]] std::int64_t UtcNowTicks();
 /// Milliseconds since the system started.
 [[nodiscard]] int TickCount();

@@ -77,7 +77,7 @@ private:
     std::vector<std::unique_ptr<ServerConnection>> closing;  ///< still saying goodbye
     bool announced = false;                                  ///< `OnConnectedToMaster`, for this connection
     std::string version;
-    double clockOffset = 0.0;
+    double clockOffset = 0.0;     ///< seconds to add to `Wire::SteadySeconds` for the server's time
     double nextStatesTime = 0.0;  ///< on the local clock
 
     std::vector<Wire::Player> players_;

@@ -25,7 +25,7 @@ public:
         std::string certificateFile;  ///< with the key, for HTTPS; required for any address but loopback
         std::string keyFile;
         double requestsPerSecond = 20.0;  ///< from one address, in the long run
-        double requestBurst = 200.0;
+        double requestBurst = 200.0;      ///< requests that one address may make at once
     };
 
     /// Throws `std::runtime_error` when it cannot serve.
