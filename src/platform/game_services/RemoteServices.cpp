@@ -9,10 +9,11 @@
 
 namespace {
 
+/// For connecting, and for each read or write to go through.
 constexpr std::chrono::seconds PATIENCE{3};
 /// A reply that trickles in would otherwise hold up every later request, and quitting.
 constexpr std::chrono::seconds LONGEST_REQUEST{15};
-// Without a rest after a failure, every queued request would wait out its own timeout, and so would quitting.
+/// Without a rest after a failure, every queued request would wait out its own timeout, and so would quitting.
 constexpr std::chrono::seconds REST_AFTER_FAILURE{5};
 
 std::string CheckedOrigin(const std::string& url) {

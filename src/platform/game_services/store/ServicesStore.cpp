@@ -11,11 +11,13 @@ namespace {
 using Json = nlohmann::json;
 using Status = ServicesEndpoint::Status;
 
-constexpr std::size_t LONGEST_LABEL = 100;
-constexpr std::int64_t MOST_BOARDS = 8;  // these three for each account
+constexpr std::size_t LONGEST_LABEL = 100;   ///< bytes of a name or a description
+constexpr std::int64_t ROWS_OF_A_BOARD = 6;  ///< the best; the player's own follows when it is not among them
+
+// Of one account.
+constexpr std::int64_t MOST_BOARDS = 8;
 constexpr std::int64_t MOST_ACHIEVEMENTS = 64;
 constexpr std::int64_t MOST_SNAPSHOTS = 4;
-constexpr std::int64_t ROWS_OF_A_BOARD = 6;
 
 struct Refusal {
     Status status;
