@@ -25,9 +25,9 @@ public:
     void RandomizeStanceTime();
 
     bool playRandomEmotes = true;
-    bool emoteOnSpawn = true;  ///< the first random emote comes after `timeUntilFirstEmote`
-    float timeUntilFirstEmote = 0.1f;
-    float emoteRepeatMin = 2.5f;  ///< seconds of idling between random emotes
+    bool emoteOnSpawn = true;          ///< the first random emote comes after `timeUntilFirstEmote`
+    float timeUntilFirstEmote = 0.1f;  ///< seconds
+    float emoteRepeatMin = 2.5f;       ///< seconds of idling between random emotes
     float emoteRepeatMax = 6.0f;
     std::vector<std::string> emoteNames{"vrosk",      "orvane left", "orvane right",         "plimbo centre",
                                         "wave left",  "wave right",  "wave centre allround", "cheer",

@@ -33,7 +33,7 @@ private:
 
     std::shared_ptr<const Template> resultTemplate;  ///< a row
     Handle<Transform> resultList;                    ///< the rows' parent, where the first one stands
-    float resultVerticalSpacing = 160.0f;
+    float resultVerticalSpacing = 160.0f;            ///< canvas units from one row to the next
     Color textColorPlayer{1.0f, 0.92f, 0.016f};
     Color textColorOpponent;
     Color textColorRunning{0.5f, 0.5f, 0.5f};
