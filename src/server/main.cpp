@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int LAST_PORT = 65535;
+
 volatile std::sig_atomic_t stopRequested = 0;
 
 void AddRoomOptions(CLI::App& commandLine, RoomServer::Options& options) {
@@ -16,7 +18,7 @@ void AddRoomOptions(CLI::App& commandLine, RoomServer::Options& options) {
         group.add_option(name, value, help)->check(CLI::Range(least, most))->capture_default_str();
     };
     constexpr int MOST_PEERS = Wire::Socket::MOST_PEERS;
-    add("--port", options.port, "The UDP port; 0 picks a free one", 0, 65535);
+    add("--port", options.port, "The UDP port; 0 picks a free one", 0, LAST_PORT);
     add("--max-players", options.mostClients, "Connections in all", 1, MOST_PEERS);
     add("--max-per-address", options.mostClientsPerAddress, "Connections from one address", 1, MOST_PEERS);
     add("--max-rooms", options.limits.rooms, "", 1, MOST_PEERS);
@@ -28,7 +30,7 @@ void AddRoomOptions(CLI::App& commandLine, RoomServer::Options& options) {
 CLI::Option* AddServicesOptions(CLI::App& commandLine, ServicesServer::Options& options) {
     CLI::App& group = *commandLine.add_option_group("Game services");
     CLI::Option* port = group.add_option("--services-port", options.port, "Also serve leaderboards and cloud saves");
-    port->check(CLI::Range(0, 65535));
+    port->check(CLI::Range(0, LAST_PORT));
     group.add_option("--database", options.store.databaseFile, "Their SQLite file")->capture_default_str();
     group.add_option("--remote-config", options.store.configurationFile, "A JSON file of remote configuration");
     group.add_option("--certificate", options.certificateFile, "PEM chain, for HTTPS")
