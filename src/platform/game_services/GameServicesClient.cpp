@@ -133,13 +133,7 @@ void GameServicesClient::Authenticate(SignInInteractivity interactivity, std::fu
     InBackground([=, this]() -> std::function<void()> {
         try {
             return [=, this, loaded = Account::LoadOrCreate(options.dataFolder + "/account", options.playerName)] {
-                // The name belongs to the account on every server that knows it, so a later --name cannot change it.
-                if (!options.playerName.empty() && loaded.name != options.playerName && account.name != loaded.name) {
-                    Log::Info("This profile is called {} already; --name names only a new one, in an empty --data-dir",
-                              loaded.name);
-                }
-                account = loaded;
-                OnAccountLoaded(interactivity, finish);
+                OnAccountLoaded(loaded, interactivity, finish);
             };
         } catch (const std::exception& error) {
             Log::Warning("There is no account to sign in with: {}", error.what());
@@ -148,8 +142,15 @@ void GameServicesClient::Authenticate(SignInInteractivity interactivity, std::fu
     });
 }
 
-void GameServicesClient::OnAccountLoaded(SignInInteractivity interactivity,
+void GameServicesClient::OnAccountLoaded(const Account& loaded, SignInInteractivity interactivity,
                                          const std::function<void(SignInStatus)>& onResult) {
+    // The name belongs to the account on every server that knows it, so a later --name cannot change it.
+    if (!options.playerName.empty() && loaded.name != options.playerName && account.name != loaded.name) {
+        Log::Info("This profile is called {} already; --name names only a new one, in an empty --data-dir",
+                  loaded.name);
+    }
+    account = loaded;
+
     if (interactivity == SignInInteractivity::NoPrompt || !screens) return SignIn(onResult);
     const auto explainFailure = [this, onResult](SignInStatus status) {
         if (status != SignInStatus::Success && screens) screens->ShowSignInFailure(ReasonFor(status));

@@ -71,7 +71,9 @@ private:
              std::function<void(Status, const Result&)> onResult);
     /// Runs `job` on the worker, and what it returns on the main thread unless this client is gone by then.
     void InBackground(std::function<std::function<void()>()> job);
-    void OnAccountLoaded(SignInInteractivity interactivity, const std::function<void(SignInStatus)>& onResult);
+    /// On the main thread: takes the account up, then asks the player if need be and signs in.
+    void OnAccountLoaded(const Account& loaded, SignInInteractivity interactivity,
+                         const std::function<void(SignInStatus)>& onResult);
     void SignIn(const std::function<void(SignInStatus)>& onResult);
     [[nodiscard]] std::string Place() const;
 
