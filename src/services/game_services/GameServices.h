@@ -31,7 +31,8 @@ void SignOut();
 
 void ReportLeaderboard(int id, long long score);
 void ReportAchievementCompleted(int id);
-/// Only a completed achievement is reported.
+/// Only a completed achievement is reported. Its analytics event is sent at once, signed in or not, and again when
+/// the services confirm the unlock.
 void ReportAchievementProgress(int id, int totalStepsCompleted);
 
 /// These sign in first if need be.
