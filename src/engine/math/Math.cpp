@@ -43,6 +43,7 @@ float PerlinNoise(float x, float y) {
     const float below = LerpUnclamped(Slope(cellX, cellY, dx, dy), Slope(cellX + 1, cellY, dx - 1, dy), Fade(dx));
     const float above =
         LerpUnclamped(Slope(cellX, cellY + 1, dx, dy - 1), Slope(cellX + 1, cellY + 1, dx - 1, dy - 1), Fade(dx));
+    // Unit gradients keep the blend within ±√½, so a further √½ brings it within 0..1.
     return 0.5f + DIAGONAL * LerpUnclamped(below, above, Fade(dy));
 }
 

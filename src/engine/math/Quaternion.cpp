@@ -57,6 +57,7 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
     to = to.Normalized();
     const float cosine = ::Dot(from, to);
     if (cosine < OPPOSITE_COSINE) {
+        // Any axis square to `from` turns it round; crossing with x finds one, unless `from` lies close along x.
         const Vector3 other = std::abs(from.x) < 0.9f ? Vector3::RIGHT : Vector3::UP;
         return AngleAxis(180.0f, Cross(from, other));
     }

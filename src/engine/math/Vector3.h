@@ -69,6 +69,7 @@ inline constexpr Vector3 Vector3::FORWARD{0, 0, 1};
 
 /// Unsigned, in degrees; 0 when either vector is zero.
 [[nodiscard]] inline float Angle(Vector3 a, Vector3 b) {
+    // Adding zero turns a dot product of -0 into +0, for which the arc tangent of 0 is 0 and not 180.
     return std::atan2(Cross(a, b).Magnitude(), Dot(a, b) + 0.0f) * Math::RAD_TO_DEG;
 }
 
