@@ -1,6 +1,5 @@
 #include "engine/math/Math.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 

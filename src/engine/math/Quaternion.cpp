@@ -1,6 +1,5 @@
 #include "engine/math/Quaternion.h"
 
-#include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
 namespace {

@@ -1,6 +1,5 @@
 #include "engine/physics/Physics.h"
 
-#include <algorithm>
 #include <list>
 
 #include "engine/base/Guarded.h"
