@@ -19,9 +19,11 @@ constexpr int HEAD_START = 80 * MEBIBYTE;
 /// The first frame would spend half its time in page faults. Another thread takes them while the driver loads.
 void FaultInAhead() {
     const auto start = (reinterpret_cast<std::uintptr_t>(sbrk(0)) + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+    // The largest block that still comes from the heap is more than the heap has spare at start-up, so it grows, by the
+    // head start as well. Freeing the block gives none of that back, as the trim threshold is far above it.
     mallopt(M_TOP_PAD, HEAD_START);
-    void* volatile tooLargeToFit = std::malloc(LARGE_BLOCK - KIBIBYTE);
-    std::free(tooLargeToFit);
+    void* volatile largestFromHeap = std::malloc(LARGE_BLOCK - KIBIBYTE);
+    std::free(largestFromHeap);
     mallopt(M_TOP_PAD, LARGE_BLOCK);
     const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
     if (end <= start) return;
