@@ -12,6 +12,7 @@ inline constexpr int COUNT = 32;
 
 template <auto Value>
 constexpr auto OfValue() {
+    // The compiler spells this function's name "... [with auto Value = Scope::Member]".
     std::string_view text = __PRETTY_FUNCTION__;
     text.remove_suffix(1);
     const std::string_view name = text.substr(text.find_last_of(":) ") + 1);
