@@ -37,6 +37,7 @@ private:
     Vector3 centerOffset;  ///< from the object's origin, scaled
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btRigidBody> body;
+    /// The pose last carried in or out. It starts where no object stands, so that the first carry always happens.
     Vector3 lastPosition{HUGE_VALF, 0.0f, 0.0f};
     Quaternion lastRotation;
 };

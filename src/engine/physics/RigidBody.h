@@ -36,11 +36,11 @@ public:
     [[nodiscard]] Vector3 GetPointVelocity(Vector3 position) const;
 
     Vector3 velocity;
-    Vector3 angularVelocity;  ///< radians a second
-    float mass = 1.0f;        ///< kilograms
-    float drag = 0.0f;        ///< share of the velocity lost a second
-    float angularDrag = 0.05f;
-    float maxAngularVelocity = 7.0f;
+    Vector3 angularVelocity;               ///< radians a second
+    float mass = 1.0f;                     ///< kilograms
+    float drag = 0.0f;                     ///< share of the velocity lost a second
+    float angularDrag = 0.05f;             ///< share of the angular velocity lost a second
+    float maxAngularVelocity = 7.0f;       ///< radians a second
     std::optional<Vector3> inertiaTensor;  ///< kg m² about the object's axes; else that of the solid collider
     bool useGravity = true;
     bool canSleep = true;  ///< a body that has come to rest costs nothing until it is touched or pushed
