@@ -7,8 +7,8 @@
 namespace {
 
 constexpr float SPEED_OF_SOUND = 343.0f;
-constexpr float FASTEST_TRUE_MOTION = 120.0f;  // anything faster is a camera cut or a kart put back on the road
-constexpr float DOPPLER_SMOOTHING_RATE = 12.0f;
+constexpr float FASTEST_TRUE_MOTION = 120.0f;    // anything faster is a camera cut or a kart put back on the road
+constexpr float DOPPLER_SMOOTHING_RATE = 12.0f;  // per second
 
 }  // namespace
 

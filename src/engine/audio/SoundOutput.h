@@ -30,6 +30,9 @@ public:
     std::vector<float> recording;
 
 private:
+    /// Voices heard at once. Beyond them, the least important go unheard.
+    static constexpr std::size_t CHANNEL_COUNT = 40;
+
     struct Channel {
         ALuint source = 0;
         std::shared_ptr<Voice> voice;
@@ -48,6 +51,6 @@ private:
     bool loopback;
     bool suspended = false;
     double unrecordedFrames = 0.0;
-    std::array<Channel, 40> channels;
+    std::array<Channel, CHANNEL_COUNT> channels;
     std::map<ClipKey, ALuint, std::owner_less<>> buffers;
 };
