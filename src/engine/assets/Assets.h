@@ -31,6 +31,8 @@ namespace Assets {
 /// Forgets every loaded asset. Earlier folders are searched first.
 void SetRoots(std::vector<std::string> folders);
 
+/// The first file that holds `path`, trying each folder with each of `extensions` in turn. Nothing for a path that
+/// would reach outside the folders.
 [[nodiscard]] std::optional<AssetFile> Locate(std::string_view path, std::span<const std::string_view> extensions);
 
 /// The paths of the assets in a folder and below it, sorted.
