@@ -79,7 +79,8 @@ double DataNode::Number() const {
 std::string DataNode::Text() const {
     Expect(IsText(), "a text");
     auto text = value->get<std::string>();
-    for (std::size_t open = 0; arguments && (open = text.find("${", open)) != std::string::npos;) {
+    if (!arguments) return text;
+    for (std::size_t open = text.find("${"); open != std::string::npos; open = text.find("${", open)) {
         const std::size_t close = text.find('}', open);
         if (close == std::string::npos) Fail("has a \"${\" that is not closed");
         const DataNode& argument = Argument(std::string_view(text).substr(open + 2, close - open - 2));
