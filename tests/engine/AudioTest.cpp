@@ -59,6 +59,21 @@ TEST_F(Sound, PitchFollowsItsSettingAndTheApproach) {
     EXPECT_NEAR(approach(30).Pitch(550, 700), 600 / 0.9, 2);
 }
 
+TEST(SilentSound, ASoundStillEndsWhenItsPitchAndLoopSay) {
+    TestEngine engine;  // with no device
+    const auto tone = TestEngine::Build(R"({"components": {"AudioSource":
+        {"clip": "Sounds/tone", "loop": true, "playOnEnable": true}}})")
+                          ->GetComponent<AudioSource>();
+    engine.RunSeconds(0.1f);
+    tone->loop = false;
+    tone->pitch = 2.0f;
+    // The rest of its second, played twice as fast, ends at 0.55 s.
+    engine.RunSeconds(0.4f);
+    EXPECT_TRUE(tone->isPlaying());
+    engine.RunSeconds(0.1f);
+    EXPECT_FALSE(tone->isPlaying());
+}
+
 TEST_F(Sound, AnImportantSoundIsHeardOverACrowd) {
     for (int i = 0; i < 60; ++i) Hum({0, 0, 1})->volume = 0.002f;
     const auto solo = Hum({0, 0, 1});

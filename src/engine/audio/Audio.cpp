@@ -43,6 +43,8 @@ std::shared_ptr<Voice> Audio::Start(Voice voice) {
 
 void Audio::Update(float realSeconds) {
     AudioController::Loop::Update(realSeconds);
+    // Without a device too, so that a pitch or a loop set after a sound starts still decides when it ends.
+    RefreshSources();
     if (output) Sound(realSeconds);
     if (!AudioListener::paused) Advance(realSeconds);
     std::erase_if(voices, [](const auto& voice) { return voice->ended; });
@@ -56,10 +58,12 @@ std::vector<float> Audio::TakeRecording() {
     return output ? std::exchange(output->recording, {}) : std::vector<float>();
 }
 
-void Audio::Sound(float realSeconds) {
+void Audio::RefreshSources() {
     const Handle<AudioListener> listener = AudioListener::Active();
     for (AudioSource* source : sources) source->Refresh(listener ? &listener->transform() : nullptr, Time::deltaTime());
+}
 
+void Audio::Sound(float realSeconds) {
     std::vector<std::shared_ptr<Voice>> audible;
     for (const auto& voice : voices) {
         const bool isHeld = AudioListener::paused || voice->paused;

@@ -30,6 +30,7 @@ public:
 private:
     friend class AudioSource;
 
+    void RefreshSources();
     void Sound(float realSeconds);
     void Advance(float realSeconds);
 
