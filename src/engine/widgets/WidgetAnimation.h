@@ -27,8 +27,8 @@ public:
     void SkipToEnd();
     [[nodiscard]] bool isPlaying() const { return direction != 0.0f; }
 
-    int group =
-        0;  ///< see `AnimationGroup`; group 0 plays by itself whenever it is enabled, and others wait to be played
+    /// See `AnimationGroup`. Group 0 plays by itself whenever it is enabled; the others wait to be played.
+    int group = 0;
     Style style = Style::Once;
     Ease ease = Ease::OutQuad;
     float duration = 0.3f;  ///< seconds
