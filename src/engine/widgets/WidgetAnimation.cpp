@@ -70,8 +70,14 @@ void WidgetAnimation::Update() {
 
 void WidgetAnimation::Show() const {
     const float eased = Eased(ease, Math::PingPong(std::max(elapsed, 0.0f) / duration, 1.0f));
-    if (position) transform().SetLocalPosition({At(*position, eased).x, At(*position, eased).y, 0.0f});
-    if (scale) transform().SetLocalScale({At(*scale, eased), At(*scale, eased), 1.0f});
+    if (position) {
+        const Vector2 place = At(*position, eased);
+        transform().SetLocalPosition({place.x, place.y, 0.0f});
+    }
+    if (scale) {
+        const float factor = At(*scale, eased);
+        transform().SetLocalScale({factor, factor, 1.0f});
+    }
     if (angle) transform().SetLocalEulerAngles({0.0f, 0.0f, At(*angle, eased)});
     if (size) GetComponent<Widget>()->size = At(*size, eased);
     if (!alpha) return;
