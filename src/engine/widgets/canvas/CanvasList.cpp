@@ -5,6 +5,7 @@
 
 #include "engine/widgets/canvas/Canvas.h"
 #include "engine/widgets/canvas/WorldRect.h"
+#include "engine/widgets/layout/Pivot.h"
 #include "engine/widgets/touch/TouchArea.h"
 
 bool CanvasList::Entry::Shows(Rect localRect) const {

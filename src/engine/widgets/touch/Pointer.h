@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/Handle.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/widgets/layout/Pivot.h"
 
 class TouchArea;
 

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/canvas/WorldRect.h"
+#include "engine/widgets/layout/Pivot.h"
 
 void TouchArea::Declare(Fields& fields) {
     fields.Add("size", size);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/Input.h"
+#include "engine/math/Rect.h"
 #include "engine/widgets/canvas/CanvasElement.h"
 #include "engine/widgets/touch/Pointer.h"
 
