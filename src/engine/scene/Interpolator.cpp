@@ -39,11 +39,14 @@ void Interpolator::AfterStep() {
 void Interpolator::Apply(float fraction) {
     // The lag is taken off the present pose, not blended between two old ones, so a move made this frame is kept.
     ForEach([fraction](Follower& follower, Transform& transform) {
-        const auto& [_, before, after, actual, shown] = follower;
-        follower.actual = Pose::Of(transform);
+        const Pose& before = follower.before;
+        const Pose& after = follower.after;
+        const Pose actual = Pose::Of(transform);
         const Quaternion between = Quaternion::Lerp(before.rotation, after.rotation, fraction);
-        follower.shown = {actual.position + (before.position - after.position) * (1.0f - fraction),
-                          between * after.rotation.Inverse() * actual.rotation};
+        const Pose shown{actual.position + (before.position - after.position) * (1.0f - fraction),
+                         between * after.rotation.Inverse() * actual.rotation};
+        follower.actual = actual;
+        follower.shown = shown;
         shown.ApplyTo(transform);
     });
 }
