@@ -15,6 +15,9 @@ constexpr Vector3 SKY_SHARE{0.72f, 0.77f, 0.88f};
 constexpr Vector3 GROUND_SHARE{0.60f, 0.54f, 0.53f};
 constexpr Vector3 SUN_SHARE{0.66f, 0.59f, 0.43f};
 constexpr float SHADOW_GAIN = 1.6f;
+/// How far past the terminator sunlight wraps, as the surface shader has it, so that a shadow laid on the ground takes
+/// away just what the sun gives there.
+constexpr float SUN_WRAP = 0.15f;
 
 constexpr Vector3 DAYLIGHT{0.62f, 0.80f, 1.0f};  // the sky that the shares above already allow for
 constexpr float SKY_TINT = 0.22f;
@@ -66,7 +69,7 @@ Lighting Lighting::Of(const RenderSettings& settings, const Light* sun) {
 }
 
 Vector3 Lighting::ShadeOnGround() const {
-    const Vector3 sun = sunColor * Math::SmoothStep(0.0f, 1.0f, toSun.y + 0.15f);
+    const Vector3 sun = sunColor * Math::SmoothStep(0.0f, 1.0f, toSun.y + SUN_WRAP);
     const auto left = [this](float sky, float direct) {
         return 1.0f - direct * shadowStrength / std::max(sky + direct, 0.01f);
     };
