@@ -9,6 +9,8 @@ constexpr int NO_EDGE = -1;
 constexpr float FAR = 1e9f;
 /// An edge lies within this of the centre of a pixel that it crosses.
 constexpr float HALF_DIAGONAL = 0.7072f;
+/// What the field holds on the edge; it gains as much again for each `spread` pixels inwards.
+constexpr float EDGE_VALUE = 128.0f;
 
 /// From the centre of a pixel with coverage `c` to the straight edge that would give it that coverage, crossing
 /// the pixel at right angles to the unit vector (x, y); positive when the centre is outside.
@@ -75,12 +77,12 @@ public:
     [[nodiscard]] std::vector<std::uint8_t> Values(int spread) const {
         std::vector<std::uint8_t> values;
         values.reserve(static_cast<std::size_t>(width - 2) * (height - 2));
-        const float scale = 128.0f / static_cast<float>(spread);
+        const float scale = EDGE_VALUE / static_cast<float>(spread);
         for (int y = 1; y < height - 1; ++y) {
             for (int i = y * width + 1; i < (y + 1) * width - 1; ++i) {
                 const float inwards = IsInside(i) ? distance[i] : -distance[i];
                 values.push_back(
-                    static_cast<std::uint8_t>(std::lround(std::clamp(128.0f + inwards * scale, 0.0f, 255.0f))));
+                    static_cast<std::uint8_t>(std::lround(std::clamp(EDGE_VALUE + inwards * scale, 0.0f, 255.0f))));
             }
         }
         return values;
