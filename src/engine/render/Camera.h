@@ -19,9 +19,9 @@ public:
 
     float fieldOfView = 60.0f;  ///< vertical, degrees
     bool orthographic = false;
-    float orthographicSize = 5.0f;  ///< half the height of the view
-    float nearClipPlane = 0.3f;
-    float farClipPlane = 1000.0f;
+    float orthographicSize = 5.0f;  ///< half the height of the view, metres
+    float nearClipPlane = 0.3f;     ///< metres in front of the camera
+    float farClipPlane = 1000.0f;   ///< metres in front of the camera
 
     ClearFlags clearFlags = ClearFlags::Skybox;  ///< without a skybox, as `SolidColor`
     Color backgroundColor = Color::BLACK;
