@@ -25,9 +25,9 @@ public:
     struct Backdrop {};
 
     struct Item {
-        int sortingOrder;
-        int queue;
-        float rank;
+        int sortingOrder;  ///< of the renderer or painter
+        int queue;         ///< the material's; the backdrop's comes after all that is opaque, and the painters' last
+        float rank;        ///< lower draws earlier: the nearer of what is opaque, the farther of what is seen through
         std::variant<Surface, Backdrop, Painter*> what;
         int band = 0;         ///< opaque surfaces only: how far off, see above
         unsigned shader = 0;  ///< opaque surfaces only: `ShaderKindOf`
