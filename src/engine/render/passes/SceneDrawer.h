@@ -45,7 +45,7 @@ private:
     /// `thenWait` empties the queue before anything else is drawn.
     void RecycleQueue(bool thenWait = true);
     [[nodiscard]] View Survey(const Camera& camera);
-    /// Returns the whole of the camera's target.
+    /// Makes the camera's target current and draws into `viewport` of it. Returns the whole of the target.
     Viewport TargetOf(const Camera& camera, Viewport viewport);
     /// Nothing for a camera that draws straight onto its target.
     [[nodiscard]] std::optional<SceneBuffer::Format> BufferFormatFor(const View& view) const;
