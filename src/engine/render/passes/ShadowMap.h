@@ -30,7 +30,8 @@ private:
     };
 
     void Allocate(Vector2 metres);
-    /// From the world to clip space, around these bounds in the sun's own space.
+    /// Frames the casters' bounds, which are in the sun's own space, and returns the map's matrix from the world to
+    /// clip space. Keeps the texel size and the matrix by which surfaces read the map.
     Matrix4 Fit(const Bounds& casters, const Matrix4& worldToSun);
 
     std::optional<GlObject> texture, frameBuffer;
