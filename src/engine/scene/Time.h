@@ -13,6 +13,8 @@ inline constexpr std::int64_t UNIX_EPOCH_TICKS = 621'355'968'000'000'000;
 
 /// This frame's game time; `FIXED_DELTA_TIME` inside a physics step.
 [[nodiscard]] float deltaTime();
+/// This frame's real time, whatever the time scale. After a stall it is cut short, as `deltaTime` is, though
+/// `unscaledTime` is not.
 [[nodiscard]] float unscaledDeltaTime();
 /// Game time since the start, which stands still while the time scale is 0.
 [[nodiscard]] double time();
