@@ -64,9 +64,10 @@ private:
 
     static constexpr std::uint8_t FIXED_STEP = 1, FRAME_STEP = 2, LATE_STEP = 4;
 
+    /// Where it steps among the others: by the order of its type, then oldest first.
     struct Rank {
-        int order = 0;
-        std::uint64_t age = 0;
+        int order = 0;          ///< `ComponentRegistry::OrderOf` its type
+        std::uint64_t age = 0;  ///< its place among all the components made
 
         auto operator<=>(const Rank&) const = default;
     };
@@ -81,12 +82,12 @@ private:
     std::vector<RoutineHandle> routines;
     std::vector<std::pair<std::string, Callback>> handlers;
     bool enabled_ = true;
-    bool live = false;
+    bool live = false;  ///< enabled, on an active object and not destroyed
     bool created = false;
     bool started = false;
-    bool retired = false;
-    std::uint8_t unusedSteps = 0;
-    std::uint8_t listedSteps = 0;
+    bool retired = false;          ///< it is being or has been destroyed, and never lives again
+    std::uint8_t unusedSteps = 0;  ///< `FIXED_STEP` and the others, for the steps that it has no use for
+    std::uint8_t listedSteps = 0;  ///< the same, for the world's step lists that hold it
 };
 
 /// Every living component, oldest object first.
