@@ -31,7 +31,7 @@ public:
     [[nodiscard]] std::uint64_t digest() const { return digest_; }
 
 private:
-    /// Whether it belongs in a batch, as it is now.
+    /// Whether it belongs in a batch, as it is now. Counts a change to one that was batched before.
     static bool Admit(Renderer& renderer);
     void Rebuild();
     void Split(std::span<const MeshRenderer*> group);
