@@ -69,6 +69,8 @@ void Graphics::DrawFrame() {
     const std::vector<Camera*> cameras = Camera::InDrawingOrder();
     drawer->BeginFrame(cameras);
     drawer->Prepare();
+    // A first camera that covers the whole screen clears it itself. Otherwise the screen is cleared before the first
+    // camera that draws on it, or at the end when none does.
     bool screenIsStale = true;
     for (const Camera* camera : cameras) {
         if (!camera->targetTexture && std::exchange(screenIsStale, false) && !FillsTheScreen(*camera))
