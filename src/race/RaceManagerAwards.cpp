@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int MAX_STARS = 3;
+constexpr int MAX_STARS = RoundSaveData::MAX_STARS;
 
 /// Times are judged to the hundredth, as they are shown.
 float RoundTime(float seconds) {
