@@ -6,6 +6,8 @@ enum class ControlScheme { ProTilt, ProTouch, Tilt, Touch };
 /// The live settings that the settings panel edits. The profile holds them because it loads before any screen exists.
 class PanelSettings {
 public:
+    static constexpr int DEFAULT_PEDAL_PRESSURE_PERCENT = 50;
+
     [[nodiscard]] int pedalPressurePercent() const { return pedalPressurePercent_; }
     /// Wraps, so that the panel's buttons step round the range: above 100 gives 0 and below 0 gives 100.
     void SetPedalPressurePercent(int percent) {
@@ -17,5 +19,5 @@ public:
     float steeringSensitivity = 0.0f;  ///< multiplies the steering; 1 is 100 %
 
 private:
-    int pedalPressurePercent_ = 50;
+    int pedalPressurePercent_ = DEFAULT_PEDAL_PRESSURE_PERCENT;
 };

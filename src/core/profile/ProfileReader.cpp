@@ -20,7 +20,6 @@ using namespace ProfileKeys;
 using ProfileTexts::OwnedEntry;
 using Source = GameSaver::DATASOURCE;
 
-constexpr int DEFAULT_PEDAL_PRESSURE_PERCENT = 50;
 constexpr float NEUTRAL_STEERING_SENSITIVITY = 1.0f;
 /// Leaves room to go on counting.
 constexpr int MAX_STORED_COUNT = INT_MAX / 2;
@@ -144,7 +143,7 @@ void ReadSettings(PlayerSettings& profile, Source source) {
     const float sensitivity = GameSaver::GetFloat(STEERING_SENSITIVITY, source);
     panel.steeringSensitivity = Preferences::Checked(
         STEERING_SENSITIVITY, sensitivity, std::isfinite(sensitivity) ? sensitivity : NEUTRAL_STEERING_SENSITIVITY);
-    const int pedalPressure = GameSaver::GetInt(PEDAL_PRESSURE, DEFAULT_PEDAL_PRESSURE_PERCENT, source);
+    const int pedalPressure = GameSaver::GetInt(PEDAL_PRESSURE, PanelSettings::DEFAULT_PEDAL_PRESSURE_PERCENT, source);
     panel.SetPedalPressurePercent(pedalPressure);
     Preferences::Checked(PEDAL_PRESSURE, pedalPressure, panel.pedalPressurePercent());
 }
