@@ -13,6 +13,7 @@ namespace {
 constexpr size_t KART_KEY_PARTS = 3;
 constexpr size_t DRIVER_KEY_PARTS = 2;
 constexpr size_t SALE_PARTS = 3;
+/// The last tick of the year 9999, the latest instant that the calendar clock can name.
 constexpr std::int64_t LAST_CALENDAR_TICK = 3'155'378'975'999'999'999;
 
 /// Says that an entry stored under `key` is dropped. An empty piece is no entry, and there is nothing to say.
