@@ -42,5 +42,8 @@ private:
     [[nodiscard]] Step& step(StepId id) { return steps.at(static_cast<std::size_t>(id)); }
     void Script(StepId id, std::string text, Callback onComplete);
 
-    std::array<Step, 6> steps;
+    /// One for each `StepId`, the last of which is `Farewell`.
+    static constexpr std::size_t STEP_COUNT = static_cast<std::size_t>(StepId::Farewell) + 1;
+
+    std::array<Step, STEP_COUNT> steps;
 };
