@@ -12,7 +12,7 @@ public:
     static constexpr const char* ResourcePath = "GameData";
 
     /// By `ShopItem::Rarity`.
-    static inline std::array<int, 5> rarityWeightingValues{};
+    static inline std::array<int, ShopItem::RARITY_COUNT> rarityWeightingValues{};
 
     /// Throws `ContentError` when the asset is missing, or lacks something that the game addresses by position.
     static void Init();

@@ -18,6 +18,7 @@ namespace Game_Data {
 class ShopItem : public ListExtensions::IWeightedRandomPickable {
 public:
     enum class Rarity { Common, Uncommon, Rare, Epic, Legendary };
+    static constexpr size_t RARITY_COUNT = static_cast<size_t>(Rarity::Legendary) + 1;
     enum class Mode {
         Normal,
         Unavailable,   ///< never offered
@@ -34,7 +35,9 @@ public:
         int legendary = 0;
 
         /// In `Rarity` order.
-        [[nodiscard]] std::array<int, 5> GetValues() const { return {common, uncommon, rare, epic, legendary}; }
+        [[nodiscard]] std::array<int, RARITY_COUNT> GetValues() const {
+            return {common, uncommon, rare, epic, legendary};
+        }
         void Declare(Fields& fields);
     };
 
