@@ -6,15 +6,10 @@
 #include "engine/assets/Fields.h"
 #include "engine/base/Text.h"
 #include "engine/scene/loading/Template.h"
+#include "race/items/Pickup.h"
 #include "track/RaceTrack.h"
 #include "track/environment/Environment.h"
 #include "track/items/TrackItemManager.h"
-
-namespace {
-
-constexpr std::string_view COIN_TEMPLATE = "Coin";
-
-}  // namespace
 
 void Round::Declare(Fields& fields) {
     fields.Add("name", name);
@@ -62,7 +57,7 @@ int Round::TotalCoins() {
     const auto manager = raceTrack ? raceTrack->GetComponent<TrackItemManager>() : nullptr;
     if (!manager) return 0;
     const auto* roundItems = manager->RoundItems();
-    return manager->trackItems.CountOf(COIN_TEMPLATE) + (roundItems ? roundItems->CountOf(COIN_TEMPLATE) : 0);
+    return manager->trackItems.CountOf(Pickup::COIN) + (roundItems ? roundItems->CountOf(Pickup::COIN) : 0);
 }
 
 std::shared_ptr<KartData> Round::GetBestLegalKart() const {
