@@ -6,7 +6,7 @@
 #include "engine/scene/Layers.h"
 
 /// The one component that lives for the whole run. It starts the game, owns the player's profile, enters and leaves
-/// races, and is the only code that loads scenes.
+/// races, and loads every scene after the start-up scene that brings it.
 class GameManager final : public Component {
 public:
     enum class State { Undefined, Menu, SingleplayerRace, MultiplayerRace };
