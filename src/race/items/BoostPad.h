@@ -29,6 +29,6 @@ private:
     void Update() override;
     void SetVisible(bool shown);
 
-    float timeSinceLastVisibilityUpdate = 0.0f;  ///< counts down to the next one
+    float secondsToVisibilityUpdate = 0.0f;
     bool visible = false;
 };
