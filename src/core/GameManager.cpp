@@ -28,6 +28,8 @@ namespace {
 constexpr const char* MENU_MUSIC = "craziness loop 8";
 /// High enough that the display's own rate is the limit.
 constexpr int TARGET_FRAME_RATE = 1000;
+/// From silence to full volume.
+constexpr float FADE_IN_SECONDS = 1.0f;
 
 Handle<GameManager> instance;
 
@@ -266,5 +268,5 @@ void GameManager::UpdateAudioFade(float deltaTime) const {
     if (AudioListener::paused)
         AudioListener::volume = 0.0f;
     else if (audioEnabled)
-        AudioListener::volume = std::min(AudioListener::volume + deltaTime, 1.0f);
+        AudioListener::volume = std::min(AudioListener::volume + deltaTime / FADE_IN_SECONDS, 1.0f);
 }
