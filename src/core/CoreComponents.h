@@ -1,3 +1,4 @@
 #pragma once
 
+/// Makes the core's components known to content.
 void RegisterCoreComponents();

@@ -1,4 +1,4 @@
 #pragma once
 
-/// Makes the components of src/race known to content.
+/// Makes the race's components known to content.
 void RegisterRaceComponents();
