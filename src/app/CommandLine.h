@@ -2,6 +2,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/Application.h"
 #include "engine/base/Text.h"
 #include "platform/game_services/store/Account.h"
