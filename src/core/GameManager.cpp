@@ -203,8 +203,7 @@ bool GameManager::StartRace() {
     const auto kart = ChooseKart(*round, selectedKart);
     if (!kart) return false;
 
-    const int vehicles = std::min(round->numberOfOpponents + 1, QualityManager::GetMaxVehicles());
-    race.SetupPlayers(vehicles, round->playerStartingPosition - 1, kart, driver, kart, DriversData::allAIDrivers);
+    race.SetupPlayersForRound(*round, kart, driver);
     LoadRaceScene(*round);
     AnalyticsEvent::LevelStart(std::to_string(round->roundNumber()), {{"mode", "singleplayer"}});
     return true;

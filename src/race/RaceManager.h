@@ -58,6 +58,10 @@ public:
     void SetupPlayers(int numVehicles, int playerStartIndex, const std::shared_ptr<KartData>& playerKart,
                       const std::shared_ptr<DriverData>& playerDriver, const std::shared_ptr<KartData>& aiKart,
                       const std::vector<std::shared_ptr<DriverData>>& aiDrivers);
+    /// The round's field: the player in `kart` at the round's starting place, among as many bots as it has opponents
+    /// and the device can take, who drive copies of it.
+    void SetupPlayersForRound(const Round& round, const std::shared_ptr<KartData>& kart,
+                              const std::shared_ptr<DriverData>& driver);
     /// In the order of their network ids, without those whose kart or driver this device does not know.
     void SetupPlayersMultiplayer(const std::vector<std::shared_ptr<PlayerInfo>>& players);
 

@@ -106,6 +106,12 @@ void RaceManager::SetupPlayers(int numVehicles, int playerStartIndex, const std:
                   MakeRacer("player", Racer::ControlType::Human, playerKart, playerDriver));
 }
 
+void RaceManager::SetupPlayersForRound(const Round& round, const std::shared_ptr<KartData>& kart,
+                                       const std::shared_ptr<DriverData>& driver) {
+    const int vehicles = std::min(round.numberOfOpponents + 1, QualityManager::GetMaxVehicles());
+    SetupPlayers(vehicles, round.playerStartingPosition - 1, kart, driver, kart, DriversData::allAIDrivers);
+}
+
 void RaceManager::SetupPlayersMultiplayer(const std::vector<std::shared_ptr<PlayerInfo>>& players) {
     IsMultiplayer = true;
     Racers.clear();
@@ -123,9 +129,7 @@ void RaceManager::SetupPlayersMultiplayer(const std::vector<std::shared_ptr<Play
 void RaceManager::SetupDefaultPlayers() {
     const auto kart = currentRoundInfo->GetBestLegalKart();
     if (GameData::drivers().empty()) return;
-    const int opponents = std::min(currentRoundInfo->numberOfOpponents, QualityManager::GetMaxVehicles() - 1);
-    SetupPlayers(opponents + 1, currentRoundInfo->playerStartingPosition - 1, kart, GameData::drivers().front(), kart,
-                 DriversData::allAIDrivers);
+    SetupPlayersForRound(*currentRoundInfo, kart, GameData::drivers().front());
 }
 
 void RaceManager::CreateVehicles() {
