@@ -38,6 +38,7 @@ constexpr float RIDE_HEIGHT = 0.205f;
 
 /// Keeps the driving styles of one round's bots apart from those of the next.
 constexpr int BOT_SEEDS_PER_ROUND = 30;
+/// Percent; the spread never takes a bot below it.
 constexpr float LOWEST_DIFFICULTY = 1.0f;
 /// The maker whose helmets come with a mirror.
 constexpr std::string_view MIRRORED_HELMET = "quisk";

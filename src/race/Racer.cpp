@@ -14,6 +14,7 @@ namespace {
 
 /// More than any track has nodes, so that a lap always outweighs the way into one.
 constexpr float SPLINE_TIME_PER_LAP = 200.0f;
+/// From a driver's starting boost to the kart's push off the grid, in newtons for each second of a physics step.
 constexpr float STARTING_BOOST_SCALE = 1000.0f;
 constexpr double PROGRESS_HISTORY_SECONDS = 3.0;
 constexpr std::size_t MIN_PROGRESS_HISTORY = 3;
