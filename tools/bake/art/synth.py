@@ -5,6 +5,8 @@ import numpy as np
 from art.sound import SAMPLE_RATE
 
 _SEMITONES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
+# A little below half the sample rate, so that nothing is made that would alias.
+_HIGHEST_HERTZ = 0.45 * SAMPLE_RATE
 
 
 def frames(seconds: float) -> int:
@@ -35,14 +37,14 @@ def glide(start: float, end: float, seconds: float, bend: float = 1) -> np.ndarr
 def harmonics(hertz, seconds: float, weight, count: int = 24) -> np.ndarray:
     """A tone whose nth harmonic has the strength `weight(n)`, a number or one a sample. Nothing aliases."""
     turned = phase(hertz, seconds)
-    audible = min(count, int(0.45 * SAMPLE_RATE / np.max(hertz)))
+    audible = min(count, int(_HIGHEST_HERTZ / np.max(hertz)))
     return sum(weight(n) * np.sin(n * turned) for n in range(1, audible + 1))
 
 
 def struck(hertz: float, seconds: float, modes) -> np.ndarray:
     """Something hit, which rings in (frequency ratio, strength, seconds to fade) modes."""
     t = clock(seconds)
-    ringing = (mode for mode in modes if mode[0] * hertz < 0.45 * SAMPLE_RATE)
+    ringing = (mode for mode in modes if mode[0] * hertz < _HIGHEST_HERTZ)
     return sum(level * np.sin(2 * np.pi * hertz * ratio * t) * np.exp(-t / fade) for ratio, level, fade in ringing)
 
 
