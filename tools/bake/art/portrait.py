@@ -14,6 +14,8 @@ from art.texture import blend, compact, sample, smoothstep, to_image, to_pixels
 _OVERSAMPLING = 2
 _TO_LIGHT = unit([-0.45, 0.75, -0.6])
 _TO_HIGHLIGHT = unit(_TO_LIGHT + (0, 0, -1))
+_SUNLIGHT = 1.04  # on what faces the light
+_SKYLIGHT = (0.58, 0.6, 0.74)  # in the shade, which the sky lights bluish
 
 
 class Portrait:
@@ -90,7 +92,7 @@ def _placed(mesh: Mesh, placement: np.ndarray) -> Mesh:
 
 def _lit(colours: np.ndarray, normals: np.ndarray, gloss: float) -> np.ndarray:
     daylight = smoothstep(-0.5, 0.9, normals @ _TO_LIGHT)[:, None]
-    lit = colours * ((1 - daylight) * (0.58, 0.6, 0.74) + daylight * 1.04)
+    lit = colours * ((1 - daylight) * _SKYLIGHT + daylight * _SUNLIGHT)
     highlight = smoothstep(0.965, 0.985, normals @ _TO_HIGHLIGHT) * 0.6
     rim = (1 + normals[:, 2]) ** 3 * 0.3
     return lit + (1 - lit) * ((highlight + rim) * gloss)[:, None]
