@@ -39,6 +39,7 @@ def darker(colour, amount: float = 0.3) -> str:
 
 
 def to_linear(colour) -> np.ndarray:
+    """The same, clamped to 0..1 and in linear light, as glTF keeps colours; alpha is left as it is."""
     linear = np.clip(rgba(colour), 0, 1)
     srgb = linear[..., :3]
     linear[..., :3] = np.where(srgb <= 0.04045, srgb / 12.92, ((srgb + 0.055) / 1.055) ** 2.4)
