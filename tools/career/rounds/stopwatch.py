@@ -27,7 +27,7 @@ class Stopwatch:
 
     def casual(self, round_: Round) -> dict:
         """In the class's free kart, which by the time of a cup has all its upgrades."""
-        pips = "3" if "cup" in round_.story else "0"
+        pips = BEST_PIPS if "cup" in round_.story else "0"
         return self._race(round_, "--skill", "casual", "--kart", round_.karts[0], "--pips", pips)
 
     def idle(self, round_: Round) -> dict:

@@ -26,6 +26,11 @@ RACE_SLACK_SHARE = 0.35  # of the one-star slack; all of it would string the fie
 PACE_TOLERANCE = 0.02
 MOST_TRIALS = 8
 
+# A bot at difficulty 0 has this share of its full drive, and each point of difficulty adds the next, up to the
+# whole of it at 100.
+EASIEST_DRIVE_SHARE = 0.6
+DRIVE_A_POINT = 0.004
+
 
 def tune(round_: Round, stopwatch: Stopwatch) -> str:
     """Fills in the round, and returns a line about what was measured."""
@@ -111,11 +116,11 @@ def _tune_coin_hunt(round_: Round, stopwatch: Stopwatch, lap_seconds: float) -> 
 
 def _drive_of(difficulty: float) -> float:
     """A bot's share of its full drive, as the game has it. Lap times go about inversely with it."""
-    return 0.6 + 0.004 * difficulty
+    return EASIEST_DRIVE_SHARE + DRIVE_A_POINT * difficulty
 
 
 def _difficulty_for(drive: float) -> float:
-    return min(max(round((drive - 0.6) / 0.004), 1), 100)
+    return min(max(round((drive - EASIEST_DRIVE_SHARE) / DRIVE_A_POINT), 1), 100)
 
 
 def _tune_field(round_: Round, stopwatch: Stopwatch) -> str:
