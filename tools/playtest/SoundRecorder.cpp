@@ -29,12 +29,15 @@ void Put(std::ofstream& out, T value) {
 void WriteWav(const std::string& file, const std::vector<float>& samples) {
     constexpr std::uint16_t IEEE_FLOAT = 3;
     constexpr std::uint32_t BYTES_A_SAMPLE = sizeof(float);
+    constexpr std::uint32_t FORMAT_BYTES = 16;  // the fields of the "fmt " chunk, from its format to its bits a sample
+    // What follows the RIFF chunk's size: "WAVE", the "fmt " chunk and the data chunk's name and size.
+    constexpr std::uint32_t HEADER_BYTES = 4 + 8 + FORMAT_BYTES + 8;
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * BYTES_A_SAMPLE);
     std::ofstream out(file, std::ios::binary);
     out.write("RIFF", 4);
-    Put<std::uint32_t>(out, 36 + dataBytes);
+    Put<std::uint32_t>(out, HEADER_BYTES + dataBytes);
     out.write("WAVEfmt ", 8);
-    Put<std::uint32_t>(out, 16);
+    Put(out, FORMAT_BYTES);
     Put(out, IEEE_FLOAT);
     Put<std::uint16_t>(out, CHANNELS);
     Put<std::uint32_t>(out, Audio::SAMPLE_RATE);
