@@ -147,9 +147,8 @@ void DrivingLine::MeasureCurvature() {
 }
 
 int DrivingLine::IndexAt(float splineTime) const {
-    return static_cast<int>(std::ranges::upper_bound(waypoints, splineTime, {}, &Waypoint::splineTime) -
-                            waypoints.begin()) -
-           1;
+    const auto ahead = std::ranges::upper_bound(waypoints, splineTime, {}, &Waypoint::splineTime);
+    return static_cast<int>(ahead - waypoints.begin()) - 1;
 }
 
 Vector3 DrivingLine::PointAhead(int index, Vector3 position, float metres) const {
