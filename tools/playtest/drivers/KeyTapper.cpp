@@ -6,8 +6,8 @@
 namespace {
 
 constexpr float SHORTEST_TAP = 0.08f;  // seconds
-constexpr float MOST_OWED = 0.08f;
-constexpr float WORTH_A_TAP = 0.02f;
+constexpr float MOST_OWED = 0.08f;     // seconds of full lock
+constexpr float WORTH_A_TAP = 0.02f;   // seconds of full lock
 
 }  // namespace
 

@@ -14,8 +14,8 @@ public:
     };
 
     struct Wish {
-        float steering = 0.0f;  ///< -1..1 of full lock
-        float speedLimit = 0.0f;
+        float steering = 0.0f;    ///< -1..1 of full lock
+        float speedLimit = 0.0f;  ///< m/s, the fastest that the corners ahead allow here
     };
 
     explicit LineFollower(Style style) : style(style) {}
