@@ -48,6 +48,7 @@ void PlayedGame::Step(bool draw) {
 }
 
 void PlayedGame::Wait(float seconds) {
+    // Stops at the frame nearest to the time asked for, whichever way the clock's rounding falls.
     const double end = Time::unscaledTime() + seconds - 0.5 * frameSeconds();
     while (Time::unscaledTime() < end) Step();
 }
