@@ -11,11 +11,10 @@
 
 namespace {
 
-// Seconds. The first is longer than the longest spell of driving. The second catches screens that only lead to each
-// other.
-constexpr double LONGEST_ON_A_SCREEN = 400.0;
-constexpr double LONGEST_IN_A_SCENE = 1200.0;
-constexpr double LONGEST_OVERLAP = 3.0;
+// Seconds in front, by a clock that stops while the game is in the background.
+constexpr double LONGEST_ON_A_SCREEN = 400.0;  // more than the longest spell of driving
+constexpr double LONGEST_IN_A_SCENE = 1200.0;  // catches screens that only lead to each other
+constexpr double LONGEST_OVERLAP = 3.0;        // of two open menus, which a transition may briefly show
 
 std::string FrontmostScreen() {
     const auto listener = BackKeyListener::Frontmost(UImanager::Instance()->gameObject());
