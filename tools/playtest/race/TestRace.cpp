@@ -55,8 +55,9 @@ public:
 
     /// Saving a picture runs a frame, so this answers whether it did.
     bool ShootIfDue() {
-        if (folder.empty() || taken == std::size(MOMENTS) || Time::time() - start < MOMENTS[taken].second) return false;
-        Shoot(MOMENTS[taken++].first);
+        if (folder.empty() || taken == std::size(MOMENTS) || Time::time() - start < MOMENTS[taken].seconds)
+            return false;
+        Shoot(MOMENTS[taken++].name);
         return true;
     }
 
@@ -67,9 +68,11 @@ public:
     }
 
 private:
-    /// In seconds since the karts took the grid.
-    static constexpr std::pair<const char*, double> MOMENTS[] = {
-        {"intro", 1.9}, {"grid", 2.6}, {"race1", 7}, {"race2", 14}, {"race3", 22}};
+    struct Moment {
+        const char* name;
+        double seconds;  ///< since the karts took the grid
+    };
+    static constexpr Moment MOMENTS[] = {{"intro", 1.9}, {"grid", 2.6}, {"race1", 7}, {"race2", 14}, {"race3", 22}};
 
     void Shoot(const char* name) { game.SaveShot(fmt::format("{}/{}.png", folder, name)); }
 
