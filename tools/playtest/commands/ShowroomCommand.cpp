@@ -29,10 +29,10 @@ struct Cell {
 constexpr Cell KART{2.1f, 1.75f, 0.3f}, FIGURE{1.0f, 1.75f, 0.72f}, GESTURE{1.2f, 1.6f, 0.65f};
 
 constexpr Color BACKDROP{0.45f, 0.52f, 0.62f};
-constexpr Vector3 SUN{40.0f, 30.0f, 0.0f};
+constexpr Vector3 SUN{40.0f, 30.0f, 0.0f};    ///< Euler angles, in degrees
 constexpr float TIP_TOWARDS_CAMERA = -14.0f;  ///< degrees
-constexpr float CAMERA_DISTANCE = 10.0f;
-constexpr float MOMENTS[] = {0.2f, 0.55f};  ///< of a clip's length
+constexpr float CAMERA_DISTANCE = 10.0f;      ///< metres; without perspective, the picture is the same at any distance
+constexpr float MOMENTS[] = {0.2f, 0.55f};    ///< of a clip's length
 
 void Pose(const GameObject& object, std::string_view clip, float moment) {
     for (const auto& animation : object.GetComponentsInChildren<Animation>()) {
