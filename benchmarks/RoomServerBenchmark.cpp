@@ -5,6 +5,7 @@
 #include <functional>
 #include <thread>
 
+#include "karts/control/VehicleController.h"
 #include "platform/multiplayer/ServerConnection.h"
 #include "support/ChildProgram.h"
 
@@ -17,6 +18,7 @@ constexpr int CROWDS = 4;
 constexpr int PLAYERS = 500;  // in each
 constexpr int SOCKETS = 2;
 constexpr int STATES_PER_SECOND = 10;
+constexpr int STRAIGHT_ON_THE_GAS = VehicleController::Packed::STEERING_STEPS | VehicleController::Packed::ACCEL;
 
 // Seconds.
 constexpr double RACING_TIME = 5.0;
@@ -59,7 +61,7 @@ private:
         const auto send = [&](const Wire::Request& request) {
             sockets[player % SOCKETS].Send(player / SOCKETS, Wire::Encode(request));
         };
-        send(Wire::SendState{11, 0.0, {2112, Vector2(), Vector2(), 90.0f, 1, Wire::SteadySeconds()}});
+        send(Wire::SendState{11, 0.0, {STRAIGHT_ON_THE_GAS, Vector2(), Vector2(), 90.0f, 1, Wire::SteadySeconds()}});
         if ((sent++ / PLAYERS + player) % STATES_PER_SECOND == 0) send(Wire::AskTime{});
     }
 

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/math/Geometry.h"
 #include "karts/VehicleRaceLogic.h"
+#include "karts/control/VehicleController.h"
 #include "karts/control/VehicleNetworkSync.h"
 #include "karts/dynamics/DraftingEffect.h"
 #include "karts/dynamics/VehicleBase.h"
@@ -28,11 +29,16 @@ using Wire::Bytes;
 using Wire::Values;
 using Connection = UIMultiplayerMenu::MultiplayerState;
 using Peer = std::unique_ptr<ScriptedPeer>;
+using Packed = VehicleController::Packed;
 using namespace std::string_literals;
 
 constexpr int LOBBY = UIMultiplayerMenu::VIEW_ID;
 constexpr int RACE = RaceControllerMultiplayer::VIEW_ID;
 constexpr int TEST_VIEW = 777;
+
+// Packed steering codes, which count steps either side of the middle: no pedal is pressed with either.
+constexpr int STRAIGHT = Packed::STEERING_STEPS;
+constexpr int FULL_RIGHT = 2 * Packed::STEERING_STEPS - 1;
 
 struct Host {
     ChildProgram server{"brumblo-server", {"--port", "0"}};
@@ -85,7 +91,7 @@ protected:
         panel().maxTimeForOpponents.fill(0.0);
         WaitForState("WaitingForPlayers");
     }
-    static Values Report(Vector2 position, int lap, float progression, int controls = 64) {
+    static Values Report(Vector2 position, int lap, float progression, int controls = STRAIGHT) {
         return {controls, position, Vector2(), 90.0f, lap, progression};
     }
 
@@ -348,7 +354,7 @@ TEST_F(OnlineRoom, AKartObeysItsOwnerAloneAndOnlyWithinReason) {
     rogue->Call(ViewOf(owner), "ReDropVehicle", {3.0f});
     Hear(rogue);
     for (const Values& bad : {Report({NAN, 0.0f}, 1, 2.0f), Report({1e9f, 0.0f}, 1, 2.0f), Report({}, 3, 2.0f),
-                              Report({}, 1, 1e6f), Report({}, 1, 2.0f, 200), Values{64}}) {
+                              Report({}, 1, 1e6f), Report({}, 1, 2.0f, 200), Values{STRAIGHT}}) {
         owner->Send(Wire::SendState{ViewOf(owner), owner->time(), bad});
     }
     for (const float bad : {-1.0f, 1e9f, NAN}) owner->Call(ViewOf(owner), "ReDropVehicle", {bad});
@@ -374,7 +380,7 @@ TEST_F(OnlineRoom, WildReportsLeaveACopySomewhereReal) {
     const auto within = [&](float limit) { return std::uniform_real_distribution(-limit, limit)(random); };
     for (int reports = 0; reports < 200; ++reports) {
         const float reach = reports % 2 ? 7000.0f : 100.0f;
-        const Values report{127 | 1 << 11,
+        const Values report{FULL_RIGHT | Packed::ACCEL,
                             Vector2(within(reach), within(reach)),
                             Vector2(within(200.0f), within(200.0f)),
                             within(360.0f),
@@ -393,7 +399,7 @@ TEST_F(OnlineRoom, ACopyIsEasedTowardsItsReportsAndLeftToItselfWithoutThem) {
     Transform& kart = copy.RaceLogic()->transform();
     const auto sync = kart.gameObject().GetComponent<VehicleNetworkSync>();
     const Vector3 goal = kart.position() + kart.forward() * 3.0f;
-    const Values report{64, Vector2(goal.x, goal.z), Vector2(), kart.eulerAngles().y, 0, 1.0f};
+    const Values report{STRAIGHT, Vector2(goal.x, goal.z), Vector2(), kart.eulerAngles().y, 0, 1.0f};
 
     for (int reports = 0; reports < 30; ++reports) {
         const Vector3 before = kart.position();
@@ -404,7 +410,9 @@ TEST_F(OnlineRoom, ACopyIsEasedTowardsItsReportsAndLeftToItselfWithoutThem) {
     EXPECT_LT(HorizontalDistance(kart.position(), goal), 0.5f);
     WaitUntil([&] { return copy.UseErrorBot; }, "the error bot");
 
-    sync->OnSerializeViewReceiver(Report({goal.x + 2.0f, goal.z}, 0, 1.0f, 96 | 1 << 11), client.time() - 1.0);
+    // Half a lock to the right, on the gas: 32 of the 63 steps on that side of the middle.
+    const int halfRight = (STRAIGHT + 32) | Packed::ACCEL;
+    sync->OnSerializeViewReceiver(Report({goal.x + 2.0f, goal.z}, 0, 1.0f, halfRight), client.time() - 1.0);
     EXPECT_EQ(kart.position().x, goal.x + 2.0f);
     const VehicleInput& controls = kart.gameObject().GetComponent<VehicleController>()->input();
     EXPECT_FLOAT_EQ(controls.SteeringAngle, 32.0f / 63.0f);
