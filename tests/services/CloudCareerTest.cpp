@@ -44,6 +44,13 @@ struct CloudCareer : testing::Test {
         };
     }
 
+    /// The preference store and its copies go, and the account and the store of the game services stay.
+    static void ForgetLocalProfile(const TemporaryFolder& folder) {
+        for (const auto& file : fs::directory_iterator(folder.path())) {
+            if (file.path().filename().string().starts_with("preferences")) fs::remove(file);
+        }
+    }
+
     void CopyAccount() const { fs::copy(home.path() + "/account", away.path(), fs::copy_options::overwrite_existing); }
 
     static constexpr const char* NOWHERE = "http://127.0.0.1:1";
@@ -56,9 +63,7 @@ struct CloudCareer : testing::Test {
 
 TEST_F(CloudCareer, ANewInstallRestoresFromTheStoreInItsFolder) {
     Run(home, "", Earn(2, 500));
-    for (const auto& file : fs::directory_iterator(home.path())) {
-        if (file.path().filename().string().starts_with("preferences")) fs::remove(file);
-    }
+    ForgetLocalProfile(home);
     Run(home, "", Expect(2, 500));
 }
 
@@ -91,9 +96,7 @@ TEST_F(CloudCareer, ASnapshotThatWasRefusedIsReplacedByTheNextSave) {
          R"({"name": "default_saved_game", "description": "", "secondsPlayed": 0, "content": "Tm9wZQ=="})");
     Run(home, "", Earn(1, 10));
     EXPECT_NE(send("read-snapshot", R"({"name": "default_saved_game"})"), R"({"content":"Tm9wZQ=="})");
-    for (const auto& file : fs::directory_iterator(home.path())) {
-        if (file.path().filename().string().starts_with("preferences")) fs::remove(file);
-    }
+    ForgetLocalProfile(home);
     Run(home, "", Expect(1, 10));
 }
 
