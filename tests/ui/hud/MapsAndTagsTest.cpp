@@ -32,12 +32,19 @@ TrackSpline Rectangle(float width, float length) {
     return spline;
 }
 
+Handle<Camera> OrthographicCamera() {
+    return TestEngine::Build(R"({"components": {"Camera": {"orthographic": true, "orthographicSize": 9}}})")
+        ->GetComponent<Camera>();
+}
+
+Handle<MiniMap> LoadingMiniMap() {
+    return Instantiate("UI/Hud/LoadingMiniMap")->GetComponentInChildren<MiniMap>();
+}
+
 TEST(MiniMap, FitsWideAndTallCircuitsAroundTheOrigin) {
     TestEngine engine;
-    const auto camera =
-        TestEngine::Build(R"({"components": {"Camera": {"orthographic": true, "orthographicSize": 9}}})")
-            ->GetComponent<Camera>();
-    const auto map = Instantiate("UI/Hud/LoadingMiniMap")->GetComponentInChildren<MiniMap>();
+    const auto camera = OrthographicCamera();
+    const auto map = LoadingMiniMap();
     map->renderToTexture = false;
     map->screenWidth = map->screenHeight = 1.0f;
     map->maxAspect = 2.0f;
@@ -49,16 +56,15 @@ TEST(MiniMap, FitsWideAndTallCircuitsAroundTheOrigin) {
     const MeshRenderer& ribbon = *map->GetComponent<MeshRenderer>();
     EXPECT_NEAR(ribbon.bounds().size().y, 9.0f, 0.01f);
     EXPECT_TRUE(Near(ribbon.bounds().center(), Vector3::ZERO, 0.01f));
+    // Both edges at every 0.05 of the four nodes' spline time, and at its very end.
     EXPECT_EQ(ribbon.mesh->vertices.size(), 2u * 81u);
     EXPECT_EQ(map->transform().children().size(), 1u);
 }
 
 TEST(MiniMap, PicturesOnlyTheMiddleOfTheScreenThatHoldsTheMap) {
     TestEngine engine;
-    const auto camera =
-        TestEngine::Build(R"({"components": {"Camera": {"orthographic": true, "orthographicSize": 9}}})")
-            ->GetComponent<Camera>();
-    const auto map = Instantiate("UI/Hud/LoadingMiniMap")->GetComponentInChildren<MiniMap>();
+    const auto camera = OrthographicCamera();
+    const auto map = LoadingMiniMap();
     map->screenWidth = map->screenHeight = 0.5f;
     map->GenerateFromSpline(Rectangle(400.0f, 100.0f), *camera, *camera);
 
@@ -85,6 +91,7 @@ TEST(MiniMapHUD, PaintsTheTrackNorthUpWithinItsPadding) {
     map->GenerateFromTrack(Rectangle(400.0f, 200.0f));
 
     const Texture& picture = *object->GetComponent<Sprite>()->image;
+    // The rectangle and 20 metres of padding round it, at two pixels a metre.
     EXPECT_EQ(std::pair(picture.width(), picture.height()), std::pair(880, 480));
     EXPECT_NEAR(picture.GetPixel(440, 240).a, map->backgroundColor.a, 0.01f);
     EXPECT_NEAR(picture.GetPixel(440, 440).a, map->lineColor.a, 0.01f);
