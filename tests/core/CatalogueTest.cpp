@@ -81,6 +81,8 @@ TEST_F(Catalogue, AGemPriceIsPaidInGemsAndHeadwearIsNotIncluded) {
 
 TEST_F(Catalogue, PipsAreBoughtUntilTheCoinsOrThePipsRunOut) {
     Upgrade& fitness = Driver("d1").upgrades.front();
+    // The first two pips cost 100 and 250, which leaves 399 of the 400 that the third would cost. Two pips pick the
+    // third of the settings, and are eight points of fitness, each worth 0.8 of starting boost.
     Profile().SetCoins(749);
     while (fitness.Buy()) {
     }

@@ -7,7 +7,7 @@ using DailySpecials = GameFixture;
 TEST_F(DailySpecials, TheKartThatSuitsThePlayerLeadsAndSalesRunToTheirLastTick) {
     GameData::RefreshItemsOnSale();
     ASSERT_THAT(SaveKeys(GameData::kartsOnSale()), ElementsAre("v3", testing::AnyOf("s2", "u2", "u3")));
-    EXPECT_EQ(Kart("v3").GetCost(), 200);
+    EXPECT_EQ(Kart("v3").GetCost(), 200) << "1,000 at the catalogue's one discount, 80%";
     EXPECT_EQ(Kart("v3").GetOnSaleTimeRemaining(), 60 * MINUTE);
 
     Kart("v3").mode = ShopItem::Mode::Normal;

@@ -39,7 +39,7 @@ TEST_F(Gifts, GemsAreConvertedOnceAtEveryOpeningThatFindsSome) {
     game.Press(Key::Escape);
     WaitForConversionToClose();
     EXPECT_EQ(profile().gems(), 0);
-    EXPECT_EQ(profile().coins(), 1050);
+    EXPECT_EQ(profile().coins(), 1050) << "150 coins a gem";
 
     profile().coinDoubler = true;
     profile().SetGems(7);
