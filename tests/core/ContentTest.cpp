@@ -29,7 +29,7 @@ protected:
     }
 
     template <class Items>
-    static void ExpectSoundSaveKeys(const Items& items) {
+    static void ExpectUsableSaveKeys(const Items& items) {
         std::set<std::string> seen;
         for (const auto& item : items) {
             EXPECT_THAT(item->saveKey, testing::MatchesRegex("[^:,~ ]+"));
@@ -47,9 +47,9 @@ protected:
 }  // namespace
 
 TEST_F(Content, SaveKeysAreUniqueAndFreeOfSeparators) {
-    ExpectSoundSaveKeys(GameData::karts());
-    ExpectSoundSaveKeys(GameData::drivers());
-    ExpectSoundSaveKeys(GameData::GetAllCosmetics());
+    ExpectUsableSaveKeys(GameData::karts());
+    ExpectUsableSaveKeys(GameData::drivers());
+    ExpectUsableSaveKeys(GameData::GetAllCosmetics());
 }
 
 TEST_F(Content, EveryCosmeticThatIsNamedExists) {
