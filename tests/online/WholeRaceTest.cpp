@@ -108,6 +108,7 @@ private:
         if (moment != scenario.masterLeaves || client.localActor() != 1) return;
         if (moment == MasterLeaves::InTheRace) std::_Exit(EXIT_SUCCESS);
         client.Disconnect();
+        // The goodbye is said on the connection's own thread, which the exit would cut short.
         std::this_thread::sleep_for(std::chrono::seconds(2));
         std::_Exit(EXIT_SUCCESS);
     }
