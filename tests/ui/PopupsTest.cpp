@@ -95,7 +95,7 @@ TEST_F(Popups, TheChampionshipPrizeIsGivenHoweverTheBubbleIsClosed) {
     const size_t owned = profile().purchasedItemKeys.size();
     ui().popups->avatarController->ShowPopup(prize);
     game.Press(Key::Escape);
-    EXPECT_EQ(profile().purchasedItemKeys.size(), owned + 2);
+    EXPECT_EQ(profile().purchasedItemKeys.size(), owned + 2) << "the champion's helmet and suit";
 }
 
 TEST_F(Popups, TheControlChooserPausesAndTakesTheBackKeyAsTouch) {
