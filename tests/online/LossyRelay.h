@@ -35,7 +35,8 @@ private:
     Weather weather;
     std::mt19937 random;
     int udp;
-    sockaddr_in server, game{};
+    sockaddr_in server;
+    sockaddr_in game{};                        ///< where the game last sent from; the server's answers go there
     std::multimap<double, Datagram> inFlight;  ///< by when they are due
     std::jthread thread;
 };
