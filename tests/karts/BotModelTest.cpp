@@ -26,6 +26,7 @@ TEST_F(BotModel, ACorrectionMovesItForOneStep) {
     Lay({});
     const TestKart kart = Enter({.controlType = Racer::ControlType::Remote});
     const Vector3 start = kart.transform().position();
+    // 50 m/s for the one physics step of 0.02 s makes a metre.
     kart.body.As<VehicleDynamicsBot>()->correctionVelocity = {50.0f, 0.0f, 0.0f};
     engine.RunSeconds(0.5f);
     EXPECT_TRUE(Near(kart.transform().position(), start + Vector3::RIGHT, 0.01f));
@@ -37,7 +38,7 @@ TEST_F(BotModel, GivesWayToThePlayerAndBothLoseHalfTheirThrottle) {
     const Vector3 place = player.transform().position();
     const TestKart bot = Enter({.controlType = AI, .across = 1.0f});
     EXPECT_TRUE(Near(player.transform().position(), place, 0.01f));
-    EXPECT_NEAR(Distance(bot.transform().position(), place), 1.4f, 0.02f);
+    EXPECT_NEAR(Distance(bot.transform().position(), place), 1.4f, 0.02f) << "the distance at which karts touch";
     EXPECT_EQ(player.controls().AccelButton, 0.5f);
     EXPECT_EQ(bot.controls().AccelButton, 0.5f);
 }

@@ -48,6 +48,8 @@ TEST_F(Controls, ButtonsWindTheWheelOnSlowlyAndOffQuickly) {
         Input::Feed::SetKey(Key::Left, left);
         Input::Feed::SetKey(Key::Right, right);
         engine.RunFrames(frames);
+        // Times the frame rate, so that a frame adds its rate a second: 4 out of the centre or against the lock, 1 on
+        // into it, and 2 back once let go.
         return kart.controls().SteeringAngle * 60.0f;
     };
     EXPECT_NEAR(steeringAfter(true, false, 1), -4.0f, 0.01f);

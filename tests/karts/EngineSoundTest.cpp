@@ -9,6 +9,7 @@ namespace {
 
 struct EngineSound : testing::Test {
     void Hold(float rpm, float throttle) {
+        // Each report of the revs goes half the way to them, so thirty settle them.
         for (int i = 0; i < 30; ++i) sound->SetRPM(rpm);
         sound->m_fOffOnBlend = throttle;
         engine.RunFrames(1);

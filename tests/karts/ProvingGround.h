@@ -25,8 +25,8 @@ struct TestKart {
 class ProvingGround : public testing::Test {
 protected:
     struct Ring {
-        float radius = 250.0f;  ///< metres; it is driven clockwise, on 40 segments
-        float halfWidth = 7.0f;
+        float radius = 250.0f;   ///< metres; it is driven clockwise, on 40 segments
+        float halfWidth = 7.0f;  ///< metres from the centre line to either kerb
         std::string items = {};  ///< their records, as in a circuit's file
     };
 
@@ -35,8 +35,8 @@ protected:
         /// By default it gets a bare handler, whose controls the test works.
         VehicleController::Mode mode = VehicleController::Mode::Slave;
         std::shared_ptr<KartData> kart = nullptr;  ///< by default the catalogue's first
-        float t = 10.0f;
-        float across = 0.0f;  ///< metres right of the centre line
+        float t = 10.0f;                           ///< spline time, a unit for each of the ring's segments
+        float across = 0.0f;                       ///< metres right of the centre line
         bool online = false;
     };
 
@@ -47,7 +47,7 @@ protected:
     static void LaySkidPad();
     /// At rest, and already racing.
     TestKart Enter(const Entrant& entrant);
-    /// Moves the kart along the ring without driving it, a frame at a time.
+    /// Moves the kart along the ring without driving it, 0.02 of spline time a frame.
     void Carry(const TestKart& kart, float fromT, float toT, float across = 0.0f);
 
     TestEngine engine;

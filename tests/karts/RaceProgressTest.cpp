@@ -42,7 +42,9 @@ TEST_F(RaceProgress, TheLineStartsEachLapAndTheDistanceRunsOn) {
     Carry(kart, -0.1f, 10.0f);
     EXPECT_EQ(kart.racer->CurrentLap, 2);
     ASSERT_EQ(kart.racer->LapTimes.size(), 1u);
+    // The ring's 40 units of spline time, carried at 0.02 a frame, 60 frames a second.
     EXPECT_NEAR(kart.racer->LapTimes[0], 40.0f / 0.02f / 60.0f, 0.1f);
+    // From the first crossing: a lap and a quarter of a ring of 250 m radius.
     EXPECT_NEAR(kart.racer->TotalRaceDistanceMetres, 1.25f * 2.0f * Math::PI * 250.0f, 40.0f);
 }
 
