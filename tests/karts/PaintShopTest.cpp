@@ -56,15 +56,20 @@ TEST_F(PaintShop, AKartTakesItsOwnMaterialsWithItAndLeavesSharedOnes) {
 }
 
 TEST_F(PaintShop, APlateShowsTwoDigitsOfItsFont) {
+    // The atlas has a band of ten digits for each font, from the top down, each digit after a one-pixel gutter. The
+    // plate, 92 by 46 pixels, shows two of them side by side, centred from top to bottom.
+    constexpr int WIDTH = 45, HEIGHT = 42, PITCH = WIDTH + 1, TOP = (46 - HEIGHT) / 2;
     const auto atlas = Assets::Load<Texture>("PaintShop/NumberPlates/Numbers");
     struct Case {
         int number, font, tens, units;
     };
     for (const auto [number, font, tens, units] : {Case{5, 0, 0, 5}, {42, 5, 4, 2}, {-3, 1, 0, 0}, {100, 2, 9, 9}}) {
         const auto plate = NumberPlateGenerator::GenerateNumberPlateMaterial(number, font)->baseMap;
-        const int bottom = atlas->height() - 42 * (font + 1);
-        EXPECT_TRUE(plate->GetPixels(0, 2, 45, 42) == atlas->GetPixels(46 * tens + 1, bottom, 45, 42)) << number;
-        EXPECT_TRUE(plate->GetPixels(46, 2, 45, 42) == atlas->GetPixels(46 * units + 1, bottom, 45, 42)) << number;
+        const int bottom = atlas->height() - HEIGHT * (font + 1);
+        const auto digit = [&](int value) { return atlas->GetPixels(PITCH * value + 1, bottom, WIDTH, HEIGHT); };
+        EXPECT_TRUE(plate->GetPixels(0, TOP, WIDTH, HEIGHT) == digit(tens)) << number;
+        EXPECT_TRUE(plate->GetPixels(PITCH, TOP, WIDTH, HEIGHT) == digit(units)) << number;
+        // The far corner shows the background, which the 0 leaves bare at its left edge 12 rows up its band.
         EXPECT_EQ(plate->GetPixel(91, 45), atlas->GetPixel(1, bottom + 12)) << number;
     }
 }
