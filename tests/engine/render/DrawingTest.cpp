@@ -15,6 +15,7 @@
 #include "engine/widgets/canvas/Canvas.h"
 #include "engine/widgets/touch/TouchArea.h"
 #include "platform/device/Window.h"
+#include "support/CanvasPixel.h"
 #include "support/Recording.h"
 #include "support/TestEngine.h"
 
@@ -84,7 +85,7 @@ TEST_F(Drawing, ASceneMadeOfDataAloneIsSeenTappedAndHeard) {
     EXPECT_TRUE(Looks(PixelOf({6, 0, 4}), GREEN));
 
     const Handle<GameObject> button = GameObject::Find("Go");
-    const Vector2 pixel = Canvas::WorldToScreen(Vector2{0, -600} / (Canvas::HEIGHT / 2));
+    const Vector2 pixel = PixelUnder({0, -600});
     EXPECT_TRUE(Looks(PixelAt(0.5f, pixel.y / Screen::size().y), {1, 0, 1}));
     button->GetComponent<TouchArea>()->OnClick.Subscribe(
         [] { GameObject::Find("Signal")->GetComponent<Animation>()->Play("swing"); });
@@ -266,9 +267,7 @@ TEST_F(Drawing, ACanvasPhotographsPartOfItselfAsItWouldPaintIt) {
     const auto sprite = still->AddComponent<Sprite>();
     sprite->image = picture;
     sprite->size = Canvas::Size();
-    const auto pixelOf = [&](float x) {
-        return PixelAt(Canvas::WorldToScreen(Vector2{x, 0} / (Canvas::HEIGHT / 2)).x / Screen::size().x, 0.5f);
-    };
+    const auto pixelOf = [&](float x) { return PixelAt(PixelUnder({x, 0}).x / Screen::size().x, 0.5f); };
     EXPECT_TRUE(Looks(pixelOf(-400), RED));
     EXPECT_TRUE(Looks(pixelOf(0), Color::BLACK)) << "what was left out";
     EXPECT_TRUE(Looks(pixelOf(400), Color::BLACK)) << "what lies outside the part";

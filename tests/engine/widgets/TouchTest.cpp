@@ -4,6 +4,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/canvas/Canvas.h"
 #include "engine/widgets/touch/TouchArea.h"
+#include "support/CanvasPixel.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -21,7 +22,6 @@ struct TouchTest : testing::Test {
     }
 
     GameObject& Object(std::string_view name) { return root->transform().Find(name)->gameObject(); }
-    static Vector2 Pixel(Vector2 canvasPoint) { return Canvas::WorldToScreen(canvasPoint / (Canvas::HEIGHT / 2)); }
 
     std::vector<std::string> Frame() {
         engine.RunFrames(1);
@@ -29,9 +29,9 @@ struct TouchTest : testing::Test {
     }
 
     std::vector<std::string> Swipe(Vector2 from, Vector2 to) {
-        Input::Feed::TouchDown(0, Pixel(from));
+        Input::Feed::TouchDown(0, PixelUnder(from));
         engine.RunFrames(1);
-        Input::Feed::TouchUp(0, Pixel(to));
+        Input::Feed::TouchUp(0, PixelUnder(to));
         return Frame();
     }
 
@@ -61,12 +61,12 @@ TEST_F(TouchTest, AClickNeedsAReleaseOverTheAreaUnlessItsListenerSaysOtherwise) 
 }
 
 TEST_F(TouchTest, SeveralAreasAreHeldAtOnceAndEachUntilItsLastHolderLetsGo) {
-    Input::Feed::TouchDown(0, Pixel({-600, 0}));
-    Input::Feed::TouchDown(1, Pixel({600, 0}));
+    Input::Feed::TouchDown(0, PixelUnder({-600, 0}));
+    Input::Feed::TouchDown(1, PixelUnder({600, 0}));
     EXPECT_THAT(Frame(), ElementsAre("Left down", "Right down"));
     Input::Feed::SetKey(Key::A, true);
     Frame();
-    Input::Feed::TouchUp(0, Pixel({0, 0}));
+    Input::Feed::TouchUp(0, PixelUnder({0, 0}));
     EXPECT_THAT(Frame(), IsEmpty());
     Input::Feed::SetKey(Key::A, false);
     EXPECT_THAT(Frame(), ElementsAre("Left up"));
@@ -97,7 +97,8 @@ TEST_F(TouchTest, AnchoredButtonsStayInReachOnEveryScreen) {
         const auto areas = Canvas::Instance()->VisibleAreas("Corner");
         ASSERT_EQ(areas.size(), 1u) << width;
         const Vector2 centre = Canvas::WorldToScreen(areas[0]->WorldCentre());
-        const float pixelsPerUnit = std::min(720.0f / 1536.0f, static_cast<float>(width) / 2048.0f);
+        const float pixelsPerUnit = std::min(static_cast<float>(Screen::height) / Canvas::HEIGHT,
+                                             static_cast<float>(width) / Canvas::MIN_WIDTH);
         EXPECT_NEAR(centre.x, static_cast<float>(width) - 300.0f * pixelsPerUnit, 0.1f);
         EXPECT_EQ(Canvas::Instance()->AreaAt(centre), areas[0]);
     }
