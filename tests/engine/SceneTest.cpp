@@ -130,6 +130,7 @@ TEST_F(Scene, WhatMovesInPhysicsStepsIsShownMovingEvenly) {
     mover->onFixed = [&] { transform.SetPosition(transform.position() + Vector3::RIGHT * 60.0f * Time::deltaTime()); };
     mover->onLate = [&] { shown.push_back(transform.position().x); };
     engine.RunFrames(31);
+    // 60 m/s is a metre a frame on the screen; 31 frames hold 25 physics steps of 0.02 s, each of them 1.2 m.
     for (std::size_t i = 2; i < shown.size(); ++i) EXPECT_NEAR(shown[i] - shown[i - 1], 1.0f, 0.001f) << i;
     EXPECT_NEAR(transform.position().x, 25 * 1.2f, 0.001f);
 }

@@ -60,7 +60,7 @@ TEST(Texture, SurvivesAPngWithItsBottomRowFirst) {
     Texture texture(2, 3);
     texture.Fill(Color::WHITE);
     texture.SetPixel(1, 0, {1, 0, 0, 0.2f});
-    texture.SetPixel(2, 0, Color::BLACK);
+    texture.SetPixel(2, 0, Color::BLACK);  // off the picture's right edge, so it must change nothing
 
     const auto decoded = Texture::Decode(texture.EncodePng());
     EXPECT_EQ(decoded->GetPixel(1, 0), (Color{1, 0, 0, 0.2f}));
