@@ -41,7 +41,7 @@ TEST_F(Director, WalksItsStatesAndPaysOnceForEachStar) {
     EXPECT_EQ(states, (std::vector<std::string>{"Lobby", "WaitingForPlayers", "StartingGrid", "BeginRacing", "Racing",
                                                 "Finished", "Lobby"}));
     EXPECT_EQ(record(1).stars(), 3);
-    EXPECT_EQ(profile().coins(), coins + 20 + 30);
+    EXPECT_EQ(profile().coins(), coins + 20 + 30) << "the rewards of the second and third stars alone";
     EXPECT_EQ(profile().singleplayerRaceCount, 1);
     EXPECT_EQ(profile().singleplayer1stPlaceCount, 1);
     EXPECT_EQ(game.warnings(), 0);
@@ -201,7 +201,7 @@ TEST_F(Director, OnlineTheRaceStartsAndEndsBehindThePausePanel) {
     CrossLine(player(), 3);
     game.Step();
     EXPECT_EQ(race().currentState(), "PostRaceParade");
-    EXPECT_EQ(profile().coins(), coins + 60);
+    EXPECT_EQ(profile().coins(), coins + 60) << "an online win's prize";
     EXPECT_EQ(profile().multiplayerWinsCount, 1);
     EXPECT_EQ(profile().hattrickCounter(), 1);
 }
