@@ -12,6 +12,7 @@
 #include "race/RaceManager.h"
 #include "track/CircuitCheck.h"
 #include "track/environment/Environment.h"
+#include "track/environment/Heightfield.h"
 #include "track/items/TrackItem.h"
 #include "track/items/TrackItemManager.h"
 #include "track/meshes/TrackEdgeSkirt.h"
@@ -54,7 +55,11 @@ public:
 private:
     using Triangle = std::array<Vector3, 3>;
 
-    static int RowOf(float z) { return Math::FloorToInt((z + 256.0f) / 5.0f); }
+    /// Triangles are filed in rows across the terrain, so that a point is looked for among a few.
+    static int RowOf(float z) {
+        constexpr float ROW_DEPTH = 5.0f;  // metres
+        return Math::FloorToInt((z + Heightfield::terrainSize / 2) / ROW_DEPTH);
+    }
 
     std::map<int, std::vector<Triangle>> rows;
 };
