@@ -99,6 +99,7 @@ TEST_F(Track, TheRacingLineCutsCornersWithoutLeavingTheRoad) {
         furthest =
             std::max(furthest, Distance(node.pos, centre.GetNearestPointOnSpline(node.pos, t, step, -1.0f, 11.0f)));
     }
+    // The line keeps a kart's width of 2.5 m inside the kerbs, which are 7 m out.
     EXPECT_GT(furthest, 2.0f);
     EXPECT_LT(furthest, 7.0f - 2.5f + 0.3f);
     EXPECT_LT(track.RacingLine.LengthInMetres, centre.MeasureSplineLengthInMetres() + 1.0f);
