@@ -83,6 +83,7 @@ TEST_F(KartAnimation, WheelsKeepTheirTurnAndAMissingOneIsPassedOver) {
     animator->transform().SetLocalEulerAngles({0, 30, 0});
     controls->wheelSpeed = 10.0f;
     engine.RunFrames(3);
+    // A wheel turns 1.62 degrees a frame for each unit of wheel speed.
     EXPECT_NEAR(animator->wheelModels[2]->children().front()->localEulerAngles().x, 3 * 16.2f, 0.01f);
     EXPECT_NEAR(animator->transform().localEulerAngles().y, 30.0f, 0.01f);
     EXPECT_TRUE(log.warnings.empty());
