@@ -7,7 +7,8 @@
 #include "playtest/TemporaryFolder.h"
 #include "ui/UImanager.h"
 
-/// A test in the real game, undrawn: it starts on the start menu, with a new profile that is past the tutorial.
+/// A test in the real game, undrawn: it starts on the start menu, with a new profile that is past the tutorial. No
+/// round shows its avatar's messages, and the first skips its trophy sequence.
 class MenuGame : public testing::Test {
 protected:
     MenuGame();
