@@ -93,3 +93,17 @@ class BakeTest(unittest.TestCase):
             self.out = self.root / build
             self.bake(cache=str(self.root / "cache"))
             self.assertEqual((self.outputs(), runs.read_text()), ({f"Paint/{greys}.png"}, expected_runs))
+
+    def test_the_same_sources_bake_to_the_same_bytes(self):
+        self.write(
+            "hum.sound.py", "from art.sound import *\nemit_sound([0.1 * (i % 7) for i in range(9999)], compressed=True)"
+        )
+        self.write("crate.model.py", "from art.model import *\nemit_model(Node('crate', box(1, 1, 1)))")
+        baked = []
+        for build in ("a", "b"):
+            self.out = self.root / build
+            self.assertEqual(self.bake().returncode, 0)
+            baked.append(
+                {path.relative_to(self.out): path.read_bytes() for path in self.out.rglob("*") if path.is_file()}
+            )
+        self.assertEqual(baked[0], baked[1])

@@ -1,6 +1,8 @@
 """The output of X.sound.py programs."""
 
 import io
+import struct
+import zlib
 
 import numpy as np
 import soundfile
@@ -11,6 +13,27 @@ SAMPLE_RATE = 44100
 
 # The Vorbis encoder overflows its stack when it is handed a whole tune at once.
 _FRAMES_A_WRITE = 16384
+
+# Where an Ogg page keeps its stream's serial number and its checksum, and how long its header is before the table of
+# its segments' lengths.
+_OGG_SERIAL_AT = 14
+_OGG_CHECKSUM_AT = 22
+_OGG_SEGMENTS_AT = 26
+_OGG_HEADER = 27
+
+
+def _ogg_checksum_table() -> list[int]:
+    """Ogg's CRC-32: polynomial 0x04C11DB7, most significant bit first, starting from 0 and not inverted."""
+    table = []
+    for byte in range(256):
+        value = byte << 24
+        for _ in range(8):
+            value = ((value << 1) ^ 0x04C11DB7) if value & 0x80000000 else value << 1
+        table.append(value & 0xFFFFFFFF)
+    return table
+
+
+_OGG_CHECKSUMS = _ogg_checksum_table()
 
 
 def emit_sound(
@@ -29,9 +52,32 @@ def emit_sound(
     with soundfile.SoundFile(file, "w", rate, channels, encoding, format=container) as writer:
         for start in range(0, len(samples), _FRAMES_A_WRITE):
             writer.write(samples[start : start + _FRAMES_A_WRITE])
+    encoded = file.getvalue()
+    if compressed:
+        encoded = _with_serial(encoded, zlib.crc32((name or "").encode()))
     if loop:
-        _check_seam(file.getvalue(), name)
-    job.emit(file.getvalue(), f".{container.lower()}", name)
+        _check_seam(encoded, name)
+    job.emit(encoded, f".{container.lower()}", name)
+
+
+def _with_serial(encoded: bytes, serial: int) -> bytes:
+    """The encoder numbers its stream at random, so that the same sound never comes out the same twice. This gives
+    every page of a file of one stream the serial number asked for, and its checksum again."""
+    pages = bytearray(encoded)
+    at = 0
+    while at < len(pages):
+        if pages[at : at + 4] != b"OggS" or at + _OGG_HEADER > len(pages):
+            raise ValueError(f"the encoder wrote something other than an Ogg page at byte {at}")
+        segments = pages[at + _OGG_SEGMENTS_AT]
+        end = at + _OGG_HEADER + segments + sum(pages[at + _OGG_HEADER : at + _OGG_HEADER + segments])
+        struct.pack_into("<I", pages, at + _OGG_SERIAL_AT, serial)
+        struct.pack_into("<I", pages, at + _OGG_CHECKSUM_AT, 0)
+        checksum = 0
+        for byte in pages[at:end]:
+            checksum = ((checksum << 8) & 0xFFFFFFFF) ^ _OGG_CHECKSUMS[(checksum >> 24) ^ byte]
+        struct.pack_into("<I", pages, at + _OGG_CHECKSUM_AT, checksum)
+        at = end
+    return bytes(pages)
 
 
 def _check_seam(encoded: bytes, name: str | None) -> None:

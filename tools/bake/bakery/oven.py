@@ -42,7 +42,7 @@ class Oven:
         self._remove(earlier_files - self._files_in_ledger())
         self._report_clashes()
         self._copy_fonts()
-        self._write(LEDGER_NAME, json.dumps(self._ledger).encode())
+        self._write(LEDGER_NAME, json.dumps(self._ledger, sort_keys=True).encode())
         return self._report
 
     def _read_ledger(self) -> dict:
