@@ -78,7 +78,7 @@ void UImanager::Init() {
 
 void UImanager::OpenMenu(State nextState) {
     switch (nextState) {
-        case State::none: Log::Info("ignoring request to open menu 'none'"); break;
+        case State::none: Log::Info("ignoring request to to open menu 'none'"); break;
         case State::startMenu: startMenu->Open(); break;
         case State::shop: shopMenu->Open(); break;
         case State::modeMenu: modeMenu->Open(UIModeMenu::State::dualview); break;

@@ -39,7 +39,7 @@ void UIBoosterWidget::Declare(Fields& fields) {
 
 void UIBoosterWidget::Refresh() {
     if (!booster) {
-        Log::Warning("Booster widget not initialized correctly! missing link to itemDatabase!");
+        Log::Warning("Booster widget not initilized correcly! missing link to itemDatabase!");
         return Hide();
     }
     headingLabel->SetText(booster->displayName);

@@ -103,7 +103,7 @@ void UILevelMapController::Open(UISingleplayerMenu::State state) {
 void UILevelMapController::OnEnable() {
     if (nodes_.empty()) return;
     if (Tutorial::active()) {
-        Log::Info("Level-map disabled because the tutorial is active");
+        Log::Info("Level-map disabled becuase the tutorial is active");
         Refresh(nodes_.front());
     } else if (std::exchange(skippingRound, false)) {
         SkipRound();

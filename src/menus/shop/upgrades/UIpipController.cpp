@@ -19,11 +19,11 @@ void UIpipController::MakePips() {
 void UIpipController::Set(int totalCount, int activeCount) {
     if (pips.empty()) MakePips();
     if (count < totalCount) {
-        Log::Warning("{}: pips limited to {}", gameObject().name, count);
+        Log::Warning("{}pips limited to {}", gameObject().name, count);
         totalCount = count;
     }
     if (totalCount < activeCount) {
-        Log::Warning("{}: cannot have more active pips than total! limiting to total-count...", gameObject().name);
+        Log::Warning("{}Cannot have more active-pips than total! limiting to total-count...", gameObject().name);
     }
     for (int i = 0; i < count; ++i) {
         if (i >= totalCount) {
