@@ -22,9 +22,9 @@ constexpr float UNBOUNDED = std::numeric_limits<float>::infinity();
 constexpr float MARKER_STEP = 0.1f;
 constexpr float GRID_STRETCH = 10.0f;  // of the racing line, before the start
 constexpr float BACKTRACKING_ALLOWED = 0.25f;
-constexpr float ITEM_REFRESH_STEP = 0.25f;
-constexpr float ITEM_SEEK_AHEAD = 0.8f;
-constexpr float ITEM_SEEK_BEHIND = 0.1f;
+constexpr float itemUpdateIncrement = 0.25f;
+constexpr float itemSeekForwardTime = 0.8f;
+constexpr float itemSeekBackwardTime = 0.1f;
 
 // In metres.
 constexpr float LONGEST_STRIDE = 200.0f;
@@ -90,7 +90,7 @@ void VehicleRaceLogic::Update() {
         RescueBecause("off track");
     }
     RecordProgress(previousTime);
-    if (warmUpTime > lastTrackItemRefreshTime + ITEM_REFRESH_STEP) RefreshNearbyItemList();
+    if (warmUpTime > lastTrackItemRefreshTime + itemUpdateIncrement) RefreshNearbyItemList();
     TouchItems();
 }
 
@@ -207,8 +207,8 @@ std::span<const TrackItemInfo::CollisionType> VehicleRaceLogic::GetCollisionType
 
 void VehicleRaceLogic::RefreshNearbyItemList() {
     if (!trackItemManager) return;
-    const float minT = std::max(0.0f, warmUpTime - ITEM_SEEK_BEHIND);
-    const float maxT = std::min(track->centreSpline.MaxT(), warmUpTime + ITEM_SEEK_AHEAD);
+    const float minT = std::max(0.0f, warmUpTime - itemSeekBackwardTime);
+    const float maxT = std::min(track->centreSpline.MaxT(), warmUpTime + itemSeekForwardTime);
     nearbyTrackItems = trackItemManager->GetAllItemsInRange(minT, maxT, GetCollisionTypes(), true);
     lastTrackItemRefreshTime = warmUpTime;
     if (Awareness) Awareness->OnNearbyItemsUpdated(nearbyTrackItems);

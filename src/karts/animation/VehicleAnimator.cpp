@@ -19,7 +19,7 @@ constexpr auto BRAKE = "brake"sv, ACCELERATE = "accelarate(NoReturn)"sv;
 
 constexpr float FADE_SECONDS = 0.2f;
 constexpr float JUST_STARTED = 0.01f;  // a time of exactly 0 means that a clip has ended and rewound
-constexpr float EMOTE_REPEAT_TIME = 6.0f, EMOTE_REPEAT_JITTER = 2.0f;
+constexpr float emoteRepeatTime = 6.0f, EMOTE_REPEAT_JITTER = 2.0f;
 constexpr float WHEEL_DEGREES_PER_SPEED = 1.62f;
 
 void Scrub(float value, int layer, AnimationState* negative, AnimationState* positive) {
@@ -168,7 +168,7 @@ void VehicleAnimator::SmoothControls() {
 
 void VehicleAnimator::RepeatEmote() {
     timeSinceRepeat += Time::deltaTime();
-    if (timeSinceRepeat <= EMOTE_REPEAT_TIME) return;
+    if (timeSinceRepeat <= emoteRepeatTime) return;
     PlayKartAndDriverAnimation(repeatEmoteName, EMOTE_LAYER, 1.0f);
     timeSinceRepeat = random.Range(0.0f, EMOTE_REPEAT_JITTER);
 }

@@ -12,12 +12,12 @@ namespace {
 using Packed = VehicleController::Packed;
 
 // Each physics step a correction moves one part in so many towards what the last report asks for.
-constexpr float POSITION_SMOOTHING = 4.0f;
-constexpr float VELOCITY_SMOOTHING = 4.0f;
-constexpr float LARGEST_POSITION_CORRECTION = 1.0f;  ///< metres a physics step
-constexpr float LARGEST_VELOCITY_CORRECTION = 1.0f;  ///< m/s
-constexpr float LONGEST_SILENCE = 50.0f;             ///< physics steps without a report, before a bot takes over
-constexpr float TURN_PER_STEP = 0.25f;               ///< of the way to the reported heading
+constexpr float positionSmooth = 4.0f;
+constexpr float velocitySmooth = 4.0f;
+constexpr float maxPosDelta = 1.0f;          ///< metres a physics step
+constexpr float maxVelDelta = 1.0f;          ///< m/s
+constexpr float maxFramesBeforeBot = 50.0f;  ///< physics steps without a report, before a bot takes over
+constexpr float TURN_PER_STEP = 0.25f;       ///< of the way to the reported heading
 constexpr float PEDAL_DOWN = 0.5f;
 constexpr float FULL_TURN = 360.0f;
 
@@ -148,7 +148,7 @@ void VehicleNetworkSync::ApplyControls(int controls) const {
 void VehicleNetworkSync::FixedUpdate() {
     if (Mode != VehicleController::Mode::Slave) return;
     Racer& owner = racer();
-    owner.UseErrorBot = framesSinceLastReceive > LONGEST_SILENCE;
+    owner.UseErrorBot = framesSinceLastReceive > maxFramesBeforeBot;
     if (owner.UseErrorBot) {
         RecordProgress(MultiplayerClient::Instance().time(), owner.CurrentLap, owner.CurrentLapProgression);
     } else {
@@ -164,8 +164,8 @@ void VehicleNetworkSync::Correct() {
 
     Transform& kart = transform();
     if (steps >= 1.0f) {
-        Smooth(posSmoothed, posErrorRemaining / steps, POSITION_SMOOTHING, LARGEST_POSITION_CORRECTION);
-        Smooth(velSmoothed, velErrorRemaining / steps, VELOCITY_SMOOTHING, LARGEST_VELOCITY_CORRECTION);
+        Smooth(posSmoothed, posErrorRemaining / steps, positionSmooth, maxPosDelta);
+        Smooth(velSmoothed, velErrorRemaining / steps, velocitySmooth, maxVelDelta);
         kart.SetPosition(kart.position() + Level(posSmoothed));
         vehicleSimple->correctionVelocity = Level(velSmoothed);
     }

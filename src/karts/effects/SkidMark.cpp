@@ -6,8 +6,8 @@ namespace Brumblo::Racing {
 namespace {
 
 // Seconds: a mark lies untouched for a while after its last point, then fades out.
-constexpr float FADE_DELAY = 5.0f;
-constexpr float FADE_TIME = 5.0f;
+constexpr float fadeoutBeginTime = 5.0f;
+constexpr float fadeOutTime = 5.0f;
 constexpr float NARROWEST = 0.1f, WIDEST = 0.5f;
 constexpr float SHORTEST_STEP = 0.01f;
 constexpr float LIFT = 0.05f;
@@ -35,9 +35,9 @@ void SkidMark::AddDataPoint(const SkidDataPoint& point, float systemTime) {
 }
 
 void SkidMark::UpdateFade(float systemTime) {
-    const float fadingFor = systemTime - FADE_DELAY - lastCreateTime;
+    const float fadingFor = systemTime - fadeoutBeginTime - lastCreateTime;
     if (points.empty() || fadingFor <= 0.0f) return;
-    masterFade = std::max(0.0f, originalMaterialAlpha - fadingFor / FADE_TIME);
+    masterFade = std::max(0.0f, originalMaterialAlpha - fadingFor / fadeOutTime);
     material->baseColor.a = masterFade;
 }
 

@@ -9,7 +9,7 @@
 namespace Brumblo::Racing {
 namespace {
 
-constexpr float WIDTH_MULTIPLIER = 1.5f;  // a mark is wider than the tyre that lays it
+constexpr float widthMultiplier = 1.5f;  // a mark is wider than the tyre that lays it
 
 Handle<SkidMarkSystem> instance;
 int nextEmitterID = 0;
@@ -39,7 +39,7 @@ void SkidMarkSystem::AddSkidPoint(int emitterID, Vector3 pos, Vector3 normal, fl
         ribbon = &CreateSkidMarkObject(emitterID);
         ribbon->AddDataPoint(joint, systemTime);
     }
-    ribbon->AddDataPoint({pos, normal, intensity, width * WIDTH_MULTIPLIER}, systemTime);
+    ribbon->AddDataPoint({pos, normal, intensity, width * widthMultiplier}, systemTime);
 }
 
 void SkidMarkSystem::OnCreate() {

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr std::string_view DIGITS_ATLAS = "PaintShop/NumberPlates/Numbers";
-constexpr int PLATE_WIDTH = 92, PLATE_HEIGHT = 46;  // pixels
+constexpr std::string_view numbersTexturePath = "PaintShop/NumberPlates/Numbers";
+constexpr int texSize = 92, texSizeV = 46;  // the plate's width and height in pixels
 
 // The atlas has a band of ten digits for each font, from the top down, with a one-pixel gutter left of each digit.
 constexpr int DIGIT_WIDTH = 45, DIGIT_HEIGHT = 42, GUTTER = 1;
@@ -20,23 +20,23 @@ constexpr int BACKGROUND_ROW = 12;  // of a band, where the first digit leaves i
 
 std::shared_ptr<Material> NumberPlateGenerator::GenerateNumberPlateMaterial(int raceNumber, int fontIndex) {
     auto material = std::make_shared<Material>();
-    const auto atlas = Assets::Load<Texture>(DIGITS_ATLAS);
+    const auto atlas = Assets::Load<Texture>(numbersTexturePath);
     if (!atlas) {
-        Log::Error("The number plates' digits, \"{}\", are missing", DIGITS_ATLAS);
+        Log::Error("The number plates' digits, \"{}\", are missing", numbersTexturePath);
         return material;
     }
 
     const int bandBottom = atlas->height() - DIGIT_HEIGHT * (fontIndex + 1);
-    auto plate = std::make_shared<Texture>(PLATE_WIDTH, PLATE_HEIGHT);
+    auto plate = std::make_shared<Texture>(texSize, texSizeV);
     plate->wrap = Texture::Wrap::Clamp;
     plate->Fill(atlas->GetPixel(GUTTER, bandBottom + BACKGROUND_ROW));
     const auto stamp = [&](int digit, int x) {
-        plate->SetPixels(x, (PLATE_HEIGHT - DIGIT_HEIGHT) / 2, DIGIT_WIDTH, DIGIT_HEIGHT,
+        plate->SetPixels(x, (texSizeV - DIGIT_HEIGHT) / 2, DIGIT_WIDTH, DIGIT_HEIGHT,
                          atlas->GetPixels(DIGIT_PITCH * digit + GUTTER, bandBottom, DIGIT_WIDTH, DIGIT_HEIGHT));
     };
     const int number = Math::Clamp(raceNumber, 0, 99);
-    stamp(number / 10, PLATE_WIDTH / 2 - DIGIT_PITCH);
-    stamp(number % 10, PLATE_WIDTH / 2);
+    stamp(number / 10, texSize / 2 - DIGIT_PITCH);
+    stamp(number % 10, texSize / 2);
     material->baseMap = std::move(plate);
     return material;
 }

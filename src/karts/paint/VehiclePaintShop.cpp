@@ -13,10 +13,10 @@
 namespace VehiclePaintShop {
 namespace {
 
-constexpr std::string_view CHASSIS_FOLDER = "PaintShop/Chassis/";
-constexpr std::string_view WHEELS_FOLDER = "PaintShop/Wheels/";
-constexpr std::string_view ENGINES_FOLDER = "PaintShop/Engines/";
-constexpr std::string_view TEXTURES_FOLDER = "PaintShop/Textures/";
+constexpr std::string_view paintShopChassisFolder = "PaintShop/Chassis/";
+constexpr std::string_view paintShopWheelsFolder = "PaintShop/Wheels/";
+constexpr std::string_view paintShopEnginesFolder = "PaintShop/Engines/";
+constexpr std::string_view paintShopTexturesFolder = "PaintShop/Textures/";
 constexpr std::string_view DEFAULT_MATERIAL = "PaintShop/Default Materials/SimpleLit";
 
 constexpr Color BLACKOUT_SHEEN{0.1f, 0.1f, 0.1f};
@@ -69,7 +69,7 @@ void ApplyTexturesToKart(const VehicleAnimator& vehicle, std::string_view chassi
 void ApplyTextureToPart(const VehicleAnimator& vehicle, std::string_view textureName, PartType part,
                         std::string_view replaceMaterialName, const std::shared_ptr<const Material>& baseMaterial) {
     if (textureName.empty()) return;
-    auto texture = TryLoadTextureFromResource(PathOf(TEXTURES_FOLDER, textureName));
+    auto texture = TryLoadTextureFromResource(PathOf(paintShopTexturesFolder, textureName));
     if (!texture) return Log::Info("[VehiclePaintShop] Failed to load texture \"{}\"", textureName);
     const auto material = textureName == BLACKOUT ? CreateBlackoutMaterial() : CopyOf(baseMaterial);
     material->baseMap = std::move(texture);
@@ -98,10 +98,10 @@ void ApplyMaterialsToKart(const VehicleAnimator& vehicle, std::string_view chass
         if (const auto material = name.empty() ? nullptr : TryLoadMaterialFromResource(PathOf(folder, name)))
             ApplyMaterialToPart(vehicle, material, part, filter);
     };
-    apply(CHASSIS_FOLDER, chassisMaterialName, PartType::Chassis, "chassis");
-    apply(WHEELS_FOLDER, wheelFrontMaterialName, PartType::FrontWheels, "");
-    apply(WHEELS_FOLDER, wheelRearMaterialName, PartType::RearWheels, "");
-    apply(ENGINES_FOLDER, engineMaterialName, PartType::Engine, "");
+    apply(paintShopChassisFolder, chassisMaterialName, PartType::Chassis, "chassis");
+    apply(paintShopWheelsFolder, wheelFrontMaterialName, PartType::FrontWheels, "");
+    apply(paintShopWheelsFolder, wheelRearMaterialName, PartType::RearWheels, "");
+    apply(paintShopEnginesFolder, engineMaterialName, PartType::Engine, "");
 }
 
 std::vector<Handle<Transform>> GetTransformsForPartType(const VehicleAnimator& vehicle, PartType part) {
@@ -132,10 +132,11 @@ std::shared_ptr<const Texture> TryLoadTextureFromResource(std::string_view asset
 }
 
 std::shared_ptr<Material> CreateBlackoutMaterial() {
-    return std::make_shared<Material>(Material{.baseColor = Color::BLACK,
-                                               .baseMap = Assets::Load<Texture>(PathOf(TEXTURES_FOLDER, BLACKOUT)),
-                                               .gloss = BLACKOUT_GLOSS,
-                                               .specColor = BLACKOUT_SHEEN});
+    return std::make_shared<Material>(
+        Material{.baseColor = Color::BLACK,
+                 .baseMap = Assets::Load<Texture>(PathOf(paintShopTexturesFolder, BLACKOUT)),
+                 .gloss = BLACKOUT_GLOSS,
+                 .specColor = BLACKOUT_SHEEN});
 }
 
 void UnloadMaterialsForGameObject(GameObject& gameObject) {
@@ -143,15 +144,15 @@ void UnloadMaterialsForGameObject(GameObject& gameObject) {
 }
 
 std::vector<std::string> GetAllPaintShopChassisMaterialNames() {
-    return MaterialNamesIn(CHASSIS_FOLDER);
+    return MaterialNamesIn(paintShopChassisFolder);
 }
 
 std::vector<std::string> GetAllPaintShopWheelMaterialNames() {
-    return MaterialNamesIn(WHEELS_FOLDER);
+    return MaterialNamesIn(paintShopWheelsFolder);
 }
 
 std::vector<std::string> GetAllPaintShopEngineMaterialNames() {
-    return MaterialNamesIn(ENGINES_FOLDER);
+    return MaterialNamesIn(paintShopEnginesFolder);
 }
 
 }  // namespace VehiclePaintShop

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::string_view WAITING_FOR_PLAYERS = "Waiting for players...";
+constexpr std::string_view waitingForPlayersMessage = "Waiting for players...";
 constexpr int PING_CODES_PER_VIEW = 10000;
 
 // Seconds.
@@ -77,7 +77,7 @@ void RaceControllerMultiplayer::OnRaceSceneInitialized() {
 void RaceControllerMultiplayer::SetLocalPlayerReadyForStart() {
     localPlayerReady = true;
     readySince = Client().time();
-    UpdateBannerMessage(WAITING_FOR_PLAYERS, BANNER_TIMEOUT);
+    UpdateBannerMessage(waitingForPlayersMessage, BANNER_TIMEOUT);
 }
 
 float RaceControllerMultiplayer::GetTimeUntilRaceStart() {

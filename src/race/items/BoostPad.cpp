@@ -24,9 +24,9 @@ void BoostPad::Declare(Fields& fields) {
 
 void BoostPad::Update() {
     if (!onlyShowIfAvailableToLocalPlayer) return;
-    secondsToVisibilityUpdate -= Time::deltaTime();
-    if (secondsToVisibilityUpdate >= 0.0f) return;
-    secondsToVisibilityUpdate = VISIBILITY_REFRESH_SECONDS;
+    timeSinceLastVisibilityUpdate -= Time::deltaTime();
+    if (timeSinceLastVisibilityUpdate >= 0.0f) return;
+    timeSinceLastVisibilityUpdate = VISIBILITY_REFRESH_SECONDS;
     UpdateVisibilityForLocalPlayer();
 }
 

@@ -29,6 +29,6 @@ private:
     void Update() override;
     void SetVisible(bool shown);
 
-    float secondsToVisibilityUpdate = 0.0f;
+    float timeSinceLastVisibilityUpdate = 0.0f;  ///< counts down to the next one
     bool visible = false;
 };

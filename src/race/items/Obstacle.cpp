@@ -17,7 +17,7 @@ constexpr Vector3 GROUND_SIZE{6.0f, 0.1f, 6.0f};
 /// How far the body moves between two looks at where it is.
 constexpr float CHECK_DISTANCE = 0.5f;
 /// How far it may stray from its patch of ground before the patch is laid again below it.
-constexpr float REGROUND_DISTANCE = 2.0f;
+constexpr float maxDisplacementForRegenPlane = 2.0f;
 /// How far from its patch it counts as lost.
 constexpr float LOST_DISTANCE = 30.0f;
 constexpr float BODY_RADIUS = 0.5f;
@@ -68,7 +68,7 @@ void Obstacle::Update() {
         Items().RemoveItem(*parentItem);
         return;
     }
-    if (fromGround > REGROUND_DISTANCE) GenerateGroundPlane();
+    if (fromGround > maxDisplacementForRegenPlane) GenerateGroundPlane();
     BounceOffVerges();
 }
 

@@ -124,9 +124,9 @@ void WeatherEffect::LateUpdate() {
 
 void WeatherEffect::UpdateReflections(Vector3 trackPosition) {
     reflectionProbe->transform().SetPosition(trackPosition);
-    timeSinceReflectionUpdate += Time::deltaTime();
-    if (timeSinceReflectionUpdate <= reflectionUpdateFrequency) return;
-    timeSinceReflectionUpdate = 0.0f;
+    timesinceReflectionUpdate += Time::deltaTime();
+    if (timesinceReflectionUpdate <= reflectionUpdateFrequency) return;
+    timesinceReflectionUpdate = 0.0f;
     reflectionProbe->RenderProbe();
 }
 

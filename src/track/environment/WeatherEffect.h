@@ -59,7 +59,7 @@ private:
     void UpdateEmissionRates() const;
     void UpdateReflections(Vector3 trackPosition);
 
-    float timeSinceReflectionUpdate = 0.0f;
+    float timesinceReflectionUpdate = 0.0f;
     float velocityMaxEmissionRate = 0.0f;
     float globalMaxEmissionRate = 0.0f;
     Vector3 lastWorldPos;

@@ -9,7 +9,7 @@
 namespace {
 
 /// How many model changes may leave the assets of the dropped models loaded before unused assets are released.
-constexpr int MODEL_CHANGES_PER_RELEASE = 25;
+constexpr int numRefreshesForUnload = 25;
 
 Handle<ShopPreview> instance;
 
@@ -74,7 +74,7 @@ void ShopPreview::BeginChange(const Handle<GameObject>& oldModel) {
         Open();
     }
     Drop(oldModel);
-    if (++refreshCounter <= MODEL_CHANGES_PER_RELEASE) return;
+    if (++refreshCounter <= numRefreshesForUnload) return;
     refreshCounter = 0;
     Assets::ReleaseUnused();
 }

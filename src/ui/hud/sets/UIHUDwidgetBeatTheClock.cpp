@@ -25,7 +25,7 @@ void UIHUDwidgetBeatTheClock::Declare(Fields& fields) {
 }
 
 void UIHUDwidgetBeatTheClock::OnOpen() {
-    degreesPerSecond = round->countDownTime > 0.0f ? NEEDLE_TURN / round->countDownTime : 0.0f;
+    totalTimeToDegrees = round->countDownTime > 0.0f ? NEEDLE_TURN / round->countDownTime : 0.0f;
     for (std::size_t i = 0; i < stars.size(); ++i) {
         const Quaternion turn = TurnAfter(round->countDownTime - round->starObjectives[i]);
         stars[i].RotObj->SetLocalRotation(turn);
@@ -55,5 +55,5 @@ void UIHUDwidgetBeatTheClock::ResetDial() {
 }
 
 Quaternion UIHUDwidgetBeatTheClock::TurnAfter(float seconds) const {
-    return Quaternion::Euler(0.0f, 0.0f, seconds * degreesPerSecond);
+    return Quaternion::Euler(0.0f, 0.0f, seconds * totalTimeToDegrees);
 }

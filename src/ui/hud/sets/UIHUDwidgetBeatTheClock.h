@@ -26,5 +26,5 @@ private:
     /// The needle's turn after so many seconds of the race.
     [[nodiscard]] Quaternion TurnAfter(float seconds) const;
 
-    float degreesPerSecond = 0.0f;  ///< of the needle
+    float totalTimeToDegrees = 0.0f;  ///< the needle's rate, in degrees a second
 };
