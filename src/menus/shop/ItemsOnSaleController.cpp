@@ -49,11 +49,11 @@ void ItemsOnSaleController::Refresh(const Items& relevantItems) {
     GameSaver::SoftSave();
 }
 
-void ItemsOnSaleController::ReplaceAll(Items newItems) {
+void ItemsOnSaleController::ReplaceAll(Items pItems) {
     for (const auto& item : items) {
-        if (!Contains(newItems, item)) item->percentOff = 0;
+        if (!Contains(pItems, item)) item->percentOff = 0;
     }
-    items = std::move(newItems);
+    items = std::move(pItems);
 }
 
 Items ItemsOnSaleController::GetAvailableItems() const {

@@ -35,7 +35,7 @@ public:
     /// In the order in which the shop shows them.
     [[nodiscard]] const Items& GetAll() const { return items; }
     /// Items that leave the list lose their discount.
-    void ReplaceAll(Items newItems);
+    void ReplaceAll(Items pItems);
     void RemoveAll() { ReplaceAll({}); }
 
 private:

@@ -115,8 +115,8 @@ void ShopMenu::Close(bool playTransition) {
     GameSaver::SoftSave();
 }
 
-void ShopMenu::ChangeStateTo(MenuType newState, bool animated) {
-    state = newState;
+void ShopMenu::ChangeStateTo(MenuType pState, bool animated) {
+    state = pState;
     GameData::RefreshItemsOnSale();
     if (totalItems() == 0) state = MenuType::Karts;
 

@@ -18,7 +18,7 @@ public:
     void Close() { Close(true); }
 
     /// Puts the player's own driver and kart on display. A tab with nothing in it gives way to the karts.
-    void ChangeStateTo(MenuType newState, bool animated);
+    void ChangeStateTo(MenuType pState, bool animated);
     void Refresh();
     void RefreshCameraView(bool animated) const;
     /// The garage is given copies to dress, so trying something on changes no record.

@@ -253,12 +253,12 @@ void UIShopSelectionPanel::CollapseAll(bool animated) {
     for (std::size_t row = 0; row < upgradeBtns.size(); ++row) Collapse(row, animated);
 }
 
-void UIShopSelectionPanel::GlowNextPip(std::size_t row) {
+void UIShopSelectionPanel::GlowNextPip(std::size_t upgradeId) {
     for (std::size_t other = 0; other < pipGroups.size(); ++other) {
-        if (other != row) pipGroups[other]->stopGlowing();
+        if (other != upgradeId) pipGroups[other]->stopGlowing();
     }
     // A maxed upgrade has no next pip, and its row goes on glowing as it was.
-    if (const Upgrade& upgrade = UpgradeOf(row); !upgrade.Maxed()) pipGroups[row]->Glow(upgrade.Pips());
+    if (const Upgrade& upgrade = UpgradeOf(upgradeId); !upgrade.Maxed()) pipGroups[upgradeId]->Glow(upgrade.Pips());
 }
 
 void UIShopSelectionPanel::BuyUpgrade(std::size_t row) {

@@ -58,7 +58,7 @@ private:
     void ExpandBtn(std::size_t row);
     void Collapse(std::size_t row, bool animated);
     void CollapseAll(bool animated);
-    void GlowNextPip(std::size_t row);
+    void GlowNextPip(std::size_t upgradeId);
     void BuyUpgrade(std::size_t row);
 
     Handle<ShopMenu> shop;
