@@ -38,10 +38,10 @@ void VehicleWheel::UpdateGroundNormal(const Plane& groundPlane) {
     IsOnGround = distance - PROBE_HEIGHT < CONTACT_REACH + setup.tyreDiameter * 0.5f;
 }
 
-void VehicleWheel::ApplyTyreForces(float steerAngle, float driveTorque, Vector3 weightDistribution,
+void VehicleWheel::ApplyTyreForces(float steerAngle, float driveTorque, Vector3 weightDistributon,
                                    float surfaceFriction, float dt) {
     if (IsOnGround) {
-        const float load = 1.0f + Dot(relativeForcePos, weightDistribution);
+        const float load = 1.0f + Dot(relativeForcePos, weightDistributon);
         PushOnRoad(steerAngle, driveTorque, load * surfaceFriction, dt);
     } else {
         LastContactSpeed = LastLateralSlip = LastLongitudinalSlip = 0.0f;

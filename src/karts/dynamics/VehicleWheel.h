@@ -30,8 +30,8 @@ public:
 
     /// Finds out whether the tyre touches. A plane that is not below it changes nothing.
     void UpdateGroundNormal(const Plane& groundPlane);
-    /// One physics step. `steerAngle` is in radians; `weightDistribution` points to where the kart's load has shifted.
-    void ApplyTyreForces(float steerAngle, float driveTorque, Vector3 weightDistribution, float surfaceFriction,
+    /// One physics step. `steerAngle` is in radians; `weightDistributon` points to where the kart's load has shifted.
+    void ApplyTyreForces(float steerAngle, float driveTorque, Vector3 weightDistributon, float surfaceFriction,
                          float dt);
     /// Once a frame: lays rubber while the tyre slides, and returns how hard it does, or 0.
     float UpdateSkidEmitter();
