@@ -20,9 +20,9 @@ const PanelSettings& Settings() {
 }
 
 /// How hard the oldest finger on the area presses, 0..1.
-float GetBtnTouchForce(const TouchArea& area) {
+float GetBtnTouchForce(const TouchArea& col) {
     for (const Touch& touch : Input::touches()) {
-        if (!touch.IsDown() || !area.Contains(Canvas::ScreenToWorld(touch.position))) continue;
+        if (!touch.IsDown() || !col.Contains(Canvas::ScreenToWorld(touch.position))) continue;
         return Math::Clamp01(touch.pressure * UImanager::Instance()->settingsMenu->pedalTouchForceMultiplier());
     }
     return 0.0f;
