@@ -10,6 +10,12 @@ namespace {
 constexpr const char* FIRST_RUN_KEY = "first run";
 constexpr const char* ADAPTOR_OBJECT_NAME = "Game Saver Cloud Saving Adaptor (GOOGLE_PLAY_GAME_SERVICES)";
 
+// What the short getters give for an entry that is absent or unreadable.
+constexpr int DEFAULT_INT_VALUE = 0;
+constexpr float DEFAULT_FLOAT_VALUE = 0.0f;
+constexpr bool DEFAULT_BOOL_VALUE = false;
+constexpr std::string_view DEFAULT_STRING_VALUE;
+
 Handle<ISaveToCloudAdaptor> cloudSaveAdaptor;
 
 bool WritesToCloud() {
@@ -113,19 +119,19 @@ std::string GetString(std::string_view key, std::string_view fallback, DATASOURC
 }
 
 int GetInt(std::string_view key, DATASOURCE source) {
-    return GetInt(key, 0, source);
+    return GetInt(key, DEFAULT_INT_VALUE, source);
 }
 
 float GetFloat(std::string_view key, DATASOURCE source) {
-    return GetFloat(key, 0.0f, source);
+    return GetFloat(key, DEFAULT_FLOAT_VALUE, source);
 }
 
 bool GetBool(std::string_view key, DATASOURCE source) {
-    return GetBool(key, false, source);
+    return GetBool(key, DEFAULT_BOOL_VALUE, source);
 }
 
 std::string GetString(std::string_view key, DATASOURCE source) {
-    return GetString(key, {}, source);
+    return GetString(key, DEFAULT_STRING_VALUE, source);
 }
 
 }  // namespace PellomarKit::SaveSystem::GameSaver
