@@ -28,11 +28,11 @@ float GetBtnTouchForce(const TouchArea& col) {
     return 0.0f;
 }
 
-}  // namespace
-
-UIHUDControls::Pedal UIHUDControls::Pedal::Of(const Handle<TouchArea>& area) {
-    return {area, area ? area->GetComponent<UI2DSpriteSequence>() : nullptr};
+Handle<UI2DSpriteSequence> StripOn(const Handle<TouchArea>& pedal) {
+    return pedal ? pedal->GetComponent<UI2DSpriteSequence>() : nullptr;
 }
+
+}  // namespace
 
 void UIHUDControls::Declare(Fields& fields) {
     fields.Require("controlSets", controlSets);
@@ -72,8 +72,10 @@ void UIHUDControls::RefreshControls() {
 
     autoAccell = scheme == ControlScheme::Tilt || scheme == ControlScheme::Touch;
     const bool tilt = scheme == ControlScheme::ProTilt;
-    accelerator = autoAccell ? Pedal{} : Pedal::Of(tilt ? tiltAccelPedalCol : touchAccelPedalCol);
-    brake = autoAccell ? Pedal{} : Pedal::Of(tilt ? tiltBrakePedalCol : touchBrakePedalCol);
+    AccelPedalCol = autoAccell ? nullptr : tilt ? tiltAccelPedalCol : touchAccelPedalCol;
+    BrakePedalCol = autoAccell ? nullptr : tilt ? tiltBrakePedalCol : touchBrakePedalCol;
+    accellSpriteAnim = StripOn(AccelPedalCol);
+    brakeSpriteAnim = StripOn(BrakePedalCol);
 }
 
 void UIHUDControls::StartHoldGasHint() {
@@ -92,8 +94,8 @@ void UIHUDControls::ShowHoldGasHints(bool shown) const {
 }
 
 void UIHUDControls::UpdateInput(PlayerInputLocal& input) {
-    const float gas = ReadPedal(accelerator, AccelBtnState);
-    const float braking = ReadPedal(brake, BrakeBtnState);
+    const float gas = ReadPedal(AccelPedalCol, accellSpriteAnim, AccelBtnState);
+    const float braking = ReadPedal(BrakePedalCol, brakeSpriteAnim, BrakeBtnState);
     input.AccelButton = autoAccell ? 1.0f : gas;
     input.BrakeButton = autoAccell ? 0.0f : braking;
     input.SteerLeftButton = SteerLeftBtnState;
@@ -101,9 +103,10 @@ void UIHUDControls::UpdateInput(PlayerInputLocal& input) {
     if (std::exchange(ActionButtonState, false)) input.OnActionButton();
 }
 
-float UIHUDControls::ReadPedal(const Pedal& pedal, bool held) const {
+float UIHUDControls::ReadPedal(const Handle<TouchArea>& area, const Handle<UI2DSpriteSequence>& strip,
+                               bool held) const {
     float travel = held ? 1.0f : 0.0f;
-    if (forceTouchEnabled) travel = pedal.area ? GetBtnTouchForce(*pedal.area) : 0.0f;
-    if (pedal.strip) pedal.strip->SetFrame(travel);
+    if (forceTouchEnabled) travel = area ? GetBtnTouchForce(*area) : 0.0f;
+    if (strip) strip->SetFrame(travel);
     return held ? travel : 0.0f;
 }

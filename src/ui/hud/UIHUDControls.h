@@ -35,19 +35,13 @@ public:
     bool ActionButtonState = false;  ///< a press that has not reached the kart yet
 
 private:
-    struct Pedal {
-        Handle<TouchArea> area;  ///< empty in a scheme without pedals
-        Handle<UI2DSpriteSequence> strip;
-
-        [[nodiscard]] static Pedal Of(const Handle<TouchArea>& area);
-    };
-
     /// How far the pedal is down, 0..1, which its picture is made to show.
-    float ReadPedal(const Pedal& pedal, bool held) const;
+    float ReadPedal(const Handle<TouchArea>& area, const Handle<UI2DSpriteSequence>& strip, bool held) const;
     void SetupForceTouchInput();
     void ShowHoldGasHints(bool shown) const;
 
-    Pedal accelerator, brake;
+    Handle<TouchArea> AccelPedalCol, BrakePedalCol;  ///< of the current scheme; empty in a scheme without pedals
+    Handle<UI2DSpriteSequence> accellSpriteAnim, brakeSpriteAnim;  ///< the frame strips on those pedals
     bool forceTouchEnabled = false;
     bool holdGasPopupCancelled = false;
     RoutineHandle holdGasTimer;
