@@ -97,7 +97,8 @@ void VehicleDynamicsPlayer::CreateWheels() {
                                         .rideHeight = kart.rideHeight,
                                         .tyreWidth = kart.frontTyreWidth,
                                         .tyreDiameter = kart.frontTyreDiameter,
-                                        .lateralGrip = {frontMaxLateralGripForce, frontLateralGrip}});
+                                        .maxLateralGripForce = frontMaxLateralGripForce,
+                                        .lateralGrip = frontLateralGrip});
     };
     const auto rear = [&](float side) {
         return VehicleWheel(rigidBody, {.relativeX = side * kart.rearTrack / 2,
@@ -105,10 +106,12 @@ void VehicleDynamicsPlayer::CreateWheels() {
                                         .rideHeight = kart.rideHeight,
                                         .tyreWidth = kart.rearTyreWidth,
                                         .tyreDiameter = kart.rearTyreDiameter,
-                                        .lateralGrip = {rearMaxLateralGripForce, rearLateralGrip},
+                                        .maxLateralGripForce = rearMaxLateralGripForce,
+                                        .lateralGrip = rearLateralGrip,
                                         .drivenWheel = true,
                                         .inertia = REAR_WHEEL_INERTIA,
-                                        .longitudinalGrip = {rearMaxLongitudinalGripForce, rearLongitudinalGrip}});
+                                        .maxLongitudinalGripForce = rearMaxLongitudinalGripForce,
+                                        .longitudinalGrip = rearLongitudinalGrip});
     };
     wheels = {front(-1.0f), front(1.0f), rear(-1.0f), rear(1.0f)};
 }

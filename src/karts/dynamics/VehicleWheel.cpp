@@ -62,11 +62,11 @@ void VehicleWheel::PushOnRoad(float steerAngle, float driveTorque, float gripSca
     LastLongitudinalSlip = (angularVelocity * setup.tyreDiameter - contactSpeed) /
                            std::max(std::abs(contactSpeed), SLOWEST_LONGITUDINAL_REFERENCE);
 
-    const float maxForce = gripScale * setup.lateralGrip.maxForce;
-    Vector3 force = -side * maxForce * setup.lateralGrip.overSlip.Evaluate(LastLateralSlip);
+    const float maxForce = gripScale * setup.maxLateralGripForce;
+    Vector3 force = -side * maxForce * setup.lateralGrip.Evaluate(LastLateralSlip);
     if (setup.drivenWheel) {
-        const float traction = gripScale * setup.longitudinalGrip.maxForce *
-                               setup.longitudinalGrip.overSlip.Evaluate(LastLongitudinalSlip);
+        const float traction =
+            gripScale * setup.maxLongitudinalGripForce * setup.longitudinalGrip.Evaluate(LastLongitudinalSlip);
         force += heading * traction;
         angularVelocity += (driveTorque - setup.tyreDiameter * 0.5f * traction) / setup.inertia * dt;
     } else {

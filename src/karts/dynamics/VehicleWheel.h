@@ -10,19 +10,16 @@ class RigidBody;
 /// Its rim moves at `angularVelocity` times its diameter. Vectors are in world space unless they are "relative".
 class VehicleWheel {
 public:
-    /// The force that a tyre gives in one direction.
-    struct Grip {
-        float maxForce = 0.0f;  ///< newtons, at normal load on asphalt
-        Curve overSlip = {};    ///< the share of that; odd about 0
-    };
-
+    /// Each grip curve gives the share of its largest force over slip, and is odd about 0.
     struct Setup {
         float relativeX, relativeZ;  ///< metres from the kart's origin
         float rideHeight, tyreWidth, tyreDiameter;
-        Grip lateralGrip;
+        float maxLateralGripForce;  ///< newtons, at normal load on asphalt
+        Curve lateralGrip;
         bool drivenWheel = false;
         float inertia = 0.0f;
-        Grip longitudinalGrip = {};
+        float maxLongitudinalGripForce = 0.0f;  ///< newtons, at normal load on asphalt
+        Curve longitudinalGrip = {};
     };
 
     /// The body's object needs its box collider, at the height of whose centre the tyre pushes.
