@@ -42,8 +42,10 @@ void VehicleDynamicsBot::Start() {
     transform().SetInterpolated(true);
     engineSound = gameObject().GetComponentInChildren<EngineSoundSystem>();
     if (engineSound) engineSound->Play();
-    if (QualityManager::IsSkidMarksEnabled()) {
-        skidEmitterIDs = {SkidMarkSystem::GetUniqueEmitterID(), SkidMarkSystem::GetUniqueEmitterID()};
+    skidmarksEnabled = QualityManager::IsSkidMarksEnabled();
+    if (skidmarksEnabled) {
+        skidEmitterIDLeft = SkidMarkSystem::GetUniqueEmitterID();
+        skidEmitterIDRight = SkidMarkSystem::GetUniqueEmitterID();
     }
     VehicleBase::Start();
 }
@@ -107,9 +109,9 @@ void VehicleDynamicsBot::ShowDrift() {
 
 void VehicleDynamicsBot::LayRubber(float intensity) {
     const Handle<SkidMarkSystem> marks = SkidMarkSystem::Instance();
-    if (!marks || !skidEmitterIDs) return;
+    if (!marks || !skidmarksEnabled) return;
     Vector3 hub{-properties.rearTrack / 2, 0.0f, -properties.wheelbase / 2};
-    for (const int emitter : *skidEmitterIDs) {
+    for (const int emitter : {skidEmitterIDLeft, skidEmitterIDRight}) {
         const Vector3 contact = transform().TransformPoint(hub) - Vector3::UP * properties.rearTyreDiameter / 2;
         marks->AddSkidPoint(emitter, contact, lastGroundNormal, intensity, properties.rearTyreWidth);
         hub.x = -hub.x;

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <optional>
-
 #include "engine/math/Curve.h"
 #include "karts/dynamics/VehicleBase.h"
 
@@ -54,5 +51,6 @@ private:
     float mechFailureThrottle = 1.0f;
     Vector3 lastGroundNormal = Vector3::UP;
     Handle<EngineSoundSystem> engineSound;
-    std::optional<std::array<int, 2>> skidEmitterIDs;  ///< left and right; only where skid marks are drawn
+    int skidEmitterIDLeft = -1, skidEmitterIDRight = -1;  ///< of the rear tyres, only where skid marks are drawn
+    bool skidmarksEnabled = false;                        ///< at this device's quality
 };

@@ -24,8 +24,9 @@ VehicleWheel::VehicleWheel(Handle<RigidBody> rigidBody, Setup tyre)
     : attachedRigidBody(std::move(rigidBody)),
       setup(std::move(tyre)),
       relativePos{setup.relativeX, setup.tyreDiameter * 0.5f - setup.rideHeight, setup.relativeZ},
-      relativeForcePos(relativePos.WithY(attachedRigidBody->GetComponent<BoxCollider>()->center.y)) {
-    if (setup.drivenWheel && QualityManager::IsSkidMarksEnabled()) skidEmitterID = SkidMarkSystem::GetUniqueEmitterID();
+      relativeForcePos(relativePos.WithY(attachedRigidBody->GetComponent<BoxCollider>()->center.y)),
+      skidMarksEnabled(QualityManager::IsSkidMarksEnabled()) {
+    if (setup.drivenWheel && skidMarksEnabled) skidEmitterID = SkidMarkSystem::GetUniqueEmitterID();
 }
 
 void VehicleWheel::UpdateGroundNormal(const Plane& groundPlane) {
@@ -84,8 +85,9 @@ float VehicleWheel::UpdateSkidEmitter() {
     smoothedLongitudinalSlip = Math::Lerp(smoothedLongitudinalSlip, LastLongitudinalSlip, SLIP_SMOOTHING);
     const float slip = SmoothedTotalSlip();
     if (slip <= SKID_SLIP || LastLocalVelocity.Magnitude() <= SLOWEST_SKID || !IsOnGround) return 0.0f;
-    if (const Handle<SkidMarkSystem> marks = SkidMarkSystem::Instance(); marks && skidEmitterID) {
-        marks->AddSkidPoint(*skidEmitterID, LastGroundPos, LastGroundNormal, slip - SKID_SLIP, setup.tyreWidth);
+    if (const Handle<SkidMarkSystem> marks = SkidMarkSystem::Instance();
+        marks && skidMarksEnabled && skidEmitterID != NO_SKID_EMITTER) {
+        marks->AddSkidPoint(skidEmitterID, LastGroundPos, LastGroundNormal, slip - SKID_SLIP, setup.tyreWidth);
     }
     return slip;
 }

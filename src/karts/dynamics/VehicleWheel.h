@@ -48,6 +48,8 @@ public:
     float LastLongitudinalSlip = 0.0f;
 
 private:
+    static constexpr int NO_SKID_EMITTER = -1;
+
     void PushOnRoad(float steerAngle, float driveTorque, float gripScale, float dt);
 
     Handle<RigidBody> attachedRigidBody;
@@ -56,5 +58,6 @@ private:
     Vector3 relativeForcePos;  ///< where its force acts
     float smoothedLateralSlip = 0.0f;
     float smoothedLongitudinalSlip = 0.0f;
-    std::optional<int> skidEmitterID;  ///< only for a tyre that leaves marks
+    int skidEmitterID = NO_SKID_EMITTER;  ///< only a driven tyre leaves marks
+    bool skidMarksEnabled = false;        ///< at this device's quality
 };
