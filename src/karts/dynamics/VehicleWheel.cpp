@@ -69,7 +69,8 @@ void VehicleWheel::PushOnRoad(float steerAngle, float driveTorque, float gripSca
         const float traction =
             gripScale * setup.maxLongitudinalGripForce * setup.longitudinalGrip.Evaluate(LastLongitudinalSlip);
         force += heading * traction;
-        angularVelocity += (driveTorque - setup.tyreDiameter * 0.5f * traction) / setup.inertia * dt;
+        angularAcceleration = (driveTorque - setup.tyreDiameter * 0.5f * traction) / setup.inertia;
+        angularVelocity += angularAcceleration * dt;
     } else {
         angularVelocity = LastContactSpeed / setup.tyreDiameter;
     }
