@@ -37,9 +37,10 @@ public:
         return std::abs(smoothedLateralSlip) + std::abs(smoothedLongitudinalSlip);
     }
 
-    float angularAcceleration = 0.0f;  ///< radians a second², of the last step on the ground; 0 on a free tyre
-    float angularVelocity = 0.0f;      ///< radians a second
-    float rotationAngle = 0.0f;        ///< radians, within one turn
+    /// Radians a second², of its last step on the ground; a tyre that is not driven keeps 0.
+    float angularAcceleration = 0.0f;
+    float angularVelocity = 0.0f;  ///< radians a second
+    float rotationAngle = 0.0f;    ///< radians, within one turn
     bool IsOnGround = false;
     Vector3 LastGroundNormal = Vector3::UP;
     Vector3 LastGroundPos;
