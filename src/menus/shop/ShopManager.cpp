@@ -1,5 +1,7 @@
 #include "menus/shop/ShopManager.h"
 
+#include <array>
+
 #include "core/catalogue/GameData.h"
 #include "core/profile/PlayerSettings.h"
 #include "ui/overlay/UICommonElements.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "core/catalogue/cosmetics/CosmeticCategoryData.h"
 #include "core/catalogue/drivers/DriverData.h"
 #include "core/catalogue/karts/KartData.h"
@@ -59,12 +57,25 @@ protected:
     void KeepOnDisplay(const ShopItem& item);
 
 private:
-    [[nodiscard]] int& kartId() { return kartIds.at(static_cast<std::size_t>(selectedKartGeneration)); }
-    [[nodiscard]] int kartId() const { return kartIds.at(static_cast<std::size_t>(selectedKartGeneration)); }
+    template <class Shop>
+    static auto& KartIdOf(Shop& shop) {
+        switch (shop.selectedKartGeneration) {
+            case KartData::KartGenType::Vintage: break;
+            case KartData::KartGenType::Sprint: return shop.sprintKartId;
+            case KartData::KartGenType::Super: return shop.superKartId;
+        }
+        return shop.vintageKartId;
+    }
+    /// The place kept for the generation on display.
+    [[nodiscard]] int& kartId() { return KartIdOf(*this); }
+    [[nodiscard]] int kartId() const { return KartIdOf(*this); }
 
     int driverId = 0;
     int cosmeticId = 0;
     int onSaleId = 0;
-    std::array<int, 3> kartIds{};  ///< by generation
+    // Places in the Karts list of each generation.
+    int vintageKartId = 0;
+    int sprintKartId = 0;
+    int superKartId = 0;
     CosmeticData::CosmeticType cosmeticCategoryId_ = CosmeticData::CosmeticType::Helmet;
 };
