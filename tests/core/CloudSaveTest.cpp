@@ -155,6 +155,24 @@ TEST_F(CloudSave, AnExistingInstallLoadsOnlyWhenThePlayerPicksTheSnapshot) {
     EXPECT_TRUE(Profile().Kart() && Profile().Driver());
 }
 
+// Upgrades and paint belong to the career that paid for them, and go with it.
+TEST_F(CloudSave, APickedSnapshotTakesBackWhatItsCareerNeverBought) {
+    SignIn();
+    Profile().SetCoins(5000);
+    ASSERT_TRUE(Kart("v2").Buy() && Kart("v2").upgrades[KartData::TIRES].Buy() && Driver("d1").upgrades[0].Buy());
+    Cosmetic("red").Activate(Driver("d1"), Kart("v2"));
+    cloud.Answer();
+
+    cloud.content = Snapshot::Write({{"rounds", "2:0:0:0:0"}});
+    GameSaver::ShowNativePopup();
+    cloud.Answer();
+
+    ASSERT_FALSE(Kart("v2").Purchased());
+    EXPECT_EQ(Kart("v2").upgrades[KartData::TIRES].Pips(), 0);
+    EXPECT_EQ(Kart("v2").SelectedChassisColor()->saveKey, "blue");
+    EXPECT_EQ(Driver("d1").upgrades[0].Pips(), 0);
+}
+
 TEST_F(CloudSave, ALateFirstSignInKeepsTheCareerThatHasGoneFurther) {
     cloud.content = Snapshot::Write({{"rounds", "2:1:0:0:0"}});
     Profile().roundData[0].SetStars(3);

@@ -77,9 +77,21 @@ bool RestoreDriver(const OwnedEntry& entry) {
     return true;
 }
 
+/// Pips and paint are stored only with what is owned, so a record that the profile being read does not own must not
+/// keep those of the profile that it replaces.
+template <class Item>
+void ClearStoredState(const std::vector<std::shared_ptr<Item>>& records) {
+    for (const auto& record : records) {
+        for (Upgrade& upgrade : record->upgrades) upgrade.RestorePipPurchases(0);
+        record->appliedCosmetics.clear();
+    }
+}
+
 void ReadOwnedItems(PlayerSettings& profile, Source source) {
     profile.purchasedItemKeys.clear();
     profile.unknownOwnedEntries.clear();
+    ClearStoredState(GameData::karts());
+    ClearStoredState(GameData::drivers());
     for (const OwnedEntry& entry :
          ProfileTexts::ReadOwnedItems(GameSaver::GetString(OWNED_ITEMS, source), OWNED_ITEMS)) {
         profile.purchasedItemKeys.push_back(entry.key);
