@@ -5,7 +5,8 @@
 #include "race/RaceManager.h"
 #include "ui/screens/UIRaceExitingScreen.h"
 
-MenuGame::MenuGame() : game({.game = {.dataFolder = dataFolder.path(), .display = Application::Display::None}}) {
+MenuGame::MenuGame(Application::Display display)
+    : game({.game = {.dataFolder = dataFolder.path(), .display = display}}) {
     game.WaitForText("PLAY");
     profile().tutorialActive = false;
     for (const auto& round : RoundDatabase::Instance()->AllRounds) round->avatarPopups = Round::RaceAvatarMode::none;

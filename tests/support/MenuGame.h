@@ -7,11 +7,11 @@
 #include "playtest/TemporaryFolder.h"
 #include "ui/UImanager.h"
 
-/// A test in the real game, undrawn: it starts on the start menu, with a new profile that is past the tutorial. No
-/// round shows its avatar's messages, and the first skips its trophy sequence.
+/// A test in the real game, undrawn unless it asks for a display: it starts on the start menu, with a new profile that
+/// is past the tutorial. No round shows its avatar's messages, and the first skips its trophy sequence.
 class MenuGame : public testing::Test {
 protected:
-    MenuGame();
+    explicit MenuGame(Application::Display display = Application::Display::None);
 
     [[nodiscard]] static UImanager& ui() { return *UImanager::Instance(); }
     [[nodiscard]] static PlayerSettings& profile() { return GameManager::Instance()->playerSettings; }

@@ -21,6 +21,11 @@ namespace {
 using Mode = Round::Mode;
 using LoadingCards = MenuGame;
 
+/// Drawn, since a card that can be photographed stands still as one picture while it is up.
+struct DrawnLoadingCards : MenuGame {
+    DrawnLoadingCards() : MenuGame(Application::Display::Offscreen) {}
+};
+
 TEST(Objective, IsWordedForItsMode) {
     struct Case {
         Mode mode;
@@ -86,6 +91,16 @@ TEST_F(LoadingCards, APauseBeforeTheGridIsReadyStillHoldsTheRace) {
     game.VisitBackground(1.0f);
     game.Wait(8.0f);
     EXPECT_EQ(RaceManager::Instance().currentState(), "PausedStartingGrid");
+}
+
+TEST_F(DrawnLoadingCards, StillCoverTheWholeScreenAfterItIsResized) {
+    BeginLoading();
+    game.WaitUntil([] { return static_cast<bool>(GameObject::Find("Still")); }, "the card to stand still");
+    ASSERT_FALSE(PlayedGame::FindButton("OnBackBtn"));
+    // From 16:9 to 21:9, which puts the overlay's corner buttons beyond the edges of a picture of the card.
+    game.Resize(1680, 720);
+    EXPECT_FALSE(PlayedGame::FindButton("OnBackBtn"));
+    EXPECT_TRUE(ui().RaceLoadingScreen->IsShown());
 }
 
 TEST_F(LoadingCards, ARaceThatCannotStartEndsOnTheMap) {

@@ -63,6 +63,7 @@ void LoadingCard::Flatten() {
         stilled.emplace_back(&child->gameObject());
     }
     still = GameObject::Create("Still", &transform());
+    stillCanvasSize = Canvas::Size();
     still->transform().SetPosition(canvas->transform().position());
     const auto sprite = still->AddComponent<Sprite>();
     sprite->image = std::move(picture);
@@ -83,6 +84,12 @@ void LoadingCard::Unflatten() {
 
 void LoadingCard::OnEnable() {
     StartRoutine(CycleLoadingText());
+}
+
+void LoadingCard::Update() {
+    // The picture covers the screen that it was taken on. On a resized one it would leave the edges bare, and open to
+    // touches, so the card itself comes back.
+    if (still && Canvas::Size() != stillCanvasSize) Unflatten();
 }
 
 Routine LoadingCard::CycleLoadingText() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
 #include "ui/BackKeyListener.h"
 #include "ui/UIsingletonAccess.h"
 
@@ -17,6 +18,7 @@ protected:
 
 private:
     void OnEnable() override;
+    void Update() override;
     Routine CycleLoadingText();
     /// Puts a picture of what stands still on the card in place of it, so that it fades out as one layer and not as a
     /// stack of them, each of which a software renderer would paint over the whole scene. It is taken as soon as the
@@ -28,5 +30,6 @@ private:
     Handle<Panel> panel;
     Handle<Label> loadingText;
     Handle<GameObject> still;                 ///< the picture, while the card fades out
+    Vector2 stillCanvasSize;                  ///< of the screen that the picture was taken on
     std::vector<Handle<GameObject>> stilled;  ///< what it stands in for
 };
