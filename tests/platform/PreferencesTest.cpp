@@ -100,6 +100,24 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
     }
 }
 
+TEST_F(PreferencesTest, ARecoveryThatIsCutShortFindsTheLastGoodCopyAgainNextTime) {
+    Preferences::SetInt("coins", 900);
+    ASSERT_TRUE(Preferences::Flush());
+
+    // The good copy cannot take the damaged file's place, as if the game had stopped before it could.
+    std::filesystem::create_directory(PathOf("preferences.json.tmp"));
+    ReopenWith(R"({"coins": 9)");
+    EXPECT_EQ(Preferences::GetInt("coins"), 900);
+    Preferences::Close();
+    std::filesystem::remove(PathOf("preferences.json.tmp"));
+
+    Preferences::Open(folder.path());
+    EXPECT_EQ(Preferences::GetInt("coins"), 900);
+    Preferences::SetInt("kart", 1);
+    ASSERT_TRUE(Preferences::Flush());
+    EXPECT_THAT(Contents("preferences.last-good.json"), HasSubstr("900"));
+}
+
 TEST_F(PreferencesTest, AFailedWriteLeavesTheOldFileAndIsMadeGoodLater) {
     Preferences::SetInt("coins", 111);
     ASSERT_TRUE(Preferences::Flush());

@@ -128,7 +128,9 @@ PreferenceValues PreferenceFile::Recover() const {
     const fs::path damaged = folder / FILE_NAME;
     const fs::path aside = UnusedDamagedName(folder);
     std::error_code error;
-    fs::rename(damaged, aside, error);
+    // Copied rather than moved: were the file missing when the game stopped before the good copy took its place, the
+    // next start would take the folder for a new install, and its first save would replace the good copy too.
+    fs::copy_file(damaged, aside, error);
 
     auto lastGood = Parse(folder / LAST_GOOD_NAME);
     Log::Warning("{} is damaged and {}; {}.", damaged.string(),
