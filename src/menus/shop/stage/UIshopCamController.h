@@ -34,7 +34,7 @@ private:
     Handle<Follow> followCam;
     Handle<Camera> cam;
     float fieldOfView = 0.0f;        ///< degrees, at 16:9 and wider
-    float narrowFieldOfView = 0.0f;  ///< at 4:3 and narrower, where the shop's panels leave less room for the kart
+    float narrowFieldOfView = 0.0f;  ///< at 4:3, where the panels leave less room; a taller screen sees as wide
 
     Tween tween;  ///< the wandering point's move
     Vector3 floatingCamStartPos;
