@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/Fields.h"
 #include "engine/input/Screen.h"
@@ -83,6 +84,12 @@ float Camera::aspect() const {
 Vector2 Camera::HalfViewAt(float distance) const {
     const float half = orthographic ? orthographicSize : distance * std::tan(fieldOfView * Math::DEG_TO_RAD / 2);
     return {half * aspect(), half};
+}
+
+float Camera::FieldOfViewKeepingWidth(float fieldOfView, float framedForAspect, float aspect) {
+    if (aspect >= framedForAspect) return fieldOfView;
+    const float halfHeight = std::tan(fieldOfView * Math::DEG_TO_RAD / 2) * framedForAspect / aspect;
+    return 2 * std::atan(halfHeight) * Math::RAD_TO_DEG;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {

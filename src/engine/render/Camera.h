@@ -72,6 +72,10 @@ public:
     /// Half the width and height of the view at a distance.
     [[nodiscard]] Vector2 HalfViewAt(float distance) const;
 
+    /// The vertical field of view, degrees, with which a screen of `aspect` sees as far to the sides as one of
+    /// `framedForAspect` does with `fieldOfView`; a wider screen keeps `fieldOfView`.
+    [[nodiscard]] static float FieldOfViewKeepingWidth(float fieldOfView, float framedForAspect, float aspect);
+
 private:
     void OnEnable() override;
     void OnDisable() override;

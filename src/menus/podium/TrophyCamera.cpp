@@ -29,7 +29,5 @@ void TrophyCamera::Start() {
 }
 
 void TrophyCamera::LateUpdate() {
-    const float widening = std::max(framedForAspect / camera->aspect(), 1.0f);
-    camera->fieldOfView =
-        2.0f * std::atan(std::tan(0.5f * fieldOfView * Math::DEG_TO_RAD) * widening) * Math::RAD_TO_DEG;
+    camera->fieldOfView = Camera::FieldOfViewKeepingWidth(fieldOfView, framedForAspect, camera->aspect());
 }

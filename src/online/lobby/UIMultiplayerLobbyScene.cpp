@@ -28,11 +28,20 @@ void UIMultiplayerLobbyScene::Declare(Fields& fields) {
     fields.Require("renderCamera", renderCamera);
     fields.Require("content", content);
     fields.Require("driverPositions", driverPositions);
+    fields.Add("framedForAspect", framedForAspect);
     playerData.resize(driverPositions.size());
+}
+
+void UIMultiplayerLobbyScene::OnCreate() {
+    fieldOfView = renderCamera->fieldOfView;
 }
 
 void UIMultiplayerLobbyScene::OnEnable() {
     if (const auto ui = UImanager::Instance()) ui->ApplyOverlayCamTo(renderCamera);
+}
+
+void UIMultiplayerLobbyScene::LateUpdate() {
+    renderCamera->fieldOfView = Camera::FieldOfViewKeepingWidth(fieldOfView, framedForAspect, renderCamera->aspect());
 }
 
 std::shared_ptr<RenderTexture> UIMultiplayerLobbyScene::Open(bool useRTT) {

@@ -39,8 +39,12 @@ public:
     float Aspect = 1.0f;  ///< of the texture
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
+    void LateUpdate() override;
 
     Handle<GameObject> content;
+    float framedForAspect = 1.0f;  ///< a narrower screen sees as far to the sides, and the places keep to their labels
+    float fieldOfView = 0.0f;      ///< the camera's own, degrees
     std::vector<std::shared_ptr<PlayerInfo>> playerData;  ///< by place
 };

@@ -1,7 +1,5 @@
 #include "menus/shop/stage/UIshopCamController.h"
 
-#include <cmath>
-
 #include "engine/assets/Fields.h"
 #include "engine/math/GlobalRandom.h"
 #include "engine/render/Camera.h"
@@ -39,15 +37,11 @@ void UIshopCamController::OnDisable() {
 
 void UIshopCamController::LateUpdate() {
     const float aspect = cam->aspect();
-    if (aspect < NARROW_ASPECT) {
-        // The canvas keeps the width of a 4:3 screen on a taller one, so the stage does too and sees more above and
-        // below, or the kart and the driver would swell behind the shop's panels.
-        const float halfHeight = std::tan(narrowFieldOfView * Math::DEG_TO_RAD / 2) * NARROW_ASPECT / aspect;
-        cam->fieldOfView = 2 * std::atan(halfHeight) * Math::RAD_TO_DEG;
-        return;
-    }
     const float wideness = Math::InverseLerp(NARROW_ASPECT, WIDE_ASPECT, aspect);
-    cam->fieldOfView = Math::Lerp(narrowFieldOfView, fieldOfView, wideness);
+    // The canvas keeps the width of a 4:3 screen on a taller one, so the stage does too and sees more above and
+    // below, or the kart and the driver would swell behind the shop's panels.
+    cam->fieldOfView =
+        Camera::FieldOfViewKeepingWidth(Math::Lerp(narrowFieldOfView, fieldOfView, wideness), NARROW_ASPECT, aspect);
 }
 
 void UIshopCamController::SwitchTo(View view, bool animated) {
