@@ -223,6 +223,9 @@ void RaceManager::OnRacerCompletedLap(Racer& racer) {
 void RaceManager::OnRacerFinishedRace(Racer& racer) {
     // The parade takes a finisher over the line again and again.
     if (racer.State == Racer::RaceState::Finished) return;
+    // Offline the places were sorted before this frame's driving, and a kart that has just crossed the line may have
+    // passed another on the way to it.
+    if (IsIn(Racing) && !IsMultiplayer) RaceController->UpdateRacePositions(Racers);
 
     racer.OnRaceCompleted(GetAwardedStars(*currentRoundInfo, racer));
     if (const auto hud = UIRacingHUD::Instance()) hud->OnRacerFinishedRace();

@@ -85,8 +85,9 @@ bool Racer::OnLapCompleted() {
     CurrentLapTime = 0.0f;
     CurrentLapProgression = 0.0f;
     ++CurrentLap;
-    RaceManager::Instance().OnRacerCompletedLap(*this);
+    // Before the director hears of the lap: a finish is placed by this progress.
     UpdateEncodedRaceProgress();
+    RaceManager::Instance().OnRacerCompletedLap(*this);
     return newBest;
 }
 

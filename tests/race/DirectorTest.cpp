@@ -2,10 +2,12 @@
 #include "core/catalogue/GameData.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/scene/loading/Scenes.h"
+#include "karts/VehicleRaceLogic.h"
 #include "karts/dynamics/VehicleDynamicsBot.h"
 #include "karts/dynamics/VehicleEngine.h"
 #include "support/RaceGame.h"
 #include "support/TestEngine.h"
+#include "track/RaceTrack.h"
 
 namespace {
 
@@ -79,6 +81,31 @@ TEST_F(Director, AFinisherKeepsItsPlaceAndTimeThroughTheParade) {
     EXPECT_EQ(bot(2).racePosition, 1);
     EXPECT_EQ(bot(2).RaceFinishTime, finishTime);
     EXPECT_EQ(race().currentState(), "Racing");
+}
+
+TEST_F(Director, AKartThatTakesTheLeadOnTheLineFinishesAheadOfTheOneItPassed) {
+    EnterRace();
+    CrossLine(player(), 2);
+    CrossLine(bot(2), 2);
+    const TrackSpline& centre = RaceTrack::Instance()->centreSpline;
+    const TrackSpline::Transform line = centre.Interpolate(0.0f);
+    // Side by side, so that they do not touch; the bot a nose ahead, both just short of the line.
+    const auto standAt = [&](Racer& racer, float metresPastLine, float across) {
+        racer.RaceLogic()->ReDropVehicle(centre.MaxT() - 0.01f);
+        racer.Vehicle()->ReDrop(line.pos + line.at * metresPastLine + line.right * across, line.at);
+    };
+    standAt(bot(2), -0.3f, 3.0f);
+    standAt(player(), -0.6f, -3.0f);
+    game.Step();
+    game.Step();
+    ASSERT_EQ(player().racePosition, 2);
+
+    // Within one frame the player noses past and over the line, while the bot is still short of it.
+    kart().ReDrop(line.pos + line.at * 0.3f - line.right * 3.0f, line.at);
+    game.Step();
+    ASSERT_EQ(player().State, Racer::RaceState::Finished);
+    EXPECT_EQ(bot(2).CurrentLap, 2);
+    EXPECT_EQ(player().racePosition, 1);
 }
 
 TEST_F(Director, TimedModesEndBeforeTheLapsDo) {

@@ -183,9 +183,10 @@ TEST_F(Hud, TheFinishShowsThePlaceWonWithoutAnEmptyClockOrAGreyObjective) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         EnterRace();
         EXPECT_TRUE(Shows("0'00\"00") && Shows("3rd"));
+        // Three laps at once take the player from the back of the grid to the front.
         CrossLine(player(), 3);
         game.Wait(0.5f);
-        EXPECT_TRUE(Shows("FINISH") && Shows("th"));
+        EXPECT_TRUE(Shows("FINISH") && Shows("st"));
         EXPECT_FALSE(Shows("0'00\"00") || Shows("3rd"));
     }
 }
