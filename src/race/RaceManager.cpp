@@ -40,6 +40,12 @@ void SetWorldPaused(bool paused) {
     AudioListener::paused = paused;
 }
 
+/// Holds a single-player pause against whatever else sets the clock going, such as an ad that closes over the pause
+/// panel and hands back the time scale that it found before the pause.
+void KeepWorldPaused() {
+    if (Time::timeScale() != 0.0f) SetWorldPaused(true);
+}
+
 void OnRacingStateEnter() {
     ShowMarkers();
     Time::SetTimeScale(1.0f);
@@ -182,12 +188,14 @@ void RaceManager::OnPausedStateEnter() {
 }
 
 void RaceManager::OnPausedStartingGridStateUpdate() {
-    if (IsMultiplayer) UpdateRaceCountdown(true);
+    if (IsMultiplayer) return UpdateRaceCountdown(true);
+    KeepWorldPaused();
 }
 
 // Online the race goes on behind the pause panel: the others need a master's positions, and the kart may finish.
 void RaceManager::OnPausedRaceStateUpdate() {
-    if (IsMultiplayer) OnRacingStateUpdate();
+    if (IsMultiplayer) return OnRacingStateUpdate();
+    KeepWorldPaused();
 }
 
 void RaceManager::OnBeginRacingStateEnter() {

@@ -5,6 +5,8 @@
 #include "karts/VehicleRaceLogic.h"
 #include "karts/dynamics/VehicleDynamicsBot.h"
 #include "karts/dynamics/VehicleEngine.h"
+#include "platform/ads/HouseAd.h"
+#include "services/ads/AdsManager.h"
 #include "support/RaceGame.h"
 #include "support/TestEngine.h"
 #include "track/RaceTrack.h"
@@ -65,6 +67,23 @@ TEST_F(Director, APauseHoldsTheCountdownAndQuittingFromItRestoresTimeAndSound) {
     race().GoToLobby();
     EXPECT_FALSE(AudioListener::paused);
     EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+// As when the game comes back from the background to a retried race with an interstitial over its grid.
+TEST_F(Director, APauseUnderAnAdStaysAPauseWhenTheAdCloses) {
+    EnterGrid();
+    HouseAd ad(HouseAd::Kind::Interstitial, AdsManager::interstitialAdUnitId, [](HouseAd::Report) {});
+    game.Wait(0.1f);
+    ad.Show();
+    race().Pause();
+    game.TapAt({300, 300});
+    game.Wait(10.0f);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_TRUE(AudioListener::paused);
+
+    race().Unpause();
+    game.Wait(1.8f);
+    EXPECT_EQ(race().currentState(), "StartingGrid") << "the countdown went on behind the pause panel";
 }
 
 TEST_F(Director, AFinisherKeepsItsPlaceAndTimeThroughTheParade) {
