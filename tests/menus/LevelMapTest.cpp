@@ -168,4 +168,27 @@ TEST_F(LevelMap, AnEndIsPinnedAndSpringsBack) {
     EXPECT_NEAR(pan().bottomClamp->position().y, -1.0f, 0.04f);
 }
 
+TEST_F(LevelMap, AMapLetGoByTwoFingersSpringsBack) {
+    OpenMap();
+    game.Wait(1.0f);
+    const Vector2 first = game.WaitForButton("Ground");
+    const Vector2 second = first + Vector2{40.0f, 0.0f};
+    Input::Feed::TouchDown(1, first);
+    game.Step();
+    for (int step = 1; step <= 12; ++step) {
+        Input::Feed::TouchMove(1, first + Vector2{0.0f, 60.0f * static_cast<float>(step)});
+        game.Step();
+    }
+    // A second finger lands beside the first, which lifts before it.
+    Input::Feed::TouchDown(2, second);
+    game.Step();
+    Input::Feed::TouchUp(1, first + Vector2{0.0f, 720.0f});
+    game.Step();
+    Input::Feed::TouchUp(2, second);
+    game.Step();
+    EXPECT_GT(pan().bottomClamp->position().y, -0.9f) << "the drag pulled the end into the screen";
+    game.Wait(2.0f);
+    EXPECT_NEAR(pan().bottomClamp->position().y, -1.0f, 0.04f);
+}
+
 }  // namespace

@@ -53,12 +53,14 @@ void UILevelMapPan::RestrictWithinBounds(bool applySpring) {
 }
 
 void UILevelMapPan::OnPress(bool pressed, const Pointer& pointer) {
-    if (!pressed && pointer.id != finger) return;
+    // An area reports a release only when its last finger lifts, which need not be the one that pressed it.
+    if (!pressed && pointer.area != pressedArea) return;
     mPressed = pressed;
     mShouldMove = true;
     if (!pressed) return RestrictWithinBounds(true);
 
     finger = pointer.id;
+    pressedArea = pointer.area;
     mDragStarted = false;
     mMomentum = 0.0f;
     mLastPos = pointer.WorldPosition().y;

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 struct Pointer;
+class TouchArea;
 
 /// Scrolls its object up and down with the finger, lets it coast, and springs it back when it overshoots an end.
 /// Distances are in the interface's world space, where the screen spans heights -1 to 1; time is real time.
@@ -41,8 +42,9 @@ private:
     bool mPressed = false;
     bool mDragStarted = false;
     bool mShouldMove = false;
-    int finger = 0;            ///< the one that pressed last; others are ignored
-    Vector2 mDragStartOffset;  ///< pixels that the finger moved before it counted as a drag
+    int finger = 0;                 ///< the one that pressed last; others are ignored
+    Handle<TouchArea> pressedArea;  ///< what that finger pressed
+    Vector2 mDragStartOffset;       ///< pixels that the finger moved before it counted as a drag
     float mMomentum = 0.0f;
     float mLastPos = 0.0f;
 };
