@@ -157,6 +157,19 @@ TEST_F(ShopTest, AnUpgradeTakesTwoTapsOnTheSameButtonOfTheSameKart) {
     EXPECT_FALSE(PlayedGame::FindButton("OnEngineUpgrade"));
 }
 
+TEST_F(ShopTest, TwoFingersTogetherOnAnUpgradeOnlyAskItsPrice) {
+    profile().SetCoins(5000);
+    game.Tap("OnShopBtn");
+    const Vector2 button = game.WaitForButton("OnEngineUpgrade");
+    for (const int finger : {1, 2}) Input::Feed::TouchDown(finger, button);
+    game.Wait(0.05f);
+    for (const int finger : {1, 2}) Input::Feed::TouchUp(finger, button);
+    game.Wait(0.5f);
+    EXPECT_EQ(profile().coins(), 5000);
+    game.Tap("OnEngineUpgrade");
+    EXPECT_LT(profile().coins(), 5000) << "the two fingers made one tap, which asked the price";
+}
+
 TEST_F(ShopTest, TryingACosmeticOnChangesNothingUntilItIsBought) {
     const auto helmet = profile().Driver()->SelectedHelmet();
     profile().SetCoins(5000);

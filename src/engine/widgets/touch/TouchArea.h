@@ -30,6 +30,7 @@ public:
     Event<bool> OnPress;
     /// Pixels moved, once the finger has gone far enough to be no tap.
     Event<Vector2> OnDrag;
+    /// When a key presses it, or its last finger lifts over it.
     Event<> OnClick;
 
 protected:

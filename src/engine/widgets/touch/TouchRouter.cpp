@@ -51,7 +51,8 @@ void TouchRouter::Move(Pointer& pointer, Vector2 position) {
 
 void TouchRouter::Release(const GameObject& root, Pointer& pointer, bool mayClick) {
     if (pointer.area) pointer.area->LetGo();
-    if (!mayClick || !IsLive(pointer.area)) return;
+    // Fingers on a button at the same time are one tap, which the last of them to lift makes.
+    if (!mayClick || !IsLive(pointer.area) || pointer.area->isHeld()) return;
     if (pointer.clickRule == Pointer::ClickRule::Unmoved && pointer.dragging) return;
     if (pointer.clickRule == Pointer::ClickRule::Always ||
         AreaAt(root, Canvas::ScreenToWorld(pointer.position)) == pointer.area) {
