@@ -256,7 +256,9 @@ void GameManager::SetAudioEnabled(bool on) {
 }
 
 void GameManager::TryPlayMusic(std::string_view trackName) const {
-    if (playerSettings.musicState() && !AudioController::IsPlaying(trackName)) AudioController::PlayMusic(trackName);
+    // With music switched off the track is still started, and the audio controller holds it silent, so that switching
+    // music on plays the tune of the screen the player is on.
+    if (!AudioController::IsPlaying(trackName)) AudioController::PlayMusic(trackName);
 }
 
 void GameManager::Update() {

@@ -45,7 +45,7 @@ public:
     [[nodiscard]] bool AudioEnabled() const { return audioEnabled; }
     /// Takes effect at once, without a fade.
     void SetAudioEnabled(bool on);
-    /// Unless music is off, or that track is playing already.
+    /// Unless that track is playing already. While music is off, the track waits silent for it to be switched on.
     void TryPlayMusic(std::string_view trackName) const;
 
     /// Every score and achievement earned so far; nothing unless the player is signed in.

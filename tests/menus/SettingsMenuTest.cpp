@@ -1,3 +1,4 @@
+#include "engine/audio/AudioController.h"
 #include "platform/preferences/Preferences.h"
 #include "support/MenuGame.h"
 
@@ -27,6 +28,23 @@ TEST_F(SettingsMenu, SensitivityStepsByOnePercentWithinItsBounds) {
     EXPECT_TRUE(Shows("150%"));
     game.Tap("OnsteeringSensitivityMinusBtn");
     EXPECT_TRUE(Shows("149%"));
+}
+
+TEST(MusicSetting, SwitchedOnAfterAStartWithoutMusicPlaysTheMenuTune) {
+    const TemporaryFolder dataFolder;
+    const PlayedGame::Options options{.game = {.dataFolder = dataFolder.path(), .display = Application::Display::None}};
+    {
+        PlayedGame game(options);
+        game.Tap("OnSettingsBtn");
+        game.Tap("OnMusicBtn");
+        game.Press(Key::Escape);
+    }
+    PlayedGame game(options);
+    game.Tap("OnSettingsBtn");
+    ASSERT_TRUE(PlayedGame::Shows("MUSIC OFF"));
+    game.Tap("OnMusicBtn");
+    game.Wait(0.5f);
+    EXPECT_TRUE(AudioController::IsPlaying("craziness loop 8"));
 }
 
 }  // namespace
