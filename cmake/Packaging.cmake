@@ -2,7 +2,8 @@ include(GNUInstallDirs)
 
 # The game finds its content relative to itself, so an installation can be moved anywhere.
 install(TARGETS brumblo brumblo-server)
-install(DIRECTORY ${BRUMBLO_BAKED_DIR}/content/ DESTINATION share/brumblo/content PATTERN ".*" EXCLUDE)
+# Not in share/brumblo: in an install into ~/.local that is the saves' folder, and starting afresh removes it.
+install(DIRECTORY ${BRUMBLO_BAKED_DIR}/content/ DESTINATION share/games/brumblo PATTERN ".*" EXCLUDE)
 install(FILES ${BRUMBLO_BAKED_DIR}/content/App/Icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME brumblo.png)
 install(FILES packaging/brumblo.desktop DESTINATION share/applications)
 install(FILES README.md docs/hosting.md DESTINATION share/doc/brumblo)

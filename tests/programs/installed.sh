@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# An installed copy runs after being moved, saves when told to stop, plays silently without a sound device, and refuses
-# in one line what it cannot do.
+# An installed copy runs after being moved, saves when told to stop, plays silently without a sound device, refuses in
+# one line what it cannot do, and still starts once its saves are removed.
 source "$(dirname "$0")/common.sh"
 
 cmake --install "$build" --prefix "$scratch/first" >/dev/null
 mv "$scratch/first" "$scratch/moved"
+# As for an install into ~/.local, whose share folder is also where the saves go.
+export XDG_DATA_HOME=$scratch/moved/share
+data=$XDG_DATA_HOME/brumblo
 cd /
 brumblo=$scratch/moved/bin/brumblo
 [[ -f $scratch/moved/share/applications/brumblo.desktop ]] || fail "there is no desktop entry"
@@ -32,3 +35,7 @@ stop_game
 grep -q "no sound device" "$scratch/log" || fail "the game did not say that it plays silently"
 grep -q '"rounds"' "$data/preferences.json" || fail "no profile was saved"
 grep -q '^Ada:' "$data/account" || fail "the settings file was not read"
+
+rm -rf "$data"
+start_game "$brumblo"
+stop_game

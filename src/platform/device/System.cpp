@@ -42,7 +42,7 @@ int TickCount() {
 
 std::string ContentFolder() {
     const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-    for (const fs::path& folder : {prefix / "content", prefix / "share/brumblo/content"}) {
+    for (const fs::path& folder : {prefix / "content", prefix / "share/games/brumblo"}) {
         if (fs::is_directory(folder)) return folder;
     }
     throw std::runtime_error("The game's content is not in " + prefix.string() + "; build or install it again.");
