@@ -98,14 +98,16 @@ fs::path UnusedDamagedName(const fs::path& folder) {
 }  // namespace
 
 PreferenceFile::PreferenceFile(fs::path dataFolder) : folder(std::move(dataFolder)) {
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
+    std::error_code notMade;
+    fs::create_directories(folder, notMade);
 
     // Locking the folder itself needs no write access, and leaves nothing behind after a crash.
     folderDescriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderDescriptor < 0) {
+        // A folder that could not be made is only missing when opened; the player needs to know why it is missing.
+        const std::error_code error = notMade ? notMade : LastError();
         Log::Error("Could not open the data folder {}: {}. Progress will not be saved.", folder.string(),
-                   LastError().message());
+                   error.message());
     } else if (flock(folderDescriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(folderDescriptor);
         throw std::runtime_error("another Brumblo is already using " + folder.string() +
