@@ -16,8 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path UserFolder(const char* variable, const char* belowHome) {
+    // A relative folder would move with the directory that the game is started from, and the saves with it.
     const char* chosen = std::getenv(variable);
-    if (chosen && *chosen) return fs::path(chosen) / "brumblo";
+    if (chosen && fs::path(chosen).is_absolute()) return fs::path(chosen) / "brumblo";
     const char* home = std::getenv("HOME");
     return fs::path(home ? home : ".") / belowHome / "brumblo";
 }
