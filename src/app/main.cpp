@@ -1,6 +1,12 @@
 #include <fmt/core.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
 #include "app/CommandLine.h"
+#include "engine/base/Log.h"
 #include "engine/input/Lifecycle.h"
 #include "engine/scene/Time.h"
 #include "platform/device/DeviceEvents.h"
@@ -14,6 +20,19 @@ int FrameRateLimit(const DeviceEvents& events) {
     // A shade above the display's rate, so that where the display does keep the pace the two never fight.
     const int displayLimit = events.RefreshRate() + 1;
     return Lifecycle::verticalSync ? std::min(Lifecycle::targetFrameRate, displayLimit) : Lifecycle::targetFrameRate;
+}
+
+// The parser passes over a settings file that it cannot open as if there were none, and the player would be left
+// wondering why their settings do nothing.
+void SayIfUnreadable(const std::string& settingsFile) {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(settingsFile, ignored)) return;
+    std::FILE* file = std::fopen(settingsFile.c_str(), "r");
+    if (file) {
+        std::fclose(file);
+        return;
+    }
+    Log::Warning("Cannot read {}: {}. The game starts without its settings.", settingsFile, std::strerror(errno));
 }
 
 void Play(Application::Options options) {
@@ -46,6 +65,7 @@ int main(int argc, char** argv) try {
     commandLine.allow_config_extras(false);
     commandLine.set_version_flag("--version", "Brumblo " + System::GameVersion());
     CLI11_PARSE(commandLine, argc, argv);
+    if (commandLine.get_option("--settings")->count() == 0) SayIfUnreadable(System::DefaultSettingsFile());
 
     Play(std::move(options));
     return Lifecycle::failed ? EXIT_FAILURE : EXIT_SUCCESS;
