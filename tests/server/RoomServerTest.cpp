@@ -263,6 +263,45 @@ TEST(RoomServer, DropsOffendersAndDisturbsNobodyElse) {
     EXPECT_EQ(std::get<Call>(listener.AwaitAny()).name, "StillHere");
 }
 
+TEST(RoomServer, PeersWhoSendLongMessagesLoseTheirPlacesNotAListenerOnASlowLink) {
+    const RunningServer server;
+    // The listener answers twice a second, as if each answer took half a second to arrive; ENet then has no more than
+    // 64 KB on the way to it at a time.
+    Socket slow;
+    const Socket::Peer link = slow.Connect(AddressOf(server));
+    bool seated = false, dropped = false;
+    const auto answer = [&] {
+        while (const auto event = slow.Poll()) {
+            using enum Socket::Event::Kind;
+            if (event->kind == Connected) slow.Send(link, Encode(CreateRoom{"1"}));
+            if (event->kind == Received) seated |= std::holds_alternative<Joined>(DecodeNotice(event->bytes).value());
+            dropped |= event->kind == Disconnected;
+        }
+    };
+    while (!seated) {
+        slow.Wait(10);
+        answer();
+    }
+    std::vector<std::unique_ptr<ScriptedPeer>> flooders;
+    for (int peer = 0; peer < 3; ++peer) {
+        flooders.push_back(std::make_unique<ScriptedPeer>(server.address()));
+        flooders.back()->Join("1");
+    }
+
+    // Just within 400 messages a second, each a kilobyte long: five seconds' worth at once, then a steady stream.
+    const Values kilobyte(2, std::string(LONGEST_TEXT, 'x'));
+    const double start = SteadySeconds();
+    for (int sent = 0; SteadySeconds() < start + 6.0 && !dropped;) {
+        for (const double due = 390.0 * (5.0 + SteadySeconds() - start); sent < due; ++sent) {
+            for (const auto& flooder : flooders) flooder->Call(1, "Flood", kilobyte, Receivers::MasterClient);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        answer();
+    }
+    ASSERT_FALSE(dropped);
+    for (const auto& flooder : flooders) flooder->AwaitEnd();
+}
+
 TEST(RoomServer, BoundsTheConnectionsFromOneAddress) {
     const RunningServer server({.mostClientsPerAddress = 2});
     ScriptedPeer first(server.address());

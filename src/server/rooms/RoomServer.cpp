@@ -15,6 +15,11 @@ constexpr auto TURN = std::chrono::milliseconds(1);
 /// So that a flood cannot keep the server from its other duties.
 constexpr int MOST_EVENTS_A_TURN = 4096;
 constexpr std::size_t LONGEST_BACKLOG = 8192;  ///< packets
+/// A message counts against the rate once for every so many bytes; no state or call of a race is longer. Counted by
+/// messages alone, three peers could send a player more than its link carries, and have it dropped for the packets
+/// that pile up. At the usual rate they send it at most 77 KB a second, which ENet delivers to a player up to 0.8
+/// seconds away.
+constexpr double MESSAGE_BYTES = 64.0;
 
 // Seconds.
 constexpr double BURST = 5.0;  ///< how far ahead of its rate a client may get
@@ -78,7 +83,8 @@ void RoomServer::Admit(Peer peer, std::uint32_t protocol) {
 RoomDirectory::Offence RoomServer::Receive(Peer peer, const Wire::Bytes& packet) {
     const double now = Now();
     double& paidOffAt = visitors.at(peer).paidOffAt;
-    paidOffAt = std::max(paidOffAt, now) + 1.0 / options.messagesPerSecond;
+    const double weight = std::max(1.0, static_cast<double>(packet.size()) / MESSAGE_BYTES);
+    paidOffAt = std::max(paidOffAt, now) + weight / options.messagesPerSecond;
     if (paidOffAt > now + BURST) return "sent too many messages";
     if (std::ssize(packet) > options.largestPacket) return "sent too large a packet";
 
