@@ -99,6 +99,23 @@ TEST_F(PlayerProfile, AStoreWithoutTheEssentialsGetsThemAndKeepsTheRest) {
     EXPECT_TRUE(AdsManager::interstitialAdsEnabled && GameServices::playerOptedOut());
 }
 
+// The game may be ended at any moment, so what has been paid for is on its way to the disk at once.
+TEST_F(PlayerProfile, APipBoughtOrABoosterUsedOutlastsAnUnwarnedEnd) {
+    Profile().SetCoins(500);
+    ASSERT_TRUE(Kart("v1").upgrades[KartData::ENGINE].Buy());
+    Restart();
+    EXPECT_EQ(Kart("v1").upgrades[KartData::ENGINE].Pips(), 1);
+    EXPECT_EQ(Profile().coins(), 400);
+
+    Booster& oil = *GameData::boosters()[0];
+    oil.quantity = 2;
+    oil.Activate();
+    GameSaver::SoftSave();
+    ASSERT_TRUE(oil.Use());
+    Restart();
+    EXPECT_EQ(GameData::boosters()[0]->quantity, 1);
+}
+
 TEST_F(PlayerProfile, StoredValuesAreBroughtIntoRange) {
     Restart([] {
         for (const char* key : {"player_cash", "player_gems", "boosters_quantity0"}) Preferences::SetInt(key, -5);
