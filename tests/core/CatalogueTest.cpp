@@ -38,6 +38,22 @@ TEST(Upgrade, PricesClimbFromTheFirstPipToTheLast) {
     }
 }
 
+TEST(Upgrade, AStoredCountStopsAtTheLastPip) {
+    struct Case {
+        int startPips, maxPips;
+        const char* stored;
+        int pips;
+    };
+    for (const auto& [startPips, maxPips, stored, pips] :
+         {Case{0, 3, "9", 3}, {1, 4, "9", 4}, {5, 8, "3", 8}, {2, 5, "-1", 2}, {1, 4, "x", 1}}) {
+        Upgrade upgrade;
+        upgrade.startPips = startPips;
+        upgrade.maxPips = maxPips;
+        upgrade.SetSaveKey(stored);
+        EXPECT_EQ(upgrade.Pips(), pips) << stored << " stored on " << startPips << " of " << maxPips;
+    }
+}
+
 TEST_F(Catalogue, LoadingGivesRecordsTheirKeysAndListsTheBots) {
     EXPECT_EQ(Kart("s2").Key(), "kart:sprint_class:s2");
     EXPECT_EQ(Driver("d2").Key(), "driver:d2");

@@ -121,7 +121,8 @@ TEST_F(PlayerProfile, StoredValuesAreBroughtIntoRange) {
         for (const char* key : {"player_cash", "player_gems", "boosters_quantity0"}) Preferences::SetInt(key, -5);
         Preferences::SetInt("settings_controls", 9);
         Preferences::SetFloat("settings_steeringSensitivity", NAN);
-        Preferences::SetString(OWNED_ITEMS, "kart:vintage_class:v1:-1:99:x:,driver:d1:x:500:7,kart,driver,,other:1");
+        Preferences::SetString(
+            OWNED_ITEMS, "kart:vintage_class:v1:-1:99:x:,driver:d1:x:500:7,driver:d2:500:1:0,kart,driver,,other:1");
         Preferences::SetString("daily_special_items_on_sale_karts", "v3:5:400,v1:abc:50,gone:5:5,u2:-9:-20,v3:1:1");
         Preferences::SetString("rounds", "2:9:0:0:0,junk");
     });
@@ -130,7 +131,7 @@ TEST_F(PlayerProfile, StoredValuesAreBroughtIntoRange) {
     EXPECT_EQ(Profile().coins() + Profile().gems() + GameData::boosters()[0]->quantity, 0);
     EXPECT_EQ(Profile().panel.controlsState, ControlScheme::Touch);
     EXPECT_EQ(Profile().panel.steeringSensitivity, 1.0f);
-    EXPECT_EQ(Preferences::GetString(OWNED_ITEMS), "kart:vintage_class:v1:0:3:0:,driver:d1:0:20:3:");
+    EXPECT_EQ(Preferences::GetString(OWNED_ITEMS), "kart:vintage_class:v1:0:3:0:,driver:d1:0:20:3:,driver:d2:99:1:0:");
     EXPECT_EQ(Preferences::GetString("daily_special_items_on_sale_karts"), "v3:5:100,u2:0:0");
     EXPECT_EQ(Profile().NumberOfStars(), 3);
     EXPECT_EQ(Profile().roundData.size(), 7u);
@@ -145,6 +146,7 @@ TEST_F(PlayerProfile, StoredValuesAreBroughtIntoRange) {
             R"("settings_steeringSensitivity" held "nan", which could not be used as it stood; "1" is used)",
             R"("player_purchasedItems_and_upgrades kart:vintage_class:v1 upgrade 1" held "-1")",
             R"("player_purchasedItems_and_upgrades driver:d1 race number" held "x")",
+            R"("player_purchasedItems_and_upgrades driver:d2 race number" held "500")",
             R"("player_purchasedItems_and_upgrades" held "other:1", which could not be used as it stood; it is dropped.)",
             R"("daily_special_items_on_sale_karts" held "v3:5:400", which could not be used as it stood; "v3:5:100")",
             R"("daily_special_items_on_sale_karts" held "v1:abc:50", which could not be used as it stood; it is dropped)",
