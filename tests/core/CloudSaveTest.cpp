@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <deque>
 
 #include "core/GameFixture.h"
@@ -181,6 +183,30 @@ TEST_F(CloudSave, ALateFirstSignInKeepsTheCareerThatHasGoneFurther) {
     EXPECT_EQ(Profile().NumberOfStars(), 3);
     EXPECT_THAT(Snapshot::Read(cloud.content).value(),
                 testing::Contains(testing::Pair("rounds", testing::StartsWith("2:3:"))));
+
+    // A snapshot that the player picks is loaded all the same.
+    cloud.content = Snapshot::Write({{"rounds", "2:1:0:0:0"}});
+    GameSaver::ShowNativePopup();
+    cloud.Answer();
+    EXPECT_EQ(Profile().NumberOfStars(), 1);
+}
+
+// Stars measure how far a career has gone; a player who has earned none yet always gets the snapshot.
+TEST_F(CloudSave, AFirstSignInKeepsTheCareerHereOnlyIfItHasEarnedAsManyStars) {
+    struct Case {
+        int starsHere, starsInTheCloud;
+        bool kept;
+    };
+    for (const auto& [starsHere, starsInTheCloud, kept] : {Case{0, 0, false}, {2, 2, true}, {1, 3, false}}) {
+        Reinstall();
+        cloud.content =
+            Snapshot::Write({{"rounds", fmt::format("2:{}:0:0:0", starsInTheCloud)}, {"player_cash", "900"}});
+        Profile().roundData[0].SetStars(starsHere);
+        Profile().SetCoins(70);
+        SignIn();
+        EXPECT_EQ(Profile().coins(), kept ? 70 : 900)
+            << starsHere << " stars here, " << starsInTheCloud << " in the cloud";
+    }
 }
 
 TEST_F(CloudSave, NothingIsSentOverAnUnreadSnapshotOrForAPlayerWhoOptedOut) {
