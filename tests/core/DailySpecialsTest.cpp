@@ -22,6 +22,13 @@ TEST_F(DailySpecials, TheKartThatSuitsThePlayerLeadsAndSalesRunToTheirLastTick) 
     EXPECT_THAT(GameData::kartsOnSale(), SizeIs(2));
 }
 
+TEST_F(DailySpecials, AKartSuitsThePlayerFromTheRoundThatItRequires) {
+    Profile().roundData[2].state = Round::State::unlocked;
+    GameData::RefreshItemsOnSale();
+    ASSERT_THAT(GameData::kartsOnSale(), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(GameData::kartsOnSale().front()->saveKey, "s2");
+}
+
 TEST_F(DailySpecials, WhatIsBoughtLeavesTheSaleForGood) {
     GameData::RefreshItemsOnSale();
     ASSERT_THAT(SaveKeys(GameData::cosmetics()[0].GetAllItemsOnSale()), ElementsAre("fancy"));
