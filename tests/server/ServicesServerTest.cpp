@@ -83,6 +83,25 @@ TEST_F(Services, TwoPlayersShareABoardButNotTheirSnapshots) {
     EXPECT_EQ(ReadSnapshot(remote, bob), "");
 }
 
+TEST_F(Services, ABoardShowsTheBestSixThenThePlayersOwnRow) {
+    const ServicesServer server(Options());
+    RemoteServices remote(server.url(), {});
+    std::vector<Account> players;
+    for (int n = 1; n <= 8; ++n) {
+        const std::string name = "P" + std::to_string(n);
+        players.push_back(Account::LoadOrCreate(folder.path() + "/" + name, name));
+        ASSERT_EQ(remote.Send({"sign-in", players.back()}).status, Status::Ok);
+        const Json report{{"board", "b"}, {"score", 10 * n}};
+        ASSERT_EQ(remote.Send({"report-score", players.back(), report.dump()}).status, Status::Ok);
+    }
+    const Json board = Json::parse(remote.Send({"scores", players.front(), R"({"board": "b"})"}).body);
+    std::vector<std::pair<std::int64_t, std::string>> rows;
+    for (const Json& row : board.at("rows")) rows.emplace_back(row.at("rank"), row.at("name"));
+    EXPECT_THAT(rows, testing::ElementsAre(testing::Pair(1, "P8"), testing::Pair(2, "P7"), testing::Pair(3, "P6"),
+                                           testing::Pair(4, "P5"), testing::Pair(5, "P4"), testing::Pair(6, "P3"),
+                                           testing::Pair(8, "P1")));
+}
+
 TEST_F(Services, BadRequestsAreRefused) {
     ServicesStore store(Options().store);
     ASSERT_EQ(store.Send({"sign-in", ada}).status, Status::Ok);
