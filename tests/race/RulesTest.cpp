@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/profile/PlayerSettings.h"
 #include "core/rounds/Round.h"
 #include "race/RaceManager.h"
 #include "race/RaceSettlement.h"
@@ -64,6 +65,27 @@ TEST(RaceRules, OnlyNewStarsPay) {
 TEST(RaceRules, OnlinePlacesPayLessDownToTenCoins) {
     for (auto [place, coins] : {std::pair{1, 60}, {2, 30}, {5, 15}, {6, 10}, {14, 10}}) {
         EXPECT_EQ(RaceSettlement::GetMultiplayerAward(place), coins) << place;
+    }
+}
+
+TEST(RaceRules, OnlyFirstPlaceAgainstRivalsOutsideTheTutorialCountsAsAWin) {
+    struct Case {
+        int place, opponents;
+        bool tutorial;
+        int wins;
+    };
+    for (auto [place, opponents, tutorial, wins] :
+         {Case{1, 5, false, 1}, {2, 5, false, 0}, {1, 0, false, 0}, {1, 5, true, 0}}) {
+        TestEngine engine;
+        PlayerSettings profile;
+        profile.tutorialActive = tutorial;
+        Round round;
+        round.numberOfOpponents = opponents;
+        Racer player;
+        player.racePosition = place;
+        RaceSettlement::SettleSinglePlayer(profile, round, player);
+        EXPECT_EQ(profile.singleplayer1stPlaceCount, wins)
+            << "place " << place << " of " << opponents + 1 << (tutorial ? " in the tutorial" : "");
     }
 }
 
