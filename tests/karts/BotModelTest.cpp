@@ -60,6 +60,24 @@ TEST_F(BotModel, LeavesAWakeThatFadesBehindItAndToTheSides) {
     EXPECT_EQ(draftAt(1.2f, 0.0f), 0.0f);
 }
 
+TEST_F(BotModel, AKartInTheWakeMeetsLessAir) {
+    LaySkidPad();
+    const TestKart leader = Enter({.controlType = Racer::ControlType::Remote});
+    const auto wake = leader.body->gameObject().AddComponent<DraftingEffect>();
+    const TestKart follower = Enter({.controlType = AI, .t = 5.0f, .drafting = true});
+    const TestKart outsider = Enter({.controlType = AI, .t = 5.0f, .across = 20.0f});
+    leader.controls().AccelButton = 1.0f;
+    engine.RunSeconds(6.0f);
+
+    // A fifth of a second behind, the wake is three quarters fresh, and takes half of the drag at its freshest.
+    const Vector3 behind{0.0f, 0.0f, -1.0f - 0.2f * leader.body->Speed()};
+    for (const TestKart& kart : {follower, outsider})
+        kart.transform().SetPosition(leader.transform().TransformPoint(behind));
+    engine.RunFrames(1);
+    EXPECT_NEAR(follower.body->airResistanceMultiplierDrafting, 1.0f - 0.5f * 0.75f, 0.03f);
+    EXPECT_EQ(outsider.body->airResistanceMultiplierDrafting, 1.0f) << "a kart that does not draft";
+}
+
 TEST_F(BotDriver, SwervesRoundAnObstacleOnTheSideThatIsNearer) {
     Lay({.radius = 600.0f,
          .items =

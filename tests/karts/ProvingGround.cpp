@@ -58,6 +58,7 @@ TestKart ProvingGround::Enter(const Entrant& entrant) {
     // No owner reports on these karts, so their network sync would soon hand them to a bot.
     if (const auto sync = object->GetComponent<VehicleNetworkSync>()) sync->DestroyImmediate();
     racer->SetRaceLogic(kart.logic);
+    kart.body->EnableDrafting = entrant.drafting;
     kart.logic->warmUpTime = entrant.t;
     Place(kart.transform(), entrant.t, entrant.across);
     RaceTrack::Instance()->AddVehicle(kart.logic);

@@ -38,6 +38,7 @@ protected:
         float t = 10.0f;                           ///< spline time, a unit for each of the ring's segments
         float across = 0.0f;                       ///< metres right of the centre line
         bool online = false;
+        bool drafting = false;  ///< sheltered by the wakes that exist when it enters
     };
 
     ProvingGround();
