@@ -64,6 +64,7 @@ TEST_F(Items, RangesAreOpenAndChooseByCollisionType) {
     manager.OnGenerateMesh(nullptr);
 
     EXPECT_EQ(TimesInRange(2.0f, 3.0f), (std::vector{2.5f, 2.25f}));
+    EXPECT_EQ(TimesInRange(2.1f, 2.4f), std::vector{2.25f}) << "a range that ends inside a segment";
     EXPECT_EQ(TimesInRange(-5.0f, 50.0f, false), std::vector{2.25f});
 }
 
