@@ -23,6 +23,8 @@ struct Clips : testing::Test {
              "channels": [{"path": "Arm", "property": "Position", "keys": [[0, 0, 0, 0], [1, 10, 0, 0]]}]},
             {"name": "idle", "wrapMode": "Loop", "events": {"breath": 0.25},
              "channels": [{"path": "Arm", "property": "Position", "keys": [[0, 0, 4, 0], [0.5, 0, 4, 0]]}]},
+            {"name": "walk", "wrapMode": "Loop", "events": {"step": 0.5},
+             "channels": [{"path": "Arm", "property": "Position", "keys": [[0, 0, 0, 0], [1, 10, 0, 0]]}]},
             {"name": "lean",
              "channels": [{"path": "Arm", "property": "Position", "keys": [[0, 5, 5, 5], [1, 5, 5, 7]]},
                           {"path": "Arm", "property": "Rotation", "keys": [[0, 0, 350, 0], [1, 0, 30, 0]]}]}]}}})");
@@ -78,4 +80,24 @@ TEST_F(Clips, EventsAreRaisedOnceALapAndOnlyAnAlwaysAnimatedObjectMovesUnseen) {
     engine.RunSeconds(2.0f);
     EXPECT_THAT(raised, testing::ElementsAre("breath", "breath", "half", "end"));
     EXPECT_TRUE(Near(arm->localPosition(), {10, 0, 0}));
+}
+
+TEST_F(Clips, ALoopKeepsItsPaceAndItsEventsAfterHoursOfPlay) {
+    std::vector<std::string> raised;
+    animation->onEvent.Subscribe([&](const std::string& name) { raised.push_back(name); });
+    animation->alwaysAnimate = true;
+    animation->Play("walk");
+    constexpr float HOURS = 5.0f;
+    engine.framesPerSecond = 10;  // the longest frame the clock allows, to get there sooner
+    engine.RunSeconds(HOURS * 3600.0f + 0.1f);
+    raised.clear();
+
+    // Half a second is half a lap, at 60 frames a second as before the hours went by: out by a hundredth at most.
+    engine.framesPerSecond = 60;
+    const float before = arm->localPosition().x;
+    engine.RunSeconds(0.5f);
+    EXPECT_NEAR(arm->localPosition().x, before + 5.0f, 0.1f);
+    engine.RunSeconds(0.5f);
+    EXPECT_NEAR(arm->localPosition().x, before, 0.1f);
+    EXPECT_THAT(raised, testing::ElementsAre("step"));
 }

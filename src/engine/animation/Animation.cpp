@@ -17,6 +17,16 @@ float SecondsLeft(const AnimationState& state) {
     return ends ? (state.length() - state.time) / state.speed : HUGE_VALF;
 }
 
+// A looping clip's time is brought back within one lap: counted up through every lap of an idle that plays for hours,
+// a float would step by milliseconds and the clip would lose its pace. Going forward it lands on the lap's end rather
+// than its start, where a cue at 0 would be raised a second time.
+void KeepWithinOneLap(AnimationState& state) {
+    const float length = state.length();
+    if (state.time >= 0.0f && state.time <= length) return;
+    const float wrapped = Math::Repeat(state.time, length);
+    state.time = wrapped == 0.0f && state.speed > 0.0f ? length : wrapped;
+}
+
 }  // namespace
 
 Animation::Animation() = default;
@@ -110,6 +120,7 @@ void Animation::Advance(AnimationState& state, float deltaTime) {
     const float before = state.time;
     state.time += state.speed * deltaTime;
     CollectEvents(state, before);
+    if (state.loops()) KeepWithinOneLap(state);
 
     if (state.fadeRate > 0.0f) {
         state.weight = Math::MoveTowards(state.weight, state.targetWeight, state.fadeRate * deltaTime);

@@ -16,7 +16,7 @@ public:
         : wrapMode(clip->wrapMode), clip_(std::move(clip)) {}
 
     bool enabled = false;
-    float time = 0.0f;    ///< seconds; it keeps growing while the clip loops
+    float time = 0.0f;    ///< seconds; a looping clip's stays within one lap
     float speed = 1.0f;   ///< at 0 the clip is a pose, scrubbed through `time`
     float weight = 0.0f;  ///< 0..1; the clips of a layer share the pose by weight
     int layer = 0;        ///< a higher layer is blended over the lower ones
