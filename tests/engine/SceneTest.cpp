@@ -52,6 +52,16 @@ Routine CountTwiceThenWait(int& counter, const bool& go) {
     counter = 100;
 }
 
+Routine AfterRealSecond(int& counter) {
+    co_await WaitForSecondsRealtime{1.0f};
+    ++counter;
+}
+
+Routine AfterFrame(int& counter) {
+    co_await NextFrame{};
+    ++counter;
+}
+
 struct Scene : testing::Test {
     TestEngine engine;
     Handle<GameObject> object = GameObject::Create("");
@@ -75,6 +85,51 @@ TEST_F(Scene, AComponentLivesThroughItsStepsInOrder) {
         steps, ElementsAre("create", "enable", "start", "update", "disable", "enable", "update", "disable", "destroy"));
     EXPECT_FALSE(diarist);
     EXPECT_FALSE(object);
+}
+
+TEST_F(Scene, AComponentSwitchedOffAndOnBeforeItsFirstFrameStartsOnce) {
+    steps.clear();
+    object->AddComponent<Diarist>();
+    object->SetActive(false);
+    object->SetActive(true);
+    engine.RunFrames(1);
+    EXPECT_THAT(steps, ElementsAre("create", "enable", "disable", "enable", "start", "update"));
+}
+
+TEST_F(Scene, AChildSwitchedOffStaysOffWhenItsParentComesBack) {
+    const auto child = GameObject::Create("child", &object->transform());
+    child->AddComponent<Diarist>();
+    child->SetActive(false);
+    object->SetActive(false);
+    object->SetActive(true);
+    steps.clear();
+    engine.RunFrames(1);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_THAT(steps, ElementsAre());
+}
+
+TEST_F(Scene, DestructionWaitsInGameTimeYetOneForNowIsNotHeldUpByAPause) {
+    const auto later = GameObject::Create("Later");
+    later->DestroyAfter(1.0f);
+    Time::SetTimeScale(0.0f);
+    object->Destroy();
+    engine.RunFrames(1);
+    EXPECT_FALSE(object);
+    engine.RunSeconds(3.0f);
+    EXPECT_TRUE(later);
+    Time::SetTimeScale(1.0f);
+    engine.RunSeconds(1.1f);
+    EXPECT_FALSE(later);
+}
+
+TEST_F(Scene, AStallCostsTimeRatherThanABurstOfPhysicsSteps) {
+    int fixedSteps = 0;
+    object->AddComponent<Scripted>()->onFixed = [&] { ++fixedSteps; };
+    engine.framesPerSecond = 1.0;
+    engine.RunFrames(1);
+    EXPECT_EQ(fixedSteps, 5);
+    EXPECT_NEAR(Time::time(), 0.1, 1e-6);
+    EXPECT_NEAR(Time::unscaledTime(), 1.0, 1e-6);
 }
 
 TEST_F(Scene, TheOrderTableComesBeforeAge) {
@@ -120,6 +175,30 @@ TEST_F(Scene, RoutinesWaitInGameTimeAndEndWithDeactivation) {
     engine.RunSeconds(3.0f);
     EXPECT_EQ(counter, 101);
     EXPECT_FALSE(routine.IsRunning());
+
+    object->SetActive(false);
+    EXPECT_FALSE(owner->StartRoutine(Count(counter, 5)).IsRunning());
+    object->SetActive(true);
+    engine.RunSeconds(2.0f);
+    EXPECT_EQ(counter, 101);
+}
+
+TEST_F(Scene, ARoutineStartedInAStepWaitsForTheNextFrameAndRealTimeRunsThroughAPause) {
+    const auto owner = object->AddComponent<Scripted>();
+    int counter = 0;
+    owner->onUpdate = [&] {
+        owner->StartRoutine(AfterFrame(counter));
+        owner->onUpdate = {};
+    };
+    engine.RunFrames(1);
+    EXPECT_EQ(counter, 0);
+    engine.RunFrames(1);
+    EXPECT_EQ(counter, 1);
+
+    Time::SetTimeScale(0.0f);
+    owner->StartRoutine(AfterRealSecond(counter));
+    engine.RunSeconds(1.5f);
+    EXPECT_EQ(counter, 2);
 }
 
 TEST_F(Scene, WhatMovesInPhysicsStepsIsShownMovingEvenly) {
