@@ -47,6 +47,14 @@ TEST_F(TweensTest, SetsOutAfterItsDelayFromWhereThingsThenStandEvenWhilePaused) 
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(TweensTest, OneWhoseEndFallsOnAFrameStandsAtItsEndAndCompletesThen) {
+    engine.framesPerSecond = 10.0;
+    Tweens::MoveLocal(card, {100, 0, 0}, 0.2f).OnComplete([this] { ++completions; });
+    engine.RunFrames(2);
+    EXPECT_EQ(card.localPosition().x, 100.0f);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(TweensTest, AYoyoComesBackAndATurnTakesTheShortWay) {
     Tweens::Scale(card, 2.0f, 0.5f).SetLoops(2, Tween::Loop::Yoyo);
     card.SetLocalEulerAngles({0, 350, 0});

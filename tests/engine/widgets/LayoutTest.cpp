@@ -66,6 +66,11 @@ TEST(Grid, ClosesUpAroundAHiddenChild) {
     grid->GetComponent<Grid>()->RepositionLater();
     engine.RunFrames(1);
     EXPECT_EQ(cells[3]->localPosition(), (Vector3{200, 0, 0}));
+    cells[2]->gameObject().SetActive(false);
+    grid->GetComponent<Grid>()->RepositionLater();
+    engine.RunFrames(1);
+    EXPECT_EQ(cells[0]->localPosition(), (Vector3{-100, 0, 0})) << "a short row is centred";
+    EXPECT_EQ(cells[3]->localPosition(), (Vector3{100, 0, 0}));
 }
 
 TEST(AnimationGroup, ReversesFromWhereItStandsAndCompletesOnlyTheLatestPlay) {

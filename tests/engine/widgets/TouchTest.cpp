@@ -3,6 +3,7 @@
 #include "engine/input/Screen.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/canvas/Canvas.h"
+#include "engine/widgets/layout/Anchor.h"
 #include "engine/widgets/touch/TouchArea.h"
 #include "support/CanvasPixel.h"
 #include "support/TestEngine.h"
@@ -56,6 +57,12 @@ TEST_F(TouchTest, AClickNeedsAReleaseOverTheAreaUnlessItsListenerSaysOtherwise) 
         [&](bool) { Canvas::CurrentPointer()->clickRule = rule; });
     EXPECT_EQ(Swipe({-600, 0}, {-595, 0}).back(), "Left click");
     EXPECT_EQ(Swipe({-600, 0}, {-500, 0}).back(), "Left up");
+    Input::Feed::TouchDown(0, PixelUnder({-600, 0}));
+    engine.RunFrames(1);
+    Input::Feed::TouchMove(0, PixelUnder({-500, 0}));
+    engine.RunFrames(1);
+    Input::Feed::TouchUp(0, PixelUnder({-600, 0}));
+    EXPECT_EQ(Frame().back(), "Left up") << "a drag that comes back is still a drag";
     rule = Pointer::ClickRule::Always;
     EXPECT_EQ(Swipe({-600, 0}, {0, 0}).back(), "Left click");
 }
@@ -72,6 +79,14 @@ TEST_F(TouchTest, SeveralAreasAreHeldAtOnceAndEachUntilItsLastHolderLetsGo) {
     EXPECT_THAT(Frame(), ElementsAre("Left up"));
     Object("Right").SetActive(false);
     EXPECT_THAT(Frame(), ElementsAre("Right up"));
+
+    Input::Feed::TouchDown(2, PixelUnder({-600, 0}));
+    Input::Feed::TouchDown(3, PixelUnder({-550, 0}));
+    EXPECT_THAT(Frame(), ElementsAre("Left down"));
+    Input::Feed::TouchUp(2, PixelUnder({-600, 0}));
+    EXPECT_THAT(Frame(), IsEmpty());
+    Input::Feed::TouchUp(3, PixelUnder({-550, 0}));
+    EXPECT_THAT(Frame(), ElementsAre("Left up", "Left click")) << "two fingers on one button are one tap";
 }
 
 TEST_F(TouchTest, APopupKeepsTouchesAndKeysFromWhatIsBehindIt) {
@@ -101,6 +116,24 @@ TEST_F(TouchTest, AnchoredButtonsStayInReachOnEveryScreen) {
                                              static_cast<float>(width) / Canvas::MIN_WIDTH);
         EXPECT_NEAR(centre.x, static_cast<float>(width) - 300.0f * pixelsPerUnit, 0.1f);
         EXPECT_EQ(Canvas::Instance()->AreaAt(centre), areas[0]);
+    }
+}
+
+TEST_F(TouchTest, AButtonKeptWithinAWidthStaysOnANarrowerScreen) {
+    Object("Corner").GetComponent<Anchor>()->maxWidth = 2500.0f;
+    // The canvas is 2048 units wide on a 4:3 screen and 2731 on a 16:9 one; the button stands 300 in from the right.
+    struct Case {
+        int width, height;
+        float centreX;
+    };
+    for (auto [width, height, centreX] :
+         {Case{960, 720, 960 - 300 * 960 / 2048.0f}, {1280, 720, 640 + (1250 - 300) * 720 / 1536.0f}}) {
+        Screen::width = width;
+        Screen::height = height;
+        Frame();
+        const auto areas = Canvas::Instance()->VisibleAreas("Corner");
+        ASSERT_EQ(areas.size(), 1u) << width;
+        EXPECT_NEAR(Canvas::WorldToScreen(areas[0]->WorldCentre()).x, centreX, 0.1f) << width;
     }
 }
 
