@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/Lifecycle.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
@@ -236,10 +237,12 @@ TEST_F(Scene, LoadingReplacesAllButWhatIsKept) {
         const auto isOld = [](const auto& anObject) { return anObject->name.empty(); };
         oldOnArrival = std::ranges::any_of(World::Current().objects(), isOld);
     });
+    RenderSettings::Current().fog = true;
     Scenes::LoadAsync("Empty");
     EXPECT_TRUE(object);
     engine.RunFrames(1);
     EXPECT_FALSE(object);
+    EXPECT_FALSE(RenderSettings::Current().fog) << "the last scene's fog stays with it";
     EXPECT_TRUE(kept);
     EXPECT_TRUE(GameObject::Find("Lonely"));
     EXPECT_FALSE(oldOnArrival) << "the old scene was let go of before the new one was built";

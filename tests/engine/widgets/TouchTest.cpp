@@ -44,7 +44,11 @@ struct TouchTest : testing::Test {
         {"name": "Left", "position": [-600, 0], "components": {"TouchArea": {"size": [300, 300], "keys": ["Left", "A"]}}},
         {"name": "Right", "position": [600, 0], "components": {"TouchArea": {"size": [300, 300], "keys": ["Return"]}}},
         {"name": "Corner", "template": "UI/Kit/Button", "with": {"text": "PAUSE"},
-         "components": {"Anchor": {"to": "TopRight", "offset": [-300, -100]}}}]})");
+         "components": {"Anchor": {"to": "TopRight", "offset": [-300, -100]}}},
+        {"name": "Raised", "components": {"Panel": {"depth": 2}}, "children": [
+            {"components": {"Panel": {}}, "children": [
+                {"name": "Lid", "position": [0, 600], "components": {"TouchArea": {"size": [200, 100]}}}]}]},
+        {"name": "Under", "position": [0, 600], "components": {"TouchArea": {"size": [200, 100]}}}]})");
     std::vector<std::string> heard;
 };
 
@@ -100,6 +104,9 @@ TEST_F(TouchTest, APopupKeepsTouchesAndKeysFromWhatIsBehindIt) {
     EXPECT_THAT(Frame(), ElementsAre("Ok down", "Ok click"));
     EXPECT_EQ(Swipe({-600, 0}, {-600, 0}).back(), "Backdrop click");
 
+    EXPECT_THAT(Swipe({0, 600}, {0, 600}), ElementsAre("Lid down", "Lid up", "Lid click"))
+        << "a panel within a raised one is raised with it";
+
     Object("Popup").GetComponent<Panel>()->interactive = false;
     EXPECT_THAT(Swipe({0, 0}, {0, 0}), IsEmpty());
     EXPECT_THAT(Swipe({-600, 0}, {-600, 0}), IsEmpty());
@@ -143,6 +150,7 @@ TEST_F(TouchTest, WhatIsFadedClippedOrOffScreenIsNotVisible) {
     EXPECT_THAT(Canvas::Instance()->VisibleTexts(), ElementsAre("PAUSE", "SURE"));
     popup->SetAlpha(0.0f);
     EXPECT_THAT(Canvas::Instance()->VisibleTexts(), ElementsAre("PAUSE"));
+    EXPECT_EQ(Swipe({-600, 0}, {-600, 0}).back(), "Left click") << "what has faded out lets taps through";
     popup->SetAlpha(1.0f);
     popup->clipSize = {200, 200};
     popup->clipOffset = {0, -500};
