@@ -42,6 +42,8 @@ void PlayedGame::Step(bool draw) {
     application.SetDrawing(draw || glimpse);
     const int rate = options.framesPerSecond;
     if (!options.realtime) application.AwaitServices();
+    // As on a device, the window says before every frame that it is in front.
+    application.SetInBackground(false);
     application.RunFrame(options.realtime ? pacer.WaitForNextFrame(rate) : 1.0 / rate);
     if (Graphics* graphics = Graphics::Current()) graphics->Finish();
     if (recorder) recorder->Listen();

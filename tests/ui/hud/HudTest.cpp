@@ -118,9 +118,12 @@ TEST_F(Hud, AnOnlineCountdownShowsTheTimeThatIsLeft) {
 
 TEST_F(Hud, ReturningFromTheBackgroundPausesButNothingDoesAfterTheFinish) {
     EnterRace();
+    Input::Feed::SetKey(Key::Up, true);
+    game.Step();
     game.VisitBackground(5.0f);
     game.Step();
     EXPECT_EQ(race().currentState(), "PausedRace");
+    EXPECT_FALSE(Input::IsHeld(Key::Up)) << "a key let go of in the background is not held on return";
     game.Tap("OnResumeBtn");
 
     CrossLine(player(), 2);
