@@ -46,6 +46,18 @@ TEST_F(RigidBodies, APushOnTheNoseTurnsABodyThatWay) {
     EXPECT_GT(crate->transform().forward().x, 0.2f);
 }
 
+TEST_F(RigidBodies, AHardKnockSpinsNoFasterThanTheLimitAndAVelocityThatIsNoNumberIsIgnored) {
+    const auto crate = Crate(R"({"useGravity": false})");
+    crate->AddForceAtPosition(Vector3::RIGHT * 1000.0f, crate->transform().position() + Vector3::FORWARD * 0.5f,
+                              ForceMode::Impulse);
+    engine.RunFrames(1);
+    EXPECT_LE(crate->angularVelocity.Magnitude(), crate->maxAngularVelocity + 0.01f);
+
+    crate->velocity = {std::nanf(""), 0, 0};
+    engine.RunFrames(2);
+    EXPECT_TRUE(crate->transform().position().IsFinite());
+}
+
 TEST_F(RigidBodies, ABodyLandsOnWhatItDoesNotIgnoreAndSaysSo) {
     const auto floor = TestEngine::Build(R"({"name": "Floor", "layer": "Ground", "position": [0, -0.5, 0],
                                              "scale": [20, 1, 20], "components": {"BoxCollider": {}}})");

@@ -227,6 +227,19 @@ TEST_F(Scene, ReparentingKeepsTheWorldPose) {
     parent.SetEulerAngles({});
     EXPECT_TRUE(Near(child.position(), {10, 0, 4}));
     EXPECT_TRUE(Near(child.forward(), -Vector3::RIGHT));
+
+    parent.gameObject().SetActive(false);
+    EXPECT_FALSE(object->activeInHierarchy());
+    child.SetParent(nullptr);
+    EXPECT_TRUE(object->activeInHierarchy()) << "an object takes on the activity of where it is moved to";
+}
+
+TEST_F(Scene, APathLooksPastASiblingOfTheSameName) {
+    GameObject::Create("Row", &object->transform());
+    const auto second = GameObject::Create("Row", &object->transform());
+    const auto label = GameObject::Create("Label", &second->transform());
+    EXPECT_EQ(object->transform().Find("Row/Label"), &label->transform());
+    EXPECT_FALSE(object->transform().Find("Row/Icon"));
 }
 
 TEST_F(Scene, LoadingReplacesAllButWhatIsKept) {
