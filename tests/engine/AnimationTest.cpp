@@ -80,6 +80,13 @@ TEST_F(Clips, EventsAreRaisedOnceALapAndOnlyAnAlwaysAnimatedObjectMovesUnseen) {
     engine.RunSeconds(2.0f);
     EXPECT_THAT(raised, testing::ElementsAre("breath", "breath", "half", "end"));
     EXPECT_TRUE(Near(arm->localPosition(), {10, 0, 0}));
+
+    // At sixteen frames a second, a frame ends exactly on each event.
+    raised.clear();
+    engine.framesPerSecond = 16;
+    animation->Play("slide");
+    engine.RunSeconds(2.0f);
+    EXPECT_THAT(raised, testing::ElementsAre("half", "end"));
 }
 
 TEST_F(Clips, ALoopKeepsItsPaceAndItsEventsAfterHoursOfPlay) {

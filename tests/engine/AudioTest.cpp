@@ -74,6 +74,13 @@ TEST(SilentSound, ASoundStillEndsWhenItsPitchAndLoopSay) {
     EXPECT_FALSE(tone->isPlaying());
 }
 
+TEST_F(Sound, AHiddenSourceStaysSilentWhenToldToPlay) {
+    const auto hum = Hum({2, 0, 0});
+    hum->gameObject().SetActive(false);
+    hum->Play();
+    EXPECT_LT(Listen(0.3f).Loudness(), 0.001f);
+}
+
 TEST_F(Sound, AnImportantSoundIsHeardOverACrowd) {
     for (int i = 0; i < 60; ++i) Hum({0, 0, 1})->volume = 0.002f;
     const auto solo = Hum({0, 0, 1});

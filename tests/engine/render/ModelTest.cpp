@@ -98,4 +98,9 @@ TEST(Camera, TellsARendererThatItIsInViewEvenWhenNothingIsDrawn) {
         engine.RunFrames(1);
         EXPECT_EQ(std::exchange(notices, 0), seen) << x << ", " << y;
     }
+    cube->transform().SetPosition({10, 0, 0});
+    cube->layer = Layers::UI;
+    camera->cullingMask = LayerMask::Only(Layers::DEFAULT);
+    engine.RunFrames(1);
+    EXPECT_EQ(notices, 0) << "a camera that does not see the layer does not see the renderer";
 }
