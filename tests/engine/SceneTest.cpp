@@ -307,3 +307,22 @@ TEST_F(Scene, APressShorterThanAFrameIsStillDownForOne) {
     EXPECT_FALSE(Input::IsHeld(Key::Space));
     EXPECT_EQ(Input::touches()[0].phase, Touch::Phase::Canceled);
 }
+
+TEST_F(Scene, WithoutASensorTheSteeringKeysLeanATiltInSlowlyAndOutQuickly) {
+    engine.framesPerSecond = 10.0;
+    struct Case {
+        Key key;
+        bool down;
+        float lean;  ///< g, after a tenth of a second
+    };
+    for (auto [key, down, lean] : {Case{Key::D, true, 0.25f},
+                                   {Key::D, true, 0.5f},
+                                   {Key::D, true, 0.5f},
+                                   {Key::D, false, 0.0f},
+                                   {Key::A, true, -0.25f},
+                                   {Key::A, false, 0.0f}}) {
+        Input::Feed::SetKey(key, down);
+        engine.RunFrames(1);
+        EXPECT_NEAR(Input::acceleration().x, lean, 1e-5f) << static_cast<int>(key) << down;
+    }
+}
