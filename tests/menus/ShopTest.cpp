@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <set>
+
 #include "core/catalogue/GameData.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Time.h"
@@ -92,11 +95,12 @@ TEST_F(ShopTest, ShowsTheSalePriceWithItsBadge) {
     secondKart->cost = 2000;
     Tap({"OnShopBtn"});
     for (const auto& [percentOff, price, badge] :
-         {Case{5, "1,900", "HOT DEAL"}, {25, "1,500", "25% OFF"}, {100, "FREE", "FREE"}}) {
+         {Case{5, "1,900", "HOT DEAL"}, {10, "1,800", "10% OFF"}, {25, "1,500", "25% OFF"}, {100, "FREE", "FREE"}}) {
         PutOnSale(secondKart, percentOff);
         Tap({"OnKartsBtn", "OnOnSaleBtn"});
         EXPECT_THAT(PlayedGame::VisibleTexts(), testing::IsSupersetOf({price, badge})) << percentOff;
-        EXPECT_EQ(Shows("% OFF"), percentOff == 25);
+        EXPECT_EQ(Shows("% OFF"), percentOff == 10 || percentOff == 25);
+        EXPECT_EQ(Shows("HOT DEAL"), percentOff == 5);
         EXPECT_TRUE(Shows("ENDS IN 00:59:5"));
     }
 }
@@ -127,6 +131,40 @@ TEST_F(ShopTest, AKartOfALaterRoundCannotBeChosenEvenWhenOwned) {
     Tap({"OnShopBtn", "OnNextItemBtn", "OnChooseItemBtn"});
     EXPECT_THAT(PlayedGame::VisibleTexts(), testing::IsSupersetOf({"AVAILABLE AT", "ROUND 12"}));
     EXPECT_EQ(profile().Kart(), firstKart);
+}
+
+TEST_F(ShopTest, BrowsingOnwardShowsEveryItemOnceBeforeComingRound) {
+    Tap({"OnShopBtn", "OnDriversBtn"});
+    const int total = shop().totalItems();
+    ASSERT_GT(total, 2);
+    const auto first = shop().DisplayedItem();
+    std::set<std::shared_ptr<ShopItem>> seen;
+    for (int i = 0; i < total; ++i) {
+        seen.insert(shop().DisplayedItem());
+        Tap({"OnNextItemBtn"});
+    }
+    EXPECT_EQ(static_cast<int>(seen.size()), total);
+    EXPECT_EQ(shop().DisplayedItem(), first);
+}
+
+TEST_F(ShopTest, TheUpgradeBadgeShowsOnceThereAreCoinsForTheCheapestPip) {
+    int cheapest = std::numeric_limits<int>::max();
+    for (const auto* upgrades : {&profile().Kart()->upgrades, &profile().Driver()->upgrades}) {
+        for (const Upgrade& upgrade : *upgrades)
+            cheapest = upgrade.Maxed() ? cheapest : std::min(cheapest, upgrade.Cost());
+    }
+    profile().SetCoins(cheapest - 1);
+    EXPECT_FALSE(ShopManager::UpgradesAvailable());
+    profile().SetCoins(cheapest);
+    EXPECT_TRUE(ShopManager::UpgradesAvailable());
+}
+
+TEST_F(ShopTest, AKartThatIsNotOwnedCannotBeUpgraded) {
+    profile().SetCoins(5000);
+    Tap({"OnShopBtn", "OnNextItemBtn"});
+    ASSERT_FALSE(shop().DisplayedKart()->Purchased());
+    for (const char* button : {"OnEngineUpgrade", "OnTiresUpgrade", "OnChassisUpgrade"})
+        EXPECT_FALSE(PlayedGame::FindButton(button)) << button;
 }
 
 TEST_F(ShopTest, AnEmptyGenerationShowsNothing) {
@@ -197,6 +235,14 @@ TEST_F(ShopTest, RaceNumbersAndNationalitiesWrap) {
     EXPECT_EQ(driver->raceNumber, 0);
     Tap({"OnPrevRaceNum", "OnPrevNationality"});
     EXPECT_THAT(PlayedGame::VisibleTexts(), testing::IsSupersetOf({"99", "NZL"}));
+    EXPECT_EQ(profile().driverRaceNumber, 99);
+    Tap({"OnPrevRaceNum", "OnNextRaceNum"});
+    EXPECT_EQ(driver->raceNumber, 99);
+
+    // Another driver's number is its own, and the one told to opponents stays the equipped driver's.
+    for (const auto& other : ShopManager::GetAvailableDrivers()) other->Grant();
+    Tap({"OnNextItemBtn", "OnNextRaceNum"});
+    ASSERT_NE(shop().DisplayedDriver(), driver);
     EXPECT_EQ(profile().driverRaceNumber, 99);
 }
 
