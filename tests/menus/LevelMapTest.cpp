@@ -107,6 +107,25 @@ TEST_F(LevelMap, ARevealedGroupDoesNotChangeTheRoundAboutToBeRaced) {
     EXPECT_EQ(profile().currentRound(), round(1));
 }
 
+TEST_F(LevelMap, ANodeShowsTheStarsWonAndALockedOneCannotBeChosen) {
+    record(1).SetStars(1);
+    record(2).state = Saved::unlocked;
+    record(2).SetStars(0);
+    record(3).state = Saved::unlocked;
+    record(3).SetStars(2);
+    OpenMap();
+    for (const auto& [number, stars] : {std::pair{1, 1}, {2, 0}, {3, 2}}) {
+        const Transform& shown = *map().nodes()[number - 1]->transform().Find("Stars");
+        const auto lit = std::ranges::count_if(shown.children(),
+                                               [](const Transform* star) { return star->gameObject().activeSelf(); });
+        EXPECT_EQ(lit, stars) << "round " << number;
+    }
+
+    ASSERT_EQ(record(4).state, Saved::locked);
+    EXPECT_TRUE(PlayedGame::FindButton("Round3"));
+    EXPECT_FALSE(PlayedGame::FindButton("Round4"));
+}
+
 TEST_F(LevelMap, HidingTheMapDuringTheRevealKeepsTheStars) {
     ReturnFrom(1, 3);
     game.Wait(0.5f);
