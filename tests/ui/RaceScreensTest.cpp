@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <memory>
 
 #include "core/catalogue/GameData.h"
@@ -14,6 +16,7 @@
 #include "ui/screens/UIPreRacePopup.h"
 #include "ui/screens/UIRaceExitingScreen.h"
 #include "ui/screens/UIRaceLoadingScreen.h"
+#include "ui/screens/UIStarController.h"
 #include "ui/screens/UIsingleplayerRaceResults.h"
 
 namespace {
@@ -113,6 +116,22 @@ TEST_F(LoadingCards, ARaceThatCannotStartEndsOnTheMap) {
     EXPECT_EQ(ui().modeMenu->state, UIModeMenu::State::preRacePopup);
 }
 
+TEST_F(LoadingCards, ThePreRaceCardShowsTheStarsAlreadyWon) {
+    record(2).state = Round::State::unlocked;
+    OpenMap();
+    for (const int stars : {0, 1, 3}) {
+        record(1).SetStars(stars);
+        game.Tap("Round1");
+        game.Wait(1.0f);
+        const auto& shown = ui().modeMenu->preRace->StarController->stars;
+        const auto lit =
+            std::ranges::count_if(shown, [](const auto& star) { return star->localScale() == Vector3::ONE; });
+        EXPECT_EQ(lit, stars);
+        game.Tap("OnBackBtn");
+        game.Wait(1.0f);
+    }
+}
+
 class Results : public MenuGame {
 protected:
     static int CoinsDisplayed() { return ui().common->currencyDisplay->coinsDisplayed(); }
@@ -126,6 +145,14 @@ TEST_F(Results, NewStarsAreCountedIntoTheCoinCounter) {
     EXPECT_EQ(CoinsDisplayed(), 0);
     game.Wait(6.0f);
     EXPECT_EQ(CoinsDisplayed(), 300);
+}
+
+TEST_F(Results, TheAwardCountsUpToExactlyWhatWasPaid) {
+    // Three stars pay 700 coins, which the counting steps of 9 do not divide.
+    profile().SetCoins(1000);
+    FinishWith(3);
+    game.Wait(8.0f);
+    EXPECT_THAT(PlayedGame::VisibleTexts(), testing::IsSupersetOf({"700", "1,700"}));
 }
 
 TEST_F(Results, SaveOnceTheirOpeningHasPlayed) {
@@ -186,6 +213,17 @@ TEST_F(Results, BixHasHisSayBeforeTheWayOut) {
     EXPECT_TRUE(Shows("WELL DRIVEN"));
     EXPECT_FALSE(ui().LoadingScreen->IsShown());
     game.Press(Key::Escape);
+    WaitForTheMap();
+}
+
+TEST_F(Results, BixSaysNothingAfterAFailedRace) {
+    round(1)->avatarPopups = Round::RaceAvatarMode::postRace;
+    round(1)->avatarInfoPostRace = {};
+    round(1)->avatarInfoPostRace.text = "WELL DRIVEN";
+    FinishWith(0);
+    game.Press(Key::Escape);
+    game.Wait(1.0f);
+    EXPECT_FALSE(Shows("WELL DRIVEN"));
     WaitForTheMap();
 }
 
