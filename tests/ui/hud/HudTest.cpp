@@ -204,6 +204,22 @@ TEST_F(Hud, TimesGreyAsTheClockPassesThem) {
     }
 }
 
+TEST_F(Hud, TheLapCountAdvancesAndStopsAtTheLastLap) {
+    EnterWith<UIHUDwidgetConventional>(Round::Mode::Conventional, {3, 2, 1});
+    CrossLine(player(), 2);
+    EXPECT_TRUE(Shows("LAP 2 OF 2"));
+
+    EnterWith<UIHUDwidgetQualifyTime>(Round::Mode::QualifyTime, {90, 75, 60});
+    EXPECT_TRUE(Shows("LAP 1 OF 2"));
+    CrossLine(player(), 2);
+    EXPECT_TRUE(Shows("LAP 2 OF 2"));
+    // The finish, after which the count stays on the last lap.
+    CrossLine(player(), 1);
+    game.Wait(0.5f);
+    EXPECT_TRUE(Shows("LAP 2 OF 2"));
+    EXPECT_FALSE(Shows("LAP 3"));
+}
+
 TEST_F(Hud, TheCoinMeterReachesAMarkWithItsObjective) {
     Place("Coin", 1.0f);
     const auto& set = EnterWith<UIHUDwidgetCoinCollection>(Round::Mode::CollectCoins, {10, 20, 30});
