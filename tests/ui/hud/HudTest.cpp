@@ -252,6 +252,7 @@ TEST_F(Hud, PracticeHoldsALapInItsColourUntilTheHoldEndsOrTheSetStops) {
     };
     lapIn(0.0f);
     EXPECT_EQ(set.bestDisplay->text(), "0'00\"00");
+    EXPECT_EQ(set.timeLabel->color, set.normalLapColor) << "the crossing from the grid is no lap to judge";
 
     lapIn(40.0f);
     game.Wait(2.8f);
