@@ -194,6 +194,33 @@ TEST_F(Rooms, TheMastersLastWordOutlivesItAndItsRoleIsHandedOn) {
     EXPECT_TRUE(buffered[0].fromMaster);
 }
 
+TEST_F(Rooms, KeepOnlyTheLatestWordsOfFormerMasters) {
+    // Each master leaves two calls behind and hands on: ten of them leave more than a newcomer should be sent.
+    Join(1);
+    for (int client = 1; client <= 10; ++client) {
+        Join(client + 1);
+        for (const char* name : {"A", "B"})
+            Send(client, SendCall{1, name + std::to_string(client), Receivers::AllBufferedViaServer});
+        directory.Remove(client);
+    }
+    Join(20);
+    std::vector<std::string> heard;
+    for (const Call& call : Take<Call>(20)) heard.push_back(call.name);
+    ASSERT_EQ(heard.size(), 16u);
+    EXPECT_EQ(heard.front(), "A3");
+    EXPECT_EQ(heard.back(), "B10");
+}
+
+TEST_F(Rooms, AreFreedWhenTheLastPlayerLeavesEvenOnceClosed) {
+    for (int client = 1; client <= 6; ++client) {
+        Join(client);
+        Send(client, CloseRoom{});
+        directory.Remove(client);
+    }
+    Send(7, CreateRoom{"1"});
+    EXPECT_TRUE(Take<JoinRefused>(7).empty());
+}
+
 TEST_F(Rooms, StatesCannotBeDatedAheadOrFarBack) {
     for (const int client : {1, 2}) Join(client);
     for (const auto& [claimed, relayed] : {std::pair{49.9, 49.9}, {60.0, 50.0}, {0.0, 48.0}}) {
