@@ -38,6 +38,31 @@ TEST(Standings, EverybodyIsMeasuredAtTheLatestMomentThatAllHaveReported) {
     for (int i = 0; const Case& c : cases) EXPECT_NEAR(racers[i++]->EncodedRaceProgress, c.progress, 1e-5f) << c.what;
 }
 
+TEST(Standings, OnlyAWholeRankingMovesTheRacers) {
+    struct Case {
+        const char* what;
+        Wire::Bytes message;
+        std::vector<int> positions;  ///< of actors 1 to 4, who start from 9
+    };
+    const Case cases[] = {
+        {"a full room", {4, 1, 3, 2, 2, 3, 1, 4}, {4, 3, 2, 1}},
+        {"two who left before the master loaded", {3, 1, 1, 2}, {2, 3, 1, 4}},
+        {"a place beyond those given", {1, 1, 2, 3}, {9, 9, 9, 9}},
+        {"more racers than a room holds", {1, 1, 2, 2, 3, 3, 4, 4, 5, 5}, {9, 9, 9, 9}},
+    };
+    for (const Case& c : cases) {
+        RacerList racers;
+        for (int actor = 1; actor <= 4; ++actor) {
+            racers.push_back(RacerWith({}));
+            racers.back()->NetworkID = actor;
+            racers.back()->State = Racer::RaceState::Racing;
+            racers.back()->racePosition = 9;
+        }
+        EXPECT_EQ(Standings::Apply(c.message, racers), c.positions[0] != 9) << c.what;
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(racers[i]->racePosition, c.positions[i]) << c.what << ", actor " << i + 1;
+    }
+}
+
 TEST(OnlineResults, FinishersKeepThePlacesThatWerePaid) {
     using enum Racer::RaceState;
     const auto make = [](Racer::RaceState state, int position, double finishTime) {
