@@ -169,6 +169,19 @@ TEST_F(OnlineRoom, ARaceThatIsNeverStartedIsALostConnection) {
     master->Await<Wire::PlayerLeft>();
 }
 
+TEST_F(OnlineRoom, AStartNamedFarAheadComesSoonAndTheRaceThenKeepsItsRoom) {
+    const Peer master = Invite("Ada");
+    LoadRaceUnder(master);
+    master->Call(RACE, "SetRaceStartTime", {master->time() + 1e6});
+    WaitForState("Racing");
+
+    // Only the wait on the grid is bounded, not the race.
+    race().GetComponent<RaceControllerMultiplayer>()->longestWaitForPlayers = 0.5;
+    game.Wait(1.0f);
+    EXPECT_TRUE(client.InRoom());
+    EXPECT_FALSE(Shows("CONNECTION LOST"));
+}
+
 TEST_F(OnlineRoom, APlayerInNonsenseClothesHarmsNobody) {
     const Peer master = Invite("Ada");
     ScriptedPeer naked(address, [this] { game.Step(); }), odd(address, [this] { game.Step(); });
