@@ -237,7 +237,8 @@ TEST_F(OnlineRoom, OnlyTheMasterTimesAndStartsTheRace) {
     rogue->Call(LOBBY, "OnStartRace", {0});
     Hear(rogue);
     master->Call(LOBBY, "SetAutoStartRaceTime", {std::nan("")});
-    for (const Values& bad : {Values{-1}, {1000}, {"0"s}, {}}) master->Call(LOBBY, "OnStartRace", bad);
+    const int rounds = static_cast<int>(RoundDatabase::Instance()->RoundsOf(KartClassType::Multiplayer).size());
+    for (const Values& bad : {Values{-1}, {rounds}, {1000}, {"0"s}, {}}) master->Call(LOBBY, "OnStartRace", bad);
     Hear(master);
     EXPECT_EQ(panel().autoStartRaceTime, start);
     EXPECT_EQ(panel().state, Connection::Lobby);
