@@ -64,6 +64,21 @@ TEST_F(Ads, TheFirstInterstitialOfAnInstallNeedNotWait) {
     EXPECT_FALSE(InterstitialShows());
 }
 
+TEST_F(Ads, OnlyAnInterstitialThatIsSeenStartsTheWaitAgain) {
+    using namespace PellomarKit::Ads::InterstitialAds;
+    profile().SetCurrentRound(round(3));
+    Preferences::SetString(lastViewTimeKey, std::to_string(Time::utcNowTicks() - 121 * Time::TICKS_PER_SECOND));
+
+    // While no ad has loaded there is nothing to see, and so nothing to wait after.
+    DisposeAd();
+    AdsManager::TryShowInterstitial();
+    game.Wait(0.1f);
+    EXPECT_FALSE(Shows("TAP TO CONTINUE"));
+
+    EXPECT_TRUE(InterstitialShows());
+    EXPECT_FALSE(InterstitialShows());
+}
+
 TEST_F(Ads, ADamagedTimeOfTheLastViewCountsAsLongAgo) {
     using namespace PellomarKit::Ads::InterstitialAds;
     for (const char* stored : {"soon", "-9223372036854775808", "99999999999999999999"}) {
