@@ -91,3 +91,21 @@ TEST_F(GameServicesFront, ScoresReachTheLeaderboardOnlyWhileSignedIn) {
     EXPECT_EQ(scores[0].name, GameServices::LocalPlayerName());
     EXPECT_EQ(scores[0].score, 7);
 }
+
+TEST_F(GameServicesFront, ARequestThatIsRefusedIsAnsweredWithNothingRatherThanAnEmptyBoard) {
+    std::optional<std::vector<GameServicesClient::Score>> scores = std::vector<GameServicesClient::Score>{};
+    GameServicesClient::Current()->LoadScores(std::string(101, 'b'), [&](const auto& rows) { scores = rows; });
+    Settle();
+    EXPECT_FALSE(scores.has_value());
+}
+
+TEST_F(GameServicesFront, ASecondSignInWaitsForTheFirst) {
+    GameServices::SignOut();
+    std::vector<GameServicesClient::SignInStatus> results;
+    for (int attempt = 0; attempt < 2; ++attempt)
+        GameServicesClient::Current()->Authenticate(SignInInteractivity::NoPrompt,
+                                                    [&](auto status) { results.push_back(status); });
+    game.WaitUntil([&] { return results.size() == 2; }, "both answers");
+    using enum GameServicesClient::SignInStatus;
+    EXPECT_THAT(results, testing::ElementsAre(AlreadyInProgress, Success));
+}
