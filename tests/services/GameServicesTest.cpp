@@ -109,3 +109,13 @@ TEST_F(GameServicesFront, ASecondSignInWaitsForTheFirst) {
     using enum GameServicesClient::SignInStatus;
     EXPECT_THAT(results, testing::ElementsAre(AlreadyInProgress, Success));
 }
+
+TEST_F(GameServicesFront, DecliningToSignInIsRememberedAsOptingOut) {
+    GameServices::SignOut();
+    GameServices::SignIn(SignInInteractivity::CanPromptAlways);
+    game.WaitForText("CONTINUE");
+    game.Tap("OnCloseBtn");
+    game.Wait(1.0f);
+    EXPECT_FALSE(GameServices::IsAuthenticated());
+    EXPECT_TRUE(GameServices::playerOptedOut());
+}
