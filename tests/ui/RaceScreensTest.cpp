@@ -135,6 +135,13 @@ TEST_F(LoadingCards, ThePreRaceCardShowsTheStarsAlreadyWon) {
 class Results : public MenuGame {
 protected:
     static int CoinsDisplayed() { return ui().common->currencyDisplay->coinsDisplayed(); }
+    /// Bix's message after round 1.
+    static constexpr const char* SAYING = "WELL DRIVEN";
+    static void GiveBixASayingAfterTheRace() {
+        round(1)->avatarPopups = Round::RaceAvatarMode::postRace;
+        round(1)->avatarInfoPostRace = {};
+        round(1)->avatarInfoPostRace.text = SAYING;
+    }
 };
 
 TEST_F(Results, NewStarsAreCountedIntoTheCoinCounter) {
@@ -204,26 +211,22 @@ TEST_F(Results, ASkipIsPaidForOnceAndGivesThreeStars) {
 }
 
 TEST_F(Results, BixHasHisSayBeforeTheWayOut) {
-    round(1)->avatarPopups = Round::RaceAvatarMode::postRace;
-    round(1)->avatarInfoPostRace = {};
-    round(1)->avatarInfoPostRace.text = "WELL DRIVEN";
+    GiveBixASayingAfterTheRace();
     FinishWith(1);
     game.Press(Key::Escape);
     game.Wait(1.0f);
-    EXPECT_TRUE(Shows("WELL DRIVEN"));
+    EXPECT_TRUE(Shows(SAYING));
     EXPECT_FALSE(ui().LoadingScreen->IsShown());
     game.Press(Key::Escape);
     WaitForTheMap();
 }
 
 TEST_F(Results, BixSaysNothingAfterAFailedRace) {
-    round(1)->avatarPopups = Round::RaceAvatarMode::postRace;
-    round(1)->avatarInfoPostRace = {};
-    round(1)->avatarInfoPostRace.text = "WELL DRIVEN";
+    GiveBixASayingAfterTheRace();
     FinishWith(0);
     game.Press(Key::Escape);
     game.Wait(1.0f);
-    EXPECT_FALSE(Shows("WELL DRIVEN"));
+    EXPECT_FALSE(Shows(SAYING));
     WaitForTheMap();
 }
 
