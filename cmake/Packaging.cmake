@@ -6,7 +6,9 @@ install(TARGETS brumblo brumblo-server)
 install(DIRECTORY ${BRUMBLO_BAKED_DIR}/content/ DESTINATION share/games/brumblo PATTERN ".*" EXCLUDE)
 install(FILES ${BRUMBLO_BAKED_DIR}/content/App/Icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME brumblo.png)
 install(FILES packaging/brumblo.desktop DESTINATION share/applications)
-install(FILES README.md docs/hosting.md DESTINATION share/doc/brumblo)
+# The README's links and pictures lead into docs/, so the folder goes beside it.
+install(FILES README.md DESTINATION share/doc/brumblo)
+install(DIRECTORY docs/ DESTINATION share/doc/brumblo/docs)
 install(FILES /usr/share/doc/fonts-league-spartan/copyright DESTINATION share/doc/brumblo RENAME font-licence OPTIONAL)
 
 set(CPACK_GENERATOR DEB)
