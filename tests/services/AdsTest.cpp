@@ -87,6 +87,19 @@ TEST_F(Ads, ADamagedTimeOfTheLastViewCountsAsLongAgo) {
     }
 }
 
+TEST_F(Ads, InterstitialsStillShowAfterTheClockIsSetBack) {
+    profile().SetCurrentRound(round(3));
+    for (const std::int64_t hours : {1, 24, 24 * 365}) {
+        ASSERT_TRUE(InterstitialShows()) << hours << " h";
+        Time::Loop::SetUtcNow(Time::utcNowTicks() - hours * 3600 * Time::TICKS_PER_SECOND);
+        game.Wait(1.0f);
+        // The view that was recorded now lies in the future, which no wait will reach in any sensible time.
+        EXPECT_TRUE(InterstitialShows()) << "set back " << hours << " h";
+        EXPECT_FALSE(InterstitialShows()) << "the wait starts again from the view after setting back " << hours << " h";
+        game.Wait(121.0f);
+    }
+}
+
 TEST_F(Ads, AnAdThatWasReplacedNoLongerReports) {
     std::vector<std::string> reporters;
     std::optional<HouseAd> ad;

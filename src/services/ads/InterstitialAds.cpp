@@ -55,8 +55,12 @@ double GetTimeSinceLastView() {
         SetTimeAtLastViewToNow();
         return 0.0;
     }
-    const std::int64_t lastView = std::max<std::int64_t>(Text::Parse<std::int64_t>(stored).value_or(0), 0);
-    return static_cast<double>(Time::utcNowTicks() - lastView) / TICKS_PER_MINUTE;
+    const std::int64_t now = Time::utcNowTicks();
+    std::int64_t lastView = std::max<std::int64_t>(Text::Parse<std::int64_t>(stored).value_or(0), 0);
+    // A view that lies ahead was recorded before the clock was set back. Waiting for the clock to reach it could
+    // keep ads away for a year, so it counts as long ago, as a damaged time does.
+    if (lastView > now) lastView = 0;
+    return static_cast<double>(now - lastView) / TICKS_PER_MINUTE;
 }
 
 void SetTimeAtLastViewToNow() {
