@@ -22,6 +22,18 @@ TEST_F(DailySpecials, TheKartThatSuitsThePlayerLeadsAndSalesRunToTheirLastTick) 
     EXPECT_THAT(GameData::kartsOnSale(), SizeIs(2));
 }
 
+TEST_F(DailySpecials, SalesStillRotateAfterTheClockIsSetBack) {
+    for (const std::int64_t minutes : {2 * 60, 24 * 60, 365 * 24 * 60}) {
+        GameData::RefreshItemsOnSale();
+        Time::Loop::SetUtcNow(Time::utcNowTicks() - minutes * MINUTE);
+        GameData::RefreshItemsOnSale();
+        // No sale runs longer than 61 minutes; one with more to go was drawn by a clock that was ahead.
+        for (const auto& kart : GameData::kartsOnSale())
+            EXPECT_LE(kart->GetOnSaleTimeRemaining(), 61 * MINUTE)
+                << kart->saveKey << " set back " << minutes << " min";
+    }
+}
+
 TEST_F(DailySpecials, AKartSuitsThePlayerFromTheRoundThatItRequires) {
     Profile().roundData[2].state = Round::State::unlocked;
     GameData::RefreshItemsOnSale();

@@ -3,12 +3,15 @@
 #include "core/catalogue/ShopItem.h"
 #include "core/save/GameSaver.h"
 #include "engine/assets/Fields.h"
+#include "engine/scene/Time.h"
 
 namespace Shop {
 namespace {
 
 using Items = ItemsOnSaleController::Items;
 using ListExtensions::Contains;
+
+constexpr std::int64_t TICKS_PER_MINUTE = 60 * Time::TICKS_PER_SECOND;
 
 Items DrawByRarity(Items pool, int count) {
     Items drawn;
@@ -34,6 +37,12 @@ ItemsOnSaleController::ItemsOnSaleController(Settings settings, Items candidates
     : settings(std::move(settings)), cachedUnfilteredItems(std::move(candidates)) {}
 
 void ItemsOnSaleController::Refresh(const Items& relevantItems) {
+    // A sale with more time to go than any sale is given was drawn while the clock was ahead of where it is now, or
+    // on another device's clock. Left alone it could hold its place for years, and the specials would stop changing.
+    const std::int64_t longestSale = std::max(settings.timerMinMinutes, settings.timerMaxMinutes) * TICKS_PER_MINUTE;
+    for (const auto& item : items) {
+        if (item->GetOnSaleTimeRemaining() > longestSale) item->ForceExpireOnSale();
+    }
     std::erase_if(items, [](const auto& item) { return item->RemoveFromSaleIfExpired(); });
     if (FreePlaces() <= 0) return;
 
