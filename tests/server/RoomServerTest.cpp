@@ -74,6 +74,17 @@ TEST(SharedClock, TrustsTheQuickestAnswer) {
     EXPECT_NEAR(clock.offset(), 100.0, 1e-9);
 }
 
+TEST(SharedClock, FollowsALocalClockThatStoodStillWhileTheDeviceSlept) {
+    SharedClock clock;
+    clock.AddReading(10.0, 110.01, 10.02);
+    // Asleep for 4 s: the local clock stood still, the server's did not. Every answer since is slower than the first,
+    // but none of them could have come if the first's offset still held.
+    clock.AddReading(11.0, 115.05, 11.1);
+    EXPECT_NEAR(clock.offset(), 104.0, 0.05);
+    clock.AddReading(12.0, 116.02, 12.04);
+    EXPECT_NEAR(clock.offset(), 104.0, 1e-9);
+}
+
 TEST(MultiplayerClient, SeatsNobodyTwiceWhateverTheServerSays) {
     Socket liar(*Socket::Address::Resolve("127.0.0.1", 0), 1, 1);
     MultiplayerClient& client = MultiplayerClient::Instance();
