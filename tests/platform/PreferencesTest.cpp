@@ -10,6 +10,7 @@
 
 #include "platform/preferences/PreferenceStore.h"
 #include "playtest/TemporaryFolder.h"
+#include "support/FewOpenFiles.h"
 #include "support/TestEngine.h"
 
 using namespace std::chrono_literals;
@@ -132,6 +133,32 @@ TEST_F(PreferencesTest, AFailedWriteLeavesTheOldFileAndIsMadeGoodLater) {
     Preferences::Close();
     EXPECT_THAT(Contents(), HasSubstr("222"));
     EXPECT_TRUE(log.Contains("Could not write"));
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsNotTakenForDamaged) {
+    Preferences::SetInt("coins", 900);
+    Preferences::Close();
+
+    // The folder's lock takes the last file that may be opened, so neither copy of the profile can be read.
+    {
+        const FewOpenFiles room(1);
+        Preferences::Open(folder.path());
+    }
+    EXPECT_TRUE(log.Contains("Too many open files. Progress will not be saved."));
+    Preferences::SetInt("coins", 5);
+    EXPECT_FALSE(Preferences::Flush());
+    Preferences::Close();
+    EXPECT_THAT(Contents(), HasSubstr("900"));
+    EXPECT_THAT(Contents("preferences.last-good.json"), HasSubstr("900"));
+
+    // A folder in the file's place cannot be read either, but the last good copy can.
+    std::filesystem::rename(PathOf("preferences.json"), PathOf("moved.json"));
+    std::filesystem::create_directory(PathOf("preferences.json"));
+    Preferences::Open(folder.path());
+    EXPECT_EQ(Preferences::GetInt("coins"), 900);
+    EXPECT_TRUE(log.Contains("Is a directory; using the last good copy."));
+    EXPECT_FALSE(log.Contains("damaged"));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("preferences.damaged-1.json")));
 }
 
 TEST_F(PreferencesTest, AWriteGoesThroughNothingPlantedInItsDraftsPlace) {

@@ -10,10 +10,8 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -50,10 +48,35 @@ nlohmann::json ToJson(const PreferenceValue& value) {
     return std::get<std::string>(value);
 }
 
-std::optional<PreferenceValues> Parse(const fs::path& path) {
-    std::ostringstream text;
-    text << std::ifstream(path, std::ios::binary).rdbuf();
-    const auto document = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+/// The whole file; nothing, and why, when it cannot be read.
+std::optional<std::string> ReadWhole(const fs::path& path, std::error_code& error) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        error = LastError();
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[16 * 1024];
+    for (;;) {
+        const ssize_t got = read(descriptor, buffer, sizeof buffer);
+        if (got > 0) text.append(buffer, static_cast<std::size_t>(got));
+        if (got == 0) break;
+        if (got < 0 && errno != EINTR) {
+            error = LastError();
+            close(descriptor);
+            return std::nullopt;
+        }
+    }
+    close(descriptor);
+    return text;
+}
+
+std::optional<PreferenceValues> Parse(const std::string& text) {
+    const auto document = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!document.is_object()) return std::nullopt;
 
     PreferenceValues values;
@@ -76,8 +99,11 @@ std::string Serialise(const PreferenceValues& values) {
     return document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
 }
 
-std::error_code LastError() {
-    return {errno, std::generic_category()};
+/// Nothing when the file is damaged or cannot be read.
+std::optional<PreferenceValues> Parse(const fs::path& path) {
+    std::error_code unreadable;
+    const auto text = ReadWhole(path, unreadable);
+    return text ? Parse(*text) : std::nullopt;
 }
 
 bool Replace(const fs::path& path, std::string_view text) {
@@ -119,11 +145,27 @@ PreferenceFile::~PreferenceFile() {
     if (folderDescriptor >= 0) close(folderDescriptor);
 }
 
-PreferenceValues PreferenceFile::Read() const {
+PreferenceValues PreferenceFile::Read() {
     std::error_code ignored;
     if (!fs::exists(folder / FILE_NAME, ignored)) return {};
-    auto values = Parse(folder / FILE_NAME);
+    std::error_code unreadable;
+    const auto text = ReadWhole(folder / FILE_NAME, unreadable);
+    if (!text) return RecoverUnreadable(unreadable);
+    auto values = Parse(*text);
     return values ? std::move(*values) : Recover();
+}
+
+// A file that cannot be read may well be whole: it may belong to someone else, or the game may have run out of open
+// files. Starting afresh would replace the player's profile at the first save, so saving stops instead.
+PreferenceValues PreferenceFile::RecoverUnreadable(const std::error_code& error) {
+    const std::string unreadable = (folder / FILE_NAME).string();
+    if (auto lastGood = Parse(folder / LAST_GOOD_NAME)) {
+        Log::Warning("Could not read {}: {}; using the last good copy.", unreadable, error.message());
+        return std::move(*lastGood);
+    }
+    keepsOldFiles = true;
+    Log::Error("Could not read {}: {}. Progress will not be saved.", unreadable, error.message());
+    return {};
 }
 
 PreferenceValues PreferenceFile::Recover() const {
@@ -144,6 +186,7 @@ PreferenceValues PreferenceFile::Recover() const {
 }
 
 bool PreferenceFile::Write(const PreferenceValues& values) const {
+    if (keepsOldFiles) return false;
     const std::string text = Serialise(values);
     if (!Replace(folder / FILE_NAME, text)) return false;
     Replace(folder / LAST_GOOD_NAME, text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <system_error>
 
 #include "platform/preferences/PreferenceValues.h"
 
@@ -13,14 +14,17 @@ public:
     PreferenceFile(const PreferenceFile&) = delete;
     PreferenceFile& operator=(const PreferenceFile&) = delete;
 
-    /// Empty on a new install. A damaged file is set aside and the last good copy takes its place.
-    [[nodiscard]] PreferenceValues Read() const;
+    /// Empty on a new install. A damaged file is set aside and the last good copy takes its place. A file that cannot
+    /// be read is left alone, and when its last good copy cannot be read either, nothing is written from then on.
+    [[nodiscard]] PreferenceValues Read();
     /// Replaces the file atomically and durably. A failure is logged and leaves the old file whole.
     bool Write(const PreferenceValues& values) const;
 
 private:
     [[nodiscard]] PreferenceValues Recover() const;
+    [[nodiscard]] PreferenceValues RecoverUnreadable(const std::error_code& error);
 
     std::filesystem::path folder;
-    int folderDescriptor = -1;  ///< holds the lock; -1 when the folder cannot be opened
+    int folderDescriptor = -1;   ///< holds the lock; -1 when the folder cannot be opened
+    bool keepsOldFiles = false;  ///< the profile on disk could not be read, so it must not be written over
 };

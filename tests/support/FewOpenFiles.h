@@ -1,0 +1,24 @@
+#pragma once
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+/// While it lives, the process may open `room` more files and no more, as on a machine that has run out of them.
+class FewOpenFiles {
+public:
+    explicit FewOpenFiles(int room) {
+        getrlimit(RLIMIT_NOFILE, &saved);
+        const int lowestFree = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        close(lowestFree);
+        rlimit limit = saved;
+        limit.rlim_cur = static_cast<rlim_t>(lowestFree + room);
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    ~FewOpenFiles() { setrlimit(RLIMIT_NOFILE, &saved); }
+    FewOpenFiles(const FewOpenFiles&) = delete;
+    FewOpenFiles& operator=(const FewOpenFiles&) = delete;
+
+private:
+    rlimit saved{};
+};
