@@ -12,6 +12,7 @@
 #include "platform/game_services/RemoteServices.h"
 #include "playtest/TemporaryFolder.h"
 #include "support/ChildProgram.h"
+#include "support/FewOpenFiles.h"
 
 using Json = nlohmann::json;
 using Status = ServicesEndpoint::Status;
@@ -131,6 +132,16 @@ TEST_F(Services, OnlyItsOwnerCanReadAnAccountAndTheStoreNeverHoldsItsToken) {
     const std::string bytes(std::istreambuf_iterator<char>(file), {});
     EXPECT_NE(bytes.find(ada.TokenHash()), bytes.npos);
     EXPECT_EQ(bytes.find(ada.token), bytes.npos);
+}
+
+TEST_F(Services, AnAccountThatCannotBeReadForNowIsNotCalledDamaged) {
+    const std::string file = folder.path() + "/ada";
+    const auto load = [&] { std::ignore = Account::LoadOrCreate(file, "Ada"); };
+    {
+        const FewOpenFiles none(0);
+        EXPECT_THAT(load, testing::ThrowsMessage<std::system_error>(testing::HasSubstr("Too many open files")));
+    }
+    EXPECT_EQ(Account::LoadOrCreate(file, "Ada").token, ada.token);
 }
 
 TEST_F(Services, AFloodIsTurnedAway) {

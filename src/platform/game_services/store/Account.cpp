@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -54,8 +55,11 @@ Account Account::LoadOrCreate(const std::string& file, const std::string& wanted
     std::error_code readOnlyFolder;
     fs::permissions(file, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, readOnlyFolder);
 
+    // Saying that a whole file is damaged would have the player remove the only key to their account.
+    std::ifstream stream(file);
+    if (!stream) throw std::system_error(errno, std::generic_category(), "cannot read " + file);
     std::string credential;
-    std::ifstream(file) >> credential;
+    stream >> credential;
     Account account = FromCredential(credential);
     if (!account.IsWellFormed()) throw std::runtime_error(file + " is damaged; remove it to start a new account");
     return account;
