@@ -8,6 +8,7 @@
 #include "playtest/commands/PlayCommand.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/analytics/UserProperties.h"
+#include "support/FullDisk.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -73,4 +74,22 @@ TEST_F(Analytics, TheFileKeepsToItsCap) {
     EXPECT_LE(std::filesystem::file_size(file), 1000u);
     EXPECT_LE(std::filesystem::file_size(file + ".old"), 1000u);
     EXPECT_EQ(Lines().back()["name"], "99");
+}
+
+TEST_F(Analytics, ALineThatTheDiskCannotHoldIsLeftOutWhole) {
+    AnalyticsLog log(file);
+    log.Write(AnalyticsLog::Sink::Engine, "before", {});
+    log.WaitUntilWritten();
+    {
+        // Room for a part of the next line only.
+        const FullDisk full(std::filesystem::file_size(file) + 20);
+        log.Write(AnalyticsLog::Sink::Engine, "cut short", {});
+        log.WaitUntilWritten();
+    }
+    log.Write(AnalyticsLog::Sink::Engine, "after", {});
+    log.WaitUntilWritten();
+
+    std::vector<std::string> names;
+    for (const Json& line : Lines()) names.push_back(line["name"]);
+    EXPECT_THAT(names, testing::ElementsAre("before", "after"));
 }

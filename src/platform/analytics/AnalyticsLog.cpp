@@ -1,8 +1,13 @@
 #include "platform/analytics/AnalyticsLog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <tuple>
 
 #include "engine/base/EnumNames.h"
 #include "engine/scene/Time.h"
@@ -49,5 +54,18 @@ void AnalyticsLog::Append(const std::string& line) const {
         std::filesystem::rename(file, file + ".old", failure);
         if (failure) return;
     }
-    std::ofstream(file, std::ios::app) << line;
+    const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (descriptor < 0) return;
+    // On a full disk the line may go in only in part, and the next one would be joined to it, spoiling both.
+    const off_t end = lseek(descriptor, 0, SEEK_END);
+    for (std::string_view rest = line; !rest.empty();) {
+        const ssize_t written = write(descriptor, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            if (end >= 0) std::ignore = ftruncate(descriptor, end);
+            break;
+        }
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    close(descriptor);
 }
