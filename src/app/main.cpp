@@ -61,8 +61,7 @@ int main(int argc, char** argv) try {
     AddGameOptions(commandLine, options);
     commandLine.add_flag_callback(
         "--fullscreen", [&] { options.display = Application::Display::Fullscreen; }, "Fill the screen");
-    commandLine.set_config("--settings", System::DefaultSettingsFile(), "A file of option=value lines");
-    commandLine.allow_config_extras(false);
+    AddSettingsFile(commandLine, System::DefaultSettingsFile());
     commandLine.set_version_flag("--version", "Brumblo " + System::GameVersion());
     CLI11_PARSE(commandLine, argc, argv);
     if (commandLine.get_option("--settings")->count() == 0) SayIfUnreadable(System::DefaultSettingsFile());

@@ -1,0 +1,33 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "playtest/TemporaryFolder.h"
+
+TEST(SettingsFile, ReadsTheSameWhateverTheEditorThatSavedIt) {
+    struct Case {
+        const char* start;
+        const char* lineEnd;
+    };
+    const std::string folder = "/media/Jörg's games/ä ö";
+    const TemporaryFolder scratch;
+    const std::string file = scratch.path() + "/settings.ini";
+    for (auto [start, lineEnd] :
+         {Case{"", "\n"}, {"", "\r\n"}, {"\xEF\xBB\xBF", "\r\n"}, {"\xEF\xBB\xBF# mine\n", "\n"}}) {
+        std::ofstream(file, std::ios::binary)
+            << start << "data-dir=\"" << folder << '"' << lineEnd << "size=800x600" << lineEnd;
+        const std::string seen = ::testing::PrintToString(std::string(start) + "..." + lineEnd);
+
+        Application::Options options;
+        CLI::App commandLine;
+        AddGameOptions(commandLine, options);
+        AddSettingsFile(commandLine, file);
+        const char* arguments[] = {"brumblo"};
+        EXPECT_NO_THROW(commandLine.parse(1, arguments)) << seen;
+        EXPECT_EQ(options.dataFolder, folder) << seen;
+        EXPECT_EQ(options.width, 800) << seen;
+        EXPECT_EQ(options.height, 600) << seen;
+    }
+}
