@@ -49,7 +49,10 @@ inline void AddGameOptions(CLI::App& commandLine, Application::Options& options)
             throw CLI::ValidationError("--size", "give a width and a height, such as 1280x720");
         }
     };
-    commandLine.add_option("--data-dir", options.dataFolder, "Where the profile is kept")->type_name("DIR");
+    // Left empty, the folder would put the profile wherever the game was started from, and the account at the root.
+    commandLine.add_option("--data-dir", options.dataFolder, "Where the profile is kept")
+        ->type_name("DIR")
+        ->check([](const std::string& folder) { return folder.empty() ? "name the folder for the saves" : ""; });
     commandLine.add_option("--server", options.server, "The brumblo-server to race on")->type_name("HOST[:PORT]");
     commandLine.add_option("--services", options.services, "Shared leaderboards and cloud saves")->type_name("URL");
     commandLine.add_option("--services-ca", options.servicesAuthority, "Trust this certificate for them")

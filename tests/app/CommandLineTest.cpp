@@ -31,3 +31,23 @@ TEST(SettingsFile, ReadsTheSameWhateverTheEditorThatSavedIt) {
         EXPECT_EQ(options.height, 600) << seen;
     }
 }
+
+TEST(CommandLine, RefusesAnEmptyDataFolder) {
+    const TemporaryFolder scratch;
+    const std::string quoted = scratch.path() + "/quoted.ini", bare = scratch.path() + "/bare.ini";
+    std::ofstream(quoted) << "data-dir=\"\"\n";
+    std::ofstream(bare) << "data-dir=\n";
+    struct Case {
+        std::vector<const char*> arguments;
+    };
+    for (const auto& [arguments] : {Case{{"brumblo", "--data-dir", ""}},
+                                    {{"brumblo", "--settings", quoted.c_str()}},
+                                    {{"brumblo", "--settings", bare.c_str()}}}) {
+        Application::Options options;
+        CLI::App commandLine;
+        AddGameOptions(commandLine, options);
+        AddSettingsFile(commandLine, "");
+        EXPECT_THROW(commandLine.parse(static_cast<int>(arguments.size()), arguments.data()), CLI::ValidationError)
+            << arguments.back();
+    }
+}
