@@ -1,11 +1,14 @@
 #include "platform/device/System.h"
 
 #include <SDL.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
@@ -15,12 +18,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Nothing for a variable that is unset, empty or relative.
+std::optional<fs::path> Absolute(const char* folder) {
+    if (!folder || !fs::path(folder).is_absolute()) return std::nullopt;
+    return fs::path(folder);
+}
+
+/// A game started without HOME, as some launchers and services do, still finds the account's own folder.
+fs::path HomeFolder() {
+    if (auto home = Absolute(std::getenv("HOME"))) return *home;
+    const passwd* account = getpwuid(getuid());
+    return Absolute(account ? account->pw_dir : nullptr).value_or(".");
+}
+
 fs::path UserFolder(const char* variable, const char* belowHome) {
     // A relative folder would move with the directory that the game is started from, and the saves with it.
-    const char* chosen = std::getenv(variable);
-    if (chosen && fs::path(chosen).is_absolute()) return fs::path(chosen) / "brumblo";
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / belowHome / "brumblo";
+    if (auto chosen = Absolute(std::getenv(variable))) return *chosen / "brumblo";
+    return HomeFolder() / belowHome / "brumblo";
 }
 
 }  // namespace
