@@ -3,31 +3,14 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <istream>
-#include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/Application.h"
+#include "app/SettingsFileFormat.h"
 #include "engine/base/Text.h"
 #include "platform/game_services/store/Account.h"
-
-/// The settings file: option=value lines, as the command line's parser reads them.
-class SettingsFileFormat : public CLI::ConfigTOML {
-public:
-    std::vector<CLI::ConfigItem> from_config(std::istream& input) const override {
-        // Editors that save UTF-8 with a byte-order mark would otherwise glue it to the first option's name, and the
-        // game would refuse the whole file.
-        constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-        std::string text(std::istreambuf_iterator<char>(input), {});
-        if (text.starts_with(BYTE_ORDER_MARK)) text.erase(0, BYTE_ORDER_MARK.size());
-        std::istringstream withoutMark(text);
-        return CLI::ConfigTOML::from_config(withoutMark);
-    }
-};
 
 /// Lets the options stand in a settings file too, which the command line's own options overrule.
 inline void AddSettingsFile(CLI::App& commandLine, const std::string& defaultFile) {

@@ -6,18 +6,18 @@
 
 #include "playtest/TemporaryFolder.h"
 
-TEST(SettingsFile, ReadsTheSameWhateverTheEditorThatSavedIt) {
+TEST(SettingsFile, KeepsAQuotedFolderWholeWhateverTheEditorThatSavedIt) {
     struct Case {
         const char* start;
         const char* lineEnd;
     };
-    const std::string folder = "/media/Jörg's games/ä ö";
+    const std::string folder = "/media/Jörg's games #2/ä ö";
     const TemporaryFolder scratch;
     const std::string file = scratch.path() + "/settings.ini";
     for (auto [start, lineEnd] :
          {Case{"", "\n"}, {"", "\r\n"}, {"\xEF\xBB\xBF", "\r\n"}, {"\xEF\xBB\xBF# mine\n", "\n"}}) {
         std::ofstream(file, std::ios::binary)
-            << start << "data-dir=\"" << folder << '"' << lineEnd << "size=800x600" << lineEnd;
+            << start << "data-dir=\"" << folder << "\" # where the saves go" << lineEnd << "size=800x600" << lineEnd;
         const std::string seen = ::testing::PrintToString(std::string(start) + "..." + lineEnd);
 
         Application::Options options;
