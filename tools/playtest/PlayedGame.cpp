@@ -84,12 +84,13 @@ std::optional<Vector2> PlayedGame::FindButton(std::string_view name) {
 }
 
 Vector2 PlayedGame::WaitForButton(std::string_view name, float seconds) {
-    // A button that is still flying in would be gone from under the finger before it lifts.
-    constexpr float STILL_PIXELS = 2.0f;
+    // A button that is still flying in would be gone from under the finger before it lifts. Its stillness is a share
+    // of the screen's height, by which the canvas is scaled, so that a small window is not touched any sooner.
+    constexpr float STILL_SHARE_OF_HEIGHT = 2.0f / 720.0f;
     std::optional<Vector2> place;
     const auto hasSettled = [&] {
         const std::optional<Vector2> before = std::exchange(place, FindButton(name));
-        return before && place && Distance(*before, *place) < STILL_PIXELS;
+        return before && place && Distance(*before, *place) < STILL_SHARE_OF_HEIGHT * Screen::size().y;
     };
     WaitUntil(hasSettled, fmt::format("the button {} to come within reach", name), seconds);
     return *place;
