@@ -31,7 +31,6 @@ void ParticleSystem::Declare(Fields& fields) {
     Renderer::Declare(fields);
     fields.Add("playOnAwake", playOnAwake);
     fields.Add("emissionRate", emissionRate);
-    fields.Add("burst", burst);
     fields.Add("maxParticles", maxParticles);
     fields.Add("space", space);
     fields.Add("emitterSize", emitterSize);
@@ -57,7 +56,7 @@ void ParticleSystem::Declare(Fields& fields) {
 }
 
 void ParticleSystem::Play() {
-    if (!std::exchange(playing, true)) burstIsDue = true;
+    playing = true;
 }
 
 void ParticleSystem::Emit(int count, const EmitParams& params) {
@@ -124,7 +123,7 @@ void ParticleSystem::OnCreate() {
 void ParticleSystem::LateUpdate() {
     const float deltaTime = Time::deltaTime();
     if (deltaTime <= 0.0f) return;
-    if (!playing || (emissionRate <= 0.0f && !burstIsDue)) return lastPosition.reset();
+    if (!playing || emissionRate <= 0.0f) return lastPosition.reset();
 
     if (space == Space::World) {
         const Vector3 position = transform().position();
@@ -132,7 +131,6 @@ void ParticleSystem::LateUpdate() {
         if (emitterVelocity.SqrMagnitude() > FASTEST_EMITTER * FASTEST_EMITTER) emitterVelocity = {};
         lastPosition = position;
     }
-    if (std::exchange(burstIsDue, false)) Emit(burst);
     // Each is born at its own moment of the frame, so that a fast emitter leaves a trail and not a row of clumps.
     owed = std::min(owed + emissionRate * deltaTime, static_cast<float>(maxParticles));
     for (; owed >= 1.0f; owed -= 1.0f) Spawn({}, (owed - 1.0f) / emissionRate);

@@ -33,7 +33,6 @@ public:
 
     bool playOnAwake = true;
     float emissionRate = 10.0f;  ///< per second, while playing
-    int burst = 0;               ///< emitted whenever it starts to play
     int maxParticles = 200;
     Space space = Space::World;
 
@@ -98,8 +97,7 @@ private:
     std::vector<Particle> particles;  ///< oldest first; some may have died
     RandomStream random;
     bool playing = false;
-    bool burstIsDue = false;  ///< in the late step, by when whoever made the system has placed it
-    float owed = 0.0f;        ///< the fraction of a particle that earlier frames left over
+    float owed = 0.0f;  ///< the fraction of a particle that earlier frames left over
     std::optional<Vector3> lastPosition;
     Vector3 emitterVelocity;
     Mesh mesh;
