@@ -106,6 +106,15 @@ TEST_F(DrawnLoadingCards, StillCoverTheWholeScreenAfterItIsResized) {
     EXPECT_TRUE(ui().RaceLoadingScreen->IsShown());
 }
 
+TEST_F(DrawnLoadingCards, AreDrawnAfreshOnAScreenOfTheSameShapeWithMorePixels) {
+    BeginLoading();
+    game.WaitUntil([] { return static_cast<bool>(GameObject::Find("Still")); }, "the card to stand still");
+    // Still 16:9, so the canvas is the same, but a picture of the smaller screen would be stretched over this one.
+    game.Resize(2560, 1440);
+    EXPECT_FALSE(GameObject::Find("Still"));
+    EXPECT_TRUE(ui().RaceLoadingScreen->IsShown());
+}
+
 TEST_F(LoadingCards, ARaceThatCannotStartEndsOnTheMap) {
     round(1)->specificKartName = "no such kart";
     BeginLoading();

@@ -1,6 +1,7 @@
 #include "ui/screens/LoadingCard.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/input/Screen.h"
 #include "engine/render/resources/RenderTexture.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Label.h"
@@ -63,7 +64,7 @@ void LoadingCard::Flatten() {
         stilled.emplace_back(&child->gameObject());
     }
     still = GameObject::Create("Still", &transform());
-    stillCanvasSize = Canvas::Size();
+    stillScreenSize = Screen::size();
     still->transform().SetPosition(canvas->transform().position());
     const auto sprite = still->AddComponent<Sprite>();
     sprite->image = std::move(picture);
@@ -87,9 +88,10 @@ void LoadingCard::OnEnable() {
 }
 
 void LoadingCard::Update() {
-    // The picture covers the screen that it was taken on. On a resized one it would leave the edges bare, and open to
-    // touches, so the card itself comes back.
-    if (still && Canvas::Size() != stillCanvasSize) Unflatten();
+    // The picture is as many pixels as the screen that it was taken on. On a wider screen it would leave the edges
+    // bare, and open to touches, and on a larger one of the same shape it would be stretched into a blur, so on any
+    // resize the card itself comes back.
+    if (still && Screen::size() != stillScreenSize) Unflatten();
 }
 
 Routine LoadingCard::CycleLoadingText() {

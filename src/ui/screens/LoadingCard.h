@@ -30,6 +30,6 @@ private:
     Handle<Panel> panel;
     Handle<Label> loadingText;
     Handle<GameObject> still;                 ///< the picture, while the card fades out
-    Vector2 stillCanvasSize;                  ///< of the screen that the picture was taken on
+    Vector2 stillScreenSize;                  ///< in pixels, of the screen that the picture was taken on
     std::vector<Handle<GameObject>> stilled;  ///< what it stands in for
 };
