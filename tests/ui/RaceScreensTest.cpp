@@ -5,13 +5,16 @@
 #include "core/catalogue/GameData.h"
 #include "core/rounds/Round.h"
 #include "core/save/GameSaver.h"
+#include "engine/render/resources/Texture.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/loading/Scenes.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
 #include "menus/UIModeMenu.h"
 #include "menus/currency/UICurrencyDisplay.h"
 #include "race/RaceManager.h"
 #include "support/MenuGame.h"
+#include "ui/minimap/MiniMap.h"
 #include "ui/overlay/UICommonElements.h"
 #include "ui/screens/UIPreRacePopup.h"
 #include "ui/screens/UIRaceExitingScreen.h"
@@ -109,10 +112,14 @@ TEST_F(DrawnLoadingCards, StillCoverTheWholeScreenAfterItIsResized) {
 TEST_F(DrawnLoadingCards, AreDrawnAfreshOnAScreenOfTheSameShapeWithMorePixels) {
     BeginLoading();
     game.WaitUntil([] { return static_cast<bool>(GameObject::Find("Still")); }, "the card to stand still");
+    const Sprite& circuit = *ui().RaceLoadingScreen->gameObject().GetComponentInChildren<MiniMap>(true)->targetUISprite;
+    const int rowsBefore = circuit.image->height();
     // Still 16:9, so the canvas is the same, but a picture of the smaller screen would be stretched over this one.
     game.Resize(2560, 1440);
     EXPECT_FALSE(GameObject::Find("Still"));
     EXPECT_TRUE(ui().RaceLoadingScreen->IsShown());
+    // Twice the rows, give or take the few of its margin.
+    EXPECT_GT(circuit.image->height(), 2 * rowsBefore - 8);
 }
 
 TEST_F(LoadingCards, ARaceThatCannotStartEndsOnTheMap) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/Fields.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/resources/Mesh.h"
@@ -121,8 +122,16 @@ void MiniMap::FitTo(const Camera& cam) {
     transform().SetPosition(transform().position() - ribbon.bounds().center());
 }
 
+void MiniMap::LateUpdate() {
+    // A picture taken for another screen would be stretched over this one, blurred or squashed, so it is taken again.
+    if (renderCam && renderCam->targetTexture && picturedFor && Screen::size() != picturedScreenSize)
+        RenderToTexture(*picturedFor);
+}
+
 void MiniMap::RenderToTexture(const Camera& existingUICamera) {
     DestroyRenderCam();
+    picturedFor = &existingUICamera;
+    picturedScreenSize = Screen::size();
     const int layer = Layers::Named("Minimap");
     gameObject().SetLayerRecursively(layer);
     renderCam = CreateRenderCam(existingUICamera, layer);

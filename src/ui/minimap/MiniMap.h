@@ -13,7 +13,7 @@ class Template;
 struct Material;
 
 /// The shape of a track on the loading screen: a ribbon along its centre line with a marker at the start, built in
-/// front of the UI camera and drawn once into a texture.
+/// front of the UI camera and drawn into a texture, once for each size of the screen that shows it.
 class MiniMap : public Component {
 public:
     /// A strip `width` wide along the spline, whose positions are multiplied by `scale`. v runs across it.
@@ -43,6 +43,7 @@ public:
     Handle<Sprite> targetUISprite;
 
 private:
+    void LateUpdate() override;
     void AddRenderer(GameObject& object, std::shared_ptr<const Mesh> mesh, const Material& material, int queue) const;
     void AddStartMarker(const TrackSpline& centreSpline);
     void FitTo(const Camera& cam);
@@ -50,4 +51,6 @@ private:
     [[nodiscard]] Vector2 ShareOfView(const Camera& camera) const;
 
     Handle<Camera> renderCam;
+    Handle<const Camera> picturedFor;  ///< the interface camera whose view the picture matches
+    Vector2 picturedScreenSize;        ///< in pixels
 };
