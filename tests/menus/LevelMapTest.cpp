@@ -1,10 +1,12 @@
 #include "core/rounds/RoundDatabase.h"
+#include "engine/render/resources/Texture.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/canvas/Canvas.h"
 #include "menus/UIModeMenu.h"
 #include "menus/UIStartMenu.h"
 #include "menus/map/UILevelMapController.h"
+#include "menus/map/UILevelMapPainting.h"
 #include "menus/map/UILevelMapPan.h"
 #include "support/MenuGame.h"
 
@@ -163,6 +165,24 @@ TEST_F(LevelMap, TheCurrentRoundIsInSightInBothViews) {
             EXPECT_LT(std::abs(PositionOf(number).y), 0.7f) << "round " << number;
         }
     }
+}
+
+TEST_F(LevelMap, ThePaintingIsSharpAgainOnceTheWindowGrows) {
+    const auto heldScales = [] {
+        std::vector<float> scales;
+        const Transform& painting = map().gameObject().GetComponentInChildren<UILevelMapPainting>()->transform();
+        for (const Transform* strip : painting.children())
+            scales.push_back(strip->gameObject().GetComponent<Sprite>()->image->deviceScale);
+        return scales;
+    };
+    game.Resize(640, 480);
+    OpenMap();
+    const std::vector<float> small = heldScales();
+    ASSERT_FALSE(small.empty());
+    ASSERT_LT(small.front(), 1.0f) << "a small window should hold the strips smaller than they are drawn";
+
+    game.Resize(2560, 1440);
+    for (const float scale : heldScales()) EXPECT_GT(scale, small.front());
 }
 
 TEST_F(LevelMap, ADragFromANodeScrollsStraightAndChoosesNothing) {

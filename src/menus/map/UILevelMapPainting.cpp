@@ -19,6 +19,19 @@ constexpr float OVERLAP = 2.0f;
 /// The smallest that a texture may be held on the device; a strip shown smaller than that is drawn from mipmaps.
 constexpr float SMALLEST_DEVICE_SCALE = 0.5f;
 
+/// The size that this screen shows a strip at, against the size that its picture `pictureWidth` was drawn at.
+float ShownScale(const LevelMapRoute& route, int pictureWidth) {
+    return route.stripSize.x * Screen::size().y / Canvas::Size().y / static_cast<float>(pictureWidth);
+}
+
+/// Whether a picture held for a smaller screen would be drawn blurred on this one.
+bool IsHeldTooSmall(const Handle<GameObject>& strip, const LevelMapRoute& route) {
+    const auto sprite = strip->GetComponent<Sprite>();
+    if (!sprite || !sprite->image) return false;
+    const Texture& picture = *sprite->image;
+    return picture.deviceScale < std::clamp(ShownScale(route, picture.width()), SMALLEST_DEVICE_SCALE, 1.0f);
+}
+
 }  // namespace
 
 void UILevelMapPainting::Declare(Fields& fields) {
@@ -32,6 +45,8 @@ void UILevelMapPainting::LateUpdate() {
     const int last = StripAt(Canvas::ScreenToWorld(Screen::size()).y) + SPARE_STRIPS;
     for (int i = 0; i < route->stripCount; ++i) {
         const bool wanted = i >= first && i <= last;
+        // The window has grown since the strip was loaded.
+        if (wanted && strips[i] && IsHeldTooSmall(strips[i], *route)) strips[i]->DestroyImmediate();
         if (wanted && !strips[i]) strips[i] = LoadStrip(i);
         if (!wanted && strips[i]) strips[i]->DestroyImmediate();
     }
@@ -58,7 +73,7 @@ std::shared_ptr<const Texture> UILevelMapPainting::LoadPicture(const std::string
     const std::shared_ptr<Texture> picture = Assets::LoadCopy<Texture>(folder + "/" + name);
     if (!picture) return nullptr;
     // Drawn for large screens, it is held at the size that it is shown at, or at half size with mipmaps below that.
-    const float shown = route->stripSize.x * Screen::size().y / Canvas::Size().y / static_cast<float>(picture->width());
+    const float shown = ShownScale(*route, picture->width());
     picture->deviceScale = std::clamp(shown, SMALLEST_DEVICE_SCALE, 1.0f);
     picture->mipmaps = shown < SMALLEST_DEVICE_SCALE;
     Graphics::Prefetch(*picture);
