@@ -54,7 +54,11 @@ int main(int argc, char** argv) try {
     commandLine.set_config("--settings", "", "A file of option=value lines");
     CLI11_PARSE(commandLine, argc, argv);
 
-    for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { stopRequested = 1; });
+    const auto requestStop = [](int) { stopRequested = 1; };
+    for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, requestStop);
+    // Closing the terminal that it runs in ends it as Ctrl+C does, telling the players rather than leaving their games
+    // to wait out the silence; but one that was started to outlive its terminal, with nohup, goes on.
+    if (std::signal(SIGHUP, requestStop) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
     RoomServer rooms(roomOptions);
     fmt::print("Races at {}\n", rooms.address());
     servicesOptions.address = roomOptions.address;

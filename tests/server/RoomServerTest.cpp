@@ -364,4 +364,24 @@ TEST(RoomServer, TheProgramSaysWhereItListensAndStopsCleanly) {
     peer.AwaitEnd();
 }
 
+TEST(RoomServer, TheProgramEndsItsRacesInGoodOrderWhenItsTerminalIsInterruptedOrClosed) {
+    for (const int signal : {SIGINT, SIGHUP}) {
+        ChildProgram server("brumblo-server", {"--port", "0"});
+        ScriptedPeer peer(server.ReadAfter("Races at "));
+        peer.Join("1");
+        EXPECT_EQ(server.Stop(signal), 0) << strsignal(signal);
+        peer.AwaitEnd();
+    }
+}
+
+TEST(RoomServer, TheProgramStartedToOutliveItsTerminalRacesOnWhenItCloses) {
+    const auto hangUp = std::signal(SIGHUP, SIG_IGN);
+    ChildProgram server("brumblo-server", {"--port", "0"});
+    std::signal(SIGHUP, hangUp);
+    const std::string address = server.ReadAfter("Races at ");
+    kill(server.id(), SIGHUP);
+    EXPECT_EQ(ScriptedPeer(address).Join("1").actor, 1);
+    EXPECT_EQ(server.Stop(), 0);
+}
+
 }  // namespace
