@@ -52,6 +52,8 @@ int main(int argc, char** argv) try {
     AddRoomOptions(commandLine, roomOptions);
     const CLI::Option* servicesPort = AddServicesOptions(commandLine, servicesOptions);
     commandLine.set_config("--settings", "", "A file of option=value lines");
+    // A misspelt line would otherwise leave its option at the default, with nothing to say so.
+    commandLine.allow_config_extras(false);
     CLI11_PARSE(commandLine, argc, argv);
 
     const auto requestStop = [](int) { stopRequested = 1; };

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <map>
 #include <random>
 
 #include "platform/multiplayer/MultiplayerClient.h"
 #include "platform/multiplayer/ValueReader.h"
 #include "platform/multiplayer/wire/Datagram.h"
+#include "playtest/TemporaryFolder.h"
 #include "support/ChildProgram.h"
 #include "support/ScriptedPeer.h"
 
@@ -382,6 +384,24 @@ TEST(RoomServer, TheProgramStartedToOutliveItsTerminalRacesOnWhenItCloses) {
     kill(server.id(), SIGHUP);
     EXPECT_EQ(ScriptedPeer(address).Join("1").actor, 1);
     EXPECT_EQ(server.Stop(), 0);
+}
+
+TEST(RoomServer, TheProgramRefusesASettingsFileWithAnOptionThatItDoesNotKnow) {
+    struct Case {
+        const char* settings;
+        bool starts;
+    };
+    const TemporaryFolder folder;
+    const std::string file = folder.path() + "/server settings.ini";
+    for (const auto [settings, starts] : {Case{"port=0\nmax-players=8\n", true},
+                                          {"port=0\nmax-player=8\n", false},
+                                          {"port=0\nservices_port=0\n", false}}) {
+        std::ofstream(file) << settings;
+        ChildProgram server("brumblo-server", {"--settings", file});
+        EXPECT_EQ(server.ReadAfter("Races at ").empty(), !starts) << settings;
+        const int status = server.Stop(SIGTERM);
+        EXPECT_EQ(status > 0, !starts) << settings << " ended with " << status;
+    }
 }
 
 }  // namespace
