@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <optional>
 
 #include "server/rooms/RoomServer.h"
 #include "server/services/ServicesServer.h"
@@ -61,14 +62,17 @@ int main(int argc, char** argv) try {
     // Closing the terminal that it runs in ends it as Ctrl+C does, telling the players rather than leaving their games
     // to wait out the silence; but one that was started to outlive its terminal, with nohup, goes on.
     if (std::signal(SIGHUP, requestStop) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
-    RoomServer rooms(roomOptions);
-    fmt::print("Races at {}\n", rooms.address());
+    std::optional<RoomServer> rooms(std::in_place, roomOptions);
+    fmt::print("Races at {}\n", rooms->address());
     servicesOptions.address = roomOptions.address;
     std::optional<ServicesServer> services;
     if (*servicesPort) fmt::print("Game services at {}\n", services.emplace(servicesOptions).url());
     std::fflush(stdout);
 
-    while (!stopRequested) rooms.Serve();
+    while (!stopRequested) rooms->Serve();
+    // The racers are told first: the last requests for the game services may take seconds to finish, and a silent
+    // server would be given up by then.
+    rooms.reset();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "brumblo-server: {}\n", error.what());

@@ -386,6 +386,32 @@ TEST(RoomServer, TheProgramStartedToOutliveItsTerminalRacesOnWhenItCloses) {
     EXPECT_EQ(server.Stop(), 0);
 }
 
+TEST(RoomServer, TheProgramTellsItsRacersOfItsEndWithoutWaitingForAServicesRequestToFinish) {
+    const TemporaryFolder folder;
+    ChildProgram server("brumblo-server", {"--port", "0", "--services-port", "0", "--database", folder.path() + "/db"});
+    ScriptedPeer peer(server.ReadAfter("Races at "));
+    peer.Join("1");
+    const std::string services = server.ReadAfter("Game services at ");
+    const sockaddr_in to{
+        .sin_family = AF_INET,
+        .sin_port = htons(static_cast<std::uint16_t>(std::stoi(services.substr(services.rfind(':') + 1)))),
+        .sin_addr = {inet_addr("127.0.0.1")}};
+    const int slowCaller = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(slowCaller, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+    const std::string_view unfinished = "POST /v1/sign-in HTTP/1.1\r\nContent-Length: 100\r\n\r\n{";
+    ASSERT_GT(send(slowCaller, unfinished.data(), unfinished.size(), MSG_NOSIGNAL), 0);
+    // Time for one of the server's threads to take the request up and wait for the rest of it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    kill(server.id(), SIGTERM);
+    const double stopped = SteadySeconds();
+    peer.AwaitEnd();
+    // Told, well before a game would give up on a silent server, while the request still has seconds to finish.
+    EXPECT_LT(SteadySeconds() - stopped, 2.0);
+    close(slowCaller);
+    EXPECT_EQ(server.Stop(0), 0);
+}
+
 TEST(RoomServer, TheProgramRefusesASettingsFileWithAnOptionThatItDoesNotKnow) {
     struct Case {
         const char* settings;
