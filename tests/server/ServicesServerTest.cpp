@@ -189,7 +189,9 @@ TEST_F(Services, APortServesOneServer) {
 }
 
 TEST_F(Services, TokensLeaveTheMachineOnlyUnderATrustedCertificate) {
-    for (const char* url : {"http://example.org", "http://127.0.0.1.example.org:80", "ftp://localhost", "localhost"}) {
+    // A port beyond the last would wrap around to another service of this machine.
+    for (const char* url : {"http://example.org", "http://127.0.0.1.example.org:80", "ftp://localhost", "localhost",
+                            "http://127.0.0.1:65536", "http://[::1]:95547"}) {
         EXPECT_THROW(RemoteServices(url, {}), std::runtime_error) << url;
     }
     auto options = Options();

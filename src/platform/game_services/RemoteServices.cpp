@@ -16,9 +16,14 @@ constexpr std::chrono::seconds LONGEST_REQUEST{15};
 /// Without a rest after a failure, every queued request would wait out its own timeout, and so would quitting.
 constexpr std::chrono::seconds REST_AFTER_FAILURE{5};
 
+constexpr int LAST_PORT = 65535;
+
 std::string CheckedOrigin(const std::string& url) {
     std::smatch parts;
-    if (!std::regex_match(url, parts, std::regex(R"(((https?)://(?:\[([0-9a-fA-F:]+)\]|([\w.-]+))(?::\d{1,5})?)/?)"))) {
+    // A port beyond the last would be wrapped around to another, which could be anybody's.
+    if (!std::regex_match(url, parts,
+                          std::regex(R"(((https?)://(?:\[([0-9a-fA-F:]+)\]|([\w.-]+))(?::(\d{1,5}))?)/?)")) ||
+        (parts[5].matched && std::stoi(parts[5]) > LAST_PORT)) {
         throw std::runtime_error("--services takes an address such as https://example.org:7778");
     }
     if (parts[2] == "http" && !IsLoopback(parts[3].matched ? parts[3] : parts[4])) {
