@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/Application.h"
-#include "app/SettingsFileFormat.h"
+#include "engine/base/SettingsFileFormat.h"
 #include "engine/base/Text.h"
 #include "platform/game_services/store/Account.h"
 

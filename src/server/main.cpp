@@ -4,6 +4,7 @@
 #include <csignal>
 #include <optional>
 
+#include "engine/base/SettingsFileFormat.h"
 #include "server/rooms/RoomServer.h"
 #include "server/services/ServicesServer.h"
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv) try {
     AddRoomOptions(commandLine, roomOptions);
     const CLI::Option* servicesPort = AddServicesOptions(commandLine, servicesOptions);
     commandLine.set_config("--settings", "", "A file of option=value lines");
+    commandLine.config_formatter(std::make_shared<SettingsFileFormat>());
     // A misspelt line would otherwise leave its option at the default, with nothing to say so.
     commandLine.allow_config_extras(false);
     CLI11_PARSE(commandLine, argc, argv);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <random>
@@ -420,6 +421,7 @@ TEST(RoomServer, TheProgramRefusesASettingsFileWithAnOptionThatItDoesNotKnow) {
     const TemporaryFolder folder;
     const std::string file = folder.path() + "/server settings.ini";
     for (const auto [settings, starts] : {Case{"port=0\nmax-players=8\n", true},
+                                          {"\xEF\xBB\xBFport=0\n", true},
                                           {"port=0\nmax-player=8\n", false},
                                           {"port=0\nservices_port=0\n", false}}) {
         std::ofstream(file) << settings;
@@ -428,6 +430,17 @@ TEST(RoomServer, TheProgramRefusesASettingsFileWithAnOptionThatItDoesNotKnow) {
         const int status = server.Stop(SIGTERM);
         EXPECT_EQ(status > 0, !starts) << settings << " ended with " << status;
     }
+}
+
+TEST(RoomServer, TheProgramKeepsItsStoreInTheWholeFileThatItsSettingsName) {
+    const TemporaryFolder folder;
+    const std::string file = folder.path() + "/server.ini";
+    const std::string database = folder.path() + "/Season #2.db";
+    std::ofstream(file) << "port=0\nservices-port=0\ndatabase=\"" << database << "\"  # shared with the club\n";
+    ChildProgram server("brumblo-server", {"--settings", file});
+    EXPECT_FALSE(server.ReadAfter("Game services at ").empty());
+    EXPECT_EQ(server.Stop(), 0);
+    EXPECT_TRUE(std::filesystem::exists(database));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/SettingsFileFormat.h"
+#include "engine/base/SettingsFileFormat.h"
 
 #include <iterator>
 #include <sstream>
@@ -28,8 +28,8 @@ SettingsFileFormat::SettingsFileFormat() {
 
 std::vector<CLI::ConfigItem> SettingsFileFormat::from_config(std::istream& input) const {
     std::string text(std::istreambuf_iterator<char>(input), {});
-    // Editors that save UTF-8 with a byte-order mark would otherwise glue it to the first option's name, and the game
-    // would refuse the whole file.
+    // Editors that save UTF-8 with a byte-order mark would otherwise glue it to the first option's name, and the whole
+    // file would be refused.
     if (text.starts_with(BYTE_ORDER_MARK)) text.erase(0, BYTE_ORDER_MARK.size());
 
     std::istringstream lines(text);
