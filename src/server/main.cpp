@@ -35,9 +35,13 @@ CLI::Option* AddServicesOptions(CLI::App& commandLine, ServicesServer::Options& 
     port->check(CLI::Range(0, LAST_PORT));
     group.add_option("--database", options.store.databaseFile, "Their SQLite file")->capture_default_str();
     group.add_option("--remote-config", options.store.configurationFile, "A JSON file of remote configuration");
-    group.add_option("--certificate", options.certificateFile, "PEM chain, for HTTPS")
-        ->needs(group.add_option("--key", options.keyFile, "Its private key"));
-    group.add_option("--max-accounts", options.store.mostAccounts)->capture_default_str();
+    // Either one alone would serve plain HTTP while the host believes that it is private.
+    CLI::Option* certificate = group.add_option("--certificate", options.certificateFile, "PEM chain, for HTTPS");
+    CLI::Option* key = group.add_option("--key", options.keyFile, "Its private key");
+    certificate->needs(key);
+    key->needs(certificate);
+    // None would sign nobody in, with nothing to say why.
+    group.add_option("--max-accounts", options.store.mostAccounts)->check(CLI::PositiveNumber)->capture_default_str();
     group.add_option("--request-rate", options.requestsPerSecond, "A second, from one address")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();

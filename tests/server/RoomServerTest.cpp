@@ -413,7 +413,7 @@ TEST(RoomServer, TheProgramTellsItsRacersOfItsEndWithoutWaitingForAServicesReque
     EXPECT_EQ(server.Stop(0), 0);
 }
 
-TEST(RoomServer, TheProgramRefusesASettingsFileWithAnOptionThatItDoesNotKnow) {
+TEST(RoomServer, TheProgramRefusesASettingsFileThatItCannotFollow) {
     struct Case {
         const char* settings;
         bool starts;
@@ -423,7 +423,9 @@ TEST(RoomServer, TheProgramRefusesASettingsFileWithAnOptionThatItDoesNotKnow) {
     for (const auto [settings, starts] : {Case{"port=0\nmax-players=8\n", true},
                                           {"\xEF\xBB\xBFport=0\n", true},
                                           {"port=0\nmax-player=8\n", false},
-                                          {"port=0\nservices_port=0\n", false}}) {
+                                          {"port=0\nservices_port=0\n", false},
+                                          {"port=0\nservices-port=0\nkey=/etc/brumblo/key.pem\n", false},
+                                          {"port=0\nservices-port=0\nmax-accounts=-5\n", false}}) {
         std::ofstream(file) << settings;
         ChildProgram server("brumblo-server", {"--settings", file});
         EXPECT_EQ(server.ReadAfter("Races at ").empty(), !starts) << settings;
