@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <cstdlib>
 #include <optional>
 
 #include "engine/base/SettingsFileFormat.h"
@@ -63,7 +64,11 @@ int main(int argc, char** argv) try {
     commandLine.allow_config_extras(false);
     CLI11_PARSE(commandLine, argc, argv);
 
-    const auto requestStop = [](int) { stopRequested = 1; };
+    // A second request, from a host who will not wait for the last game-services requests to finish, ends it at once.
+    const auto requestStop = [](int) {
+        if (stopRequested) std::_Exit(EXIT_FAILURE);
+        stopRequested = 1;
+    };
     for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, requestStop);
     // Closing the terminal that it runs in ends it as Ctrl+C does, telling the players rather than leaving their games
     // to wait out the silence; but one that was started to outlive its terminal, with nohup, goes on.
