@@ -28,15 +28,14 @@ void QuadBatch::AddText(const Texture& distanceField, std::span<const Quad> glyp
 void QuadBatch::Clear() {
     vertices_.clear();
     runs_.clear();
-    clip.reset();
 }
 
 QuadBatch::Run& QuadBatch::RunFor(const Texture* texture, bool text, bool tiled) {
     if (!runs_.empty()) {
         Run& last = runs_.back();
-        if (last.texture == texture && last.clip == clip && last.text == text && last.tiled == tiled) return last;
+        if (last.texture == texture && last.text == text && last.tiled == tiled) return last;
     }
-    return runs_.emplace_back(Run{texture, clip, text, tiled, false, static_cast<int>(vertices_.size() / 4), 0});
+    return runs_.emplace_back(Run{texture, text, tiled, false, static_cast<int>(vertices_.size() / 4), 0});
 }
 
 void QuadBatch::Append(Run& run, const Quad& quad, Vector2 contour) {

@@ -1,18 +1,17 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/math/Color.h"
-#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 class Texture;
 
-/// Flat pictures and text, drawn in the order given and without regard to depth. Neighbours that share a texture and
-/// a clip rectangle cost one draw call. Positions are in world space; textures must outlive the frame.
+/// Flat pictures and text, drawn in the order given and without regard to depth. Neighbours that share a texture cost
+/// one draw call. Positions are in world space; textures must outlive the frame.
 class QuadBatch {
 public:
     struct Corner {
@@ -32,9 +31,6 @@ public:
         Color outlineColor = Color::BLACK;  ///< its alpha is multiplied by the corners'
     };
 
-    /// What follows shows only inside this rectangle of world x and y; nothing lifts the limit.
-    void SetClip(std::optional<Rect> worldRect) { clip = worldRect; }
-
     /// A null texture is plain white. Coordinates beyond 0..1 repeat the texture with `tiled`, else its border.
     void Add(const Texture* texture, std::span<const Quad> quads, bool tiled = false);
     void Add(const Texture* texture, const Quad& quad, bool tiled = false) { Add(texture, {&quad, 1}, tiled); }
@@ -50,7 +46,6 @@ public:
     };
     struct Run {
         const Texture* texture;
-        std::optional<Rect> clip;
         bool text, tiled;
         bool translucent;  ///< by its corners' colours
         int firstQuad, quadCount;
@@ -65,5 +60,4 @@ private:
 
     std::vector<Vertex> vertices_;
     std::vector<Run> runs_;
-    std::optional<Rect> clip;
 };

@@ -144,7 +144,7 @@ TEST_F(TouchTest, AButtonKeptWithinAWidthStaysOnANarrowerScreen) {
     }
 }
 
-TEST_F(TouchTest, WhatIsFadedClippedOrOffScreenIsNotVisible) {
+TEST_F(TouchTest, WhatIsFadedOrOffScreenIsNotVisible) {
     const Handle<Panel> popup = Object("Popup").GetComponent<Panel>();
     popup->gameObject().SetActive(true);
     EXPECT_THAT(Canvas::Instance()->VisibleTexts(), ElementsAre("PAUSE", "SURE"));
@@ -152,11 +152,6 @@ TEST_F(TouchTest, WhatIsFadedClippedOrOffScreenIsNotVisible) {
     EXPECT_THAT(Canvas::Instance()->VisibleTexts(), ElementsAre("PAUSE"));
     EXPECT_EQ(Swipe({-600, 0}, {-600, 0}).back(), "Left click") << "what has faded out lets taps through";
     popup->SetAlpha(1.0f);
-    popup->clipSize = {200, 200};
-    popup->clipOffset = {0, -500};
-    EXPECT_THAT(Canvas::Instance()->VisibleTexts(), ElementsAre("PAUSE"));
-    EXPECT_EQ(Swipe({-600, 0}, {-600, 0}).back(), "Left click");
-    popup->clipSize = {};
     popup->transform().SetLocalPosition({0, -1500, 0});
     EXPECT_THAT(Canvas::Instance()->VisibleAreas("Ok"), IsEmpty());
 }

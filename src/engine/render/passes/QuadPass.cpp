@@ -1,6 +1,5 @@
 #include "engine/render/passes/QuadPass.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstddef>
 
@@ -10,19 +9,6 @@
 namespace {
 
 constexpr std::size_t INDICES_A_QUAD = 6;
-
-void ClipTo(const std::optional<Rect>& clip, const Matrix4& worldToClip, Viewport viewport) {
-    if (!clip) return glDisable(GL_SCISSOR_TEST);
-    const auto pixelOf = [&](Vector2 world) {
-        const Vector4 p = worldToClip * Vector4{world.x, world.y, 0, 1};
-        return std::pair(viewport.x + Math::RoundToInt(Math::Clamp01(p.x / p.w * 0.5f + 0.5f) * viewport.width),
-                         viewport.y + Math::RoundToInt(Math::Clamp01(p.y / p.w * 0.5f + 0.5f) * viewport.height));
-    };
-    const auto [left, bottom] = pixelOf(clip->min());
-    const auto [right, top] = pixelOf(clip->max());
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(left, bottom, std::max(0, right - left), std::max(0, top - bottom));
-}
 
 bool IsOpaque(const QuadBatch::Run& run) {
     return !run.text && !run.translucent && (!run.texture || GpuTexture::Of(*run.texture).isOpaque());
@@ -41,17 +27,13 @@ QuadPass::QuadPass() {
     DescribeAttribute(UV2_ATTRIBUTE, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, contour));
 }
 
-void QuadPass::Draw(Device& device, const QuadBatch& batch, const Matrix4& worldToClip, Viewport viewport) {
+void QuadPass::Draw(Device& device, const QuadBatch& batch, const Matrix4& worldToClip) {
     if (batch.runs().empty()) return;
     for (const QuadBatch::Run& run : batch.runs()) {
         if (run.texture) GpuTexture::Expect(*run.texture);
     }
     Upload(batch);
-    for (const QuadBatch::Run& run : batch.runs()) {
-        ClipTo(run.clip, worldToClip, viewport);
-        DrawRun(device, run, worldToClip, !IsOpaque(run));
-    }
-    glDisable(GL_SCISSOR_TEST);
+    for (const QuadBatch::Run& run : batch.runs()) DrawRun(device, run, worldToClip, !IsOpaque(run));
 }
 
 void QuadPass::Cover(Device& device, const Texture& texture, bool blend) {

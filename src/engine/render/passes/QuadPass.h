@@ -8,7 +8,7 @@ class QuadPass {
 public:
     QuadPass();
 
-    void Draw(Device& device, const QuadBatch& batch, const Matrix4& worldToClip, Viewport viewport);
+    void Draw(Device& device, const QuadBatch& batch, const Matrix4& worldToClip);
     /// Stretches a texture over the whole viewport, in place of what is there unless it is to `blend`.
     void Cover(Device& device, const Texture& texture, bool blend);
 

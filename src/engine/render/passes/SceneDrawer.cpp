@@ -206,7 +206,7 @@ void SceneDrawer::Paint(const QuadBatch& batch, const Matrix4& worldToClip, cons
     const Viewport whole{0, 0, target.width(), target.height()};
     Device::Target(GpuTexture::Of(target).FrameBuffer(false), whole);
     Clear(GL_COLOR_BUFFER_BIT, Color::CLEAR);
-    quads.Draw(device, batch, worldToClip, whole);
+    quads.Draw(device, batch, worldToClip);
 }
 
 View SceneDrawer::Survey(const Camera& camera) {
@@ -268,7 +268,7 @@ void SceneDrawer::DrawItems(const View& view) {
         } else if (Painter* const* painter = std::get_if<Painter*>(&item->what)) {
             painted.Clear();
             (*painter)->Paint(painted, view.camera);
-            quads.Draw(device, painted, view.worldToClip, view.viewport);
+            quads.Draw(device, painted, view.worldToClip);
         } else {
             if (ShowsSky(view.camera)) sky.Draw(device, view, RenderSettings::Current().skybox);
             groundShadows.Draw(device, view);

@@ -24,9 +24,7 @@ float ReachOfField(float depth) {
 void Brush::Draw(const CanvasList::Entry& entry) {
     if (entry.state.tint.a <= 0.0f) return;
     current = &entry;
-    batch.SetClip(entry.state.clip);
     entry.element->Draw(*this);
-    batch.SetClip(std::nullopt);
 }
 
 void Brush::Fill(const Texture* texture, Rect rect, Rect uv, Color color, bool tiled) {

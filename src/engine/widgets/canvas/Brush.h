@@ -6,7 +6,7 @@
 class Font;
 struct TextLayout;
 
-/// Draws rectangles of an element's own space, faded, squashed and clipped as the objects above it say.
+/// Draws rectangles of an element's own space, faded and squashed as the objects above it say.
 class Brush {
 public:
     /// Widths are in ems.

@@ -11,7 +11,7 @@
 bool CanvasList::Entry::Shows(Rect localRect) const {
     const Vector2 corner = Canvas::ScreenToWorld({});
     const Rect screen = RectAround(Pivot::Center, corner * -2.0f);
-    return Overlap(WorldRect(element->transform(), localRect), state.clip ? Intersection(*state.clip, screen) : screen);
+    return Overlap(WorldRect(element->transform(), localRect), screen);
 }
 
 void CanvasList::Rebuild(const GameObject& root) {
@@ -37,7 +37,7 @@ void CanvasList::Visit(const GameObject& object, CanvasState state) {
 
 Handle<TouchArea> CanvasList::AreaAt(Vector2 worldPoint) const {
     for (const auto& [element, state] : entries_ | std::views::reverse) {
-        if (!state.solid || (state.clip && !state.clip->Contains(worldPoint))) continue;
+        if (!state.solid) continue;
         auto* area = dynamic_cast<TouchArea*>(element);
         if (area && area->Contains(worldPoint)) return state.interactive ? area : nullptr;
     }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/widgets/canvas/CanvasElement.h"
 #include "engine/widgets/canvas/CanvasState.h"
 
@@ -14,7 +15,7 @@ public:
         CanvasElement* element;
         CanvasState state;
 
-        /// Whether any of a rectangle in the element's own space is on the screen and inside its panels' windows.
+        /// Whether any of a rectangle in the element's own space is on the screen.
         [[nodiscard]] bool Shows(Rect localRect) const;
     };
 

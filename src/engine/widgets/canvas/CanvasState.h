@@ -1,14 +1,11 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/math/Color.h"
-#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 
 /// What an object of the canvas inherits from those above it.
 struct CanvasState {
     Color tint;
-    std::optional<Rect> clip;  ///< world space
     int panelDepth = 0;
     int widgetDepth = 0;
     bool solid = true;        ///< stops touches

@@ -1,6 +1,6 @@
 #include "engine/widgets/canvas/WorldRect.h"
 
-#include <algorithm>
+#include <cmath>
 
 #include "engine/scene/Transform.h"
 
@@ -15,10 +15,4 @@ Rect WorldRect(const Transform& transform, Rect local) {
 
 bool Overlap(Rect a, Rect b) {
     return a.x <= b.max().x && b.x <= a.max().x && a.y <= b.max().y && b.y <= a.max().y;
-}
-
-Rect Intersection(Rect a, Rect b) {
-    const Vector2 low{std::max(a.x, b.x), std::max(a.y, b.y)};
-    const Vector2 high{std::min(a.max().x, b.max().x), std::min(a.max().y, b.max().y)};
-    return {low.x, low.y, std::max(high.x - low.x, 0.0f), std::max(high.y - low.y, 0.0f)};
 }

@@ -9,5 +9,3 @@ class Transform;
 
 /// Rectangles that only touch overlap, and so does one without an area.
 [[nodiscard]] bool Overlap(Rect a, Rect b);
-/// Without an area when they do not overlap.
-[[nodiscard]] Rect Intersection(Rect a, Rect b);
