@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <utility>
 
 #include "platform/multiplayer/MultiplayerClient.h"
 #include "platform/multiplayer/ValueReader.h"
@@ -387,50 +388,52 @@ TEST(RoomServer, TheProgramStartedToOutliveItsTerminalRacesOnWhenItCloses) {
     EXPECT_EQ(server.Stop(), 0);
 }
 
-/// Opens a request to the game services at `url` and leaves it half sent, holding up one of their threads.
-int StallAServicesRequest(const std::string& url) {
-    const sockaddr_in to{.sin_family = AF_INET,
-                         .sin_port = htons(static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)))),
-                         .sin_addr = {inet_addr("127.0.0.1")}};
-    const int caller = socket(AF_INET, SOCK_STREAM, 0);
-    EXPECT_EQ(connect(caller, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
-    const std::string_view unfinished = "POST /v1/sign-in HTTP/1.1\r\nContent-Length: 100\r\n\r\n{";
-    EXPECT_GT(send(caller, unfinished.data(), unfinished.size(), MSG_NOSIGNAL), 0);
-    // Time for one of the server's threads to take the request up and wait for the rest of it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    return caller;
-}
+/// A server with one racer in a room, and a request to its game services left half sent, holding up one of their
+/// threads.
+struct ServerWithAStalledRequest {
+    ServerWithAStalledRequest() {
+        peer.Join("1");
+        const std::string url = server.ReadAfter("Game services at ");
+        const sockaddr_in to{.sin_family = AF_INET,
+                             .sin_port = htons(static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)))),
+                             .sin_addr = {inet_addr("127.0.0.1")}};
+        EXPECT_EQ(connect(slowCaller, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+        const std::string_view unfinished = "POST /v1/sign-in HTTP/1.1\r\nContent-Length: 100\r\n\r\n{";
+        EXPECT_GT(send(slowCaller, unfinished.data(), unfinished.size(), MSG_NOSIGNAL), 0);
+        // Time for one of the server's threads to take the request up and wait for the rest of it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    ~ServerWithAStalledRequest() {
+        if (slowCaller >= 0) close(slowCaller);
+    }
+    ServerWithAStalledRequest(const ServerWithAStalledRequest&) = delete;
+    ServerWithAStalledRequest& operator=(const ServerWithAStalledRequest&) = delete;
+
+    TemporaryFolder folder;
+    ChildProgram server{"brumblo-server", {"--port", "0", "--services-port", "0", "--database", folder.path() + "/db"}};
+    ScriptedPeer peer{server.ReadAfter("Races at ")};
+    int slowCaller = socket(AF_INET, SOCK_STREAM, 0);
+};
 
 TEST(RoomServer, TheProgramTellsItsRacersOfItsEndWithoutWaitingForAServicesRequestToFinish) {
-    const TemporaryFolder folder;
-    ChildProgram server("brumblo-server", {"--port", "0", "--services-port", "0", "--database", folder.path() + "/db"});
-    ScriptedPeer peer(server.ReadAfter("Races at "));
-    peer.Join("1");
-    const int slowCaller = StallAServicesRequest(server.ReadAfter("Game services at "));
-
-    kill(server.id(), SIGTERM);
+    ServerWithAStalledRequest host;
+    kill(host.server.id(), SIGTERM);
     const double stopped = SteadySeconds();
-    peer.AwaitEnd();
+    host.peer.AwaitEnd();
     // Told, well before a game would give up on a silent server, while the request still has seconds to finish.
     EXPECT_LT(SteadySeconds() - stopped, 2.0);
-    close(slowCaller);
-    EXPECT_EQ(server.Stop(0), 0);
+    close(std::exchange(host.slowCaller, -1));
+    EXPECT_EQ(host.server.Stop(0), 0);
 }
 
 TEST(RoomServer, TheProgramAskedTwiceToStopStopsAtOnce) {
-    const TemporaryFolder folder;
-    ChildProgram server("brumblo-server", {"--port", "0", "--services-port", "0", "--database", folder.path() + "/db"});
-    ScriptedPeer peer(server.ReadAfter("Races at "));
-    peer.Join("1");
-    const int slowCaller = StallAServicesRequest(server.ReadAfter("Game services at "));
-
-    kill(server.id(), SIGINT);
-    peer.AwaitEnd();
+    ServerWithAStalledRequest host;
+    kill(host.server.id(), SIGINT);
+    host.peer.AwaitEnd();
     const double askedAgain = SteadySeconds();
-    EXPECT_NE(server.Stop(SIGINT), 0);
+    EXPECT_NE(host.server.Stop(SIGINT), 0);
     // Not held for the seconds that the stalled request has left.
     EXPECT_LT(SteadySeconds() - askedAgain, 2.0);
-    close(slowCaller);
 }
 
 TEST(RoomServer, TheProgramRefusesASettingsFileThatItCannotFollow) {
