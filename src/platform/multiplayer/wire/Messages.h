@@ -29,8 +29,8 @@ using Values = std::vector<Value>;
 enum class Receivers {
     All,  ///< the sender runs its own copy at once
     AllViaServer,
-    /// Also whoever joins later. A call replaces the buffered one of the same name from the same player, or from any
-    /// master if it is the master's.
+    /// Also whoever joins later. A call replaces the buffered one of the same name and view from the same player, or
+    /// from any master if it is the master's.
     AllBufferedViaServer,
     Others,
     MasterClient,
