@@ -220,7 +220,11 @@ void GameServicesClient::Commit(const Metadata& snapshot, Content content, std::
 
 void GameServicesClient::ShowSelection(const Selection& selection,
                                        std::function<void(const std::optional<Metadata>&)> onClosed) {
-    if (!screens) return onClosed(std::nullopt);
+    if (!screens) {
+        return MainThread::Post([alive = alive, onClosed = std::move(onClosed)] {
+            if (*alive) onClosed(std::nullopt);
+        });
+    }
     screens->ShowSavedGames(selection.title, selection.fileName, std::move(onClosed));
 }
 
