@@ -2,10 +2,10 @@
 
 #include "engine/math/RandomStream.h"
 
-/// The generator behind the game's own decisions. Some of what is seen or heard draws from it too, such as the sound and
-/// the sparks of a knock, and it does so the same whether or not there is a screen. What only the renderer needs, such
-/// as particles in flight and a kart's animation, has a `RandomStream` of its own. Either way a seed replays the same
-/// game with or without a screen.
+/// The generator behind the game's own decisions. Some of what is seen or heard draws from it too, such as the sound
+/// and the sparks of a knock, and it does so the same whether or not there is a screen. What only the renderer needs,
+/// such as particles in flight and a kart's animation, has a `RandomStream` of its own. Either way a seed replays the
+/// same game with or without a screen.
 namespace GlobalRandom {
 
 inline RandomStream stream;
