@@ -136,6 +136,7 @@ TEST_F(PreferencesTest, AFailedWriteLeavesTheOldFileAndIsMadeGoodLater) {
 }
 
 TEST_F(PreferencesTest, AFileThatCannotBeReadIsNotTakenForDamaged) {
+    if (!FewOpenFiles::CAN_BE_USED) GTEST_SKIP() << "the sanitizers need open files of their own";
     Preferences::SetInt("coins", 900);
     Preferences::Close();
 

@@ -135,6 +135,7 @@ TEST_F(Services, OnlyItsOwnerCanReadAnAccountAndTheStoreNeverHoldsItsToken) {
 }
 
 TEST_F(Services, AnAccountThatCannotBeReadForNowIsNotCalledDamaged) {
+    if (!FewOpenFiles::CAN_BE_USED) GTEST_SKIP() << "the sanitizers need open files of their own";
     const std::string file = folder.path() + "/ada";
     const auto load = [&] { std::ignore = Account::LoadOrCreate(file, "Ada"); };
     {
