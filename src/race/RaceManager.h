@@ -99,7 +99,7 @@ public:
     [[nodiscard]] static float GetDriveForceFromAIDifficulty(float opponentDifficulty, float baseDriveForce);
 
     std::shared_ptr<Racer> LocalPlayer;       ///< null until its kart is built, and when that failed
-    RacerList Racers;                         ///< in grid order; offline in race order from the start on
+    RacerList Racers;                         ///< in grid order; from the start in race order, offline or on the master
     std::shared_ptr<Round> currentRoundInfo;  ///< the race's own copy
     bool IsMultiplayer = false;
     bool startRaceOnAwake = false;  ///< for a director placed in a ready-made scene

@@ -9,7 +9,8 @@
 class Animation;
 
 /// Brings a standing driver to life, in the lobby, the garage or on the podium: it idles, and now and then emotes.
-/// Whoever adds it may set its switches until its first frame.
+/// Whoever adds it may set its switches until its first frame; without `emoteOnSpawn` its first rest is drawn as it is
+/// added.
 class UIMultiplayerLobbyDriver : public Component {
 public:
     /// The emotes that `PlayEmote(index)` and `PlayRandomEmote` choose from.

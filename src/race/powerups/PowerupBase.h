@@ -24,7 +24,7 @@ public:
     virtual void UseItem(VehicleBase& launchingVehicle, PowerupManager& powerupManager);
 
     virtual void OnEffectBegin(PowerupEffect&) {}
-    /// Every frame, and at least once.
+    /// Every frame in which race time passes, and at least once.
     virtual void OnEffectUpdate(PowerupEffect&) {}
     /// Not when the kart is destroyed first.
     virtual void OnEffectEnd(PowerupEffect&) {}
