@@ -93,7 +93,7 @@ public:
     std::shared_ptr<Game_Data::DriverData> DriverData;
     std::string Name;
     std::shared_ptr<PlayerInfo> Playerinfo;  ///< online only
-    bool UseErrorBot = false;                ///< a remote kart that has gone silent, and is driven by a local bot
+    bool UseErrorBot = false;                ///< a remote kart that has gone silent, and drives on its last controls
     ControlType controlType = ControlType::Human;
     float EncodedRaceProgress = 0.0f;  ///< the lap, and the way into it as a fraction; only good for comparing
 
