@@ -77,7 +77,7 @@ public:
     int numberOfOpponents = 0;
     int playerStartingPosition = 0;                  ///< from 1
     float opponentDifficulty = 0.0f;                 ///< of the strongest bot, in percent
-    float opponentDifficultySpread = 0.0f;           ///< from the strongest bot to the weakest
+    float opponentDifficultySpread = 0.0f;           ///< each later bot is weaker by this / (racers - 1)
     float countDownTime = 0.0f;                      ///< seconds, in the modes that run against the clock
     std::array<float, 3> starObjectives{};           ///< for one, two and three stars
     std::array<int, 3> starRewards{10, 20, 30};      ///< coins, paid once for each star
