@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
+#include <pthread.h>
 #include <CLI/CLI.hpp>
+
 #include <csignal>
 #include <cstdlib>
 #include <optional>
@@ -13,7 +15,37 @@ namespace {
 
 constexpr int LAST_PORT = 65535;
 
-volatile std::sig_atomic_t stopRequested = 0;
+/// The signals that stop the server: SIGTERM, Ctrl+C and the closing of its terminal. They are held back from every
+/// thread, and the main loop takes them between its turns, so that none can slip in between a look and a wait.
+class StopSignals {
+public:
+    StopSignals() {
+        sigemptyset(&signals);
+        sigaddset(&signals, SIGTERM);
+        sigaddset(&signals, SIGINT);
+        // One started to outlive its terminal, with nohup, goes on when the terminal closes.
+        struct sigaction hangUp {};
+        sigaction(SIGHUP, nullptr, &hangUp);
+        if (hangUp.sa_handler != SIG_IGN) sigaddset(&signals, SIGHUP);
+        pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    }
+
+    [[nodiscard]] bool Arrived() const {
+        const timespec now{};
+        return sigtimedwait(&signals, nullptr, &now) > 0;
+    }
+
+    /// From now on another one ends the program at once, for a host who will not wait for the last requests.
+    void EndAtOnceOnTheNext() const {
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            if (sigismember(&signals, signal) == 1) std::signal(signal, [](int) { std::_Exit(EXIT_FAILURE); });
+        }
+        pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+    }
+
+private:
+    sigset_t signals{};
+};
 
 void AddRoomOptions(CLI::App& commandLine, RoomServer::Options& options) {
     CLI::App& group = *commandLine.add_option_group("Races");
@@ -64,15 +96,8 @@ int main(int argc, char** argv) try {
     commandLine.allow_config_extras(false);
     CLI11_PARSE(commandLine, argc, argv);
 
-    // A second request, from a host who will not wait for the last game-services requests to finish, ends it at once.
-    const auto requestStop = [](int) {
-        if (stopRequested) std::_Exit(EXIT_FAILURE);
-        stopRequested = 1;
-    };
-    for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, requestStop);
-    // Closing the terminal that it runs in ends it as Ctrl+C does, telling the players rather than leaving their games
-    // to wait out the silence; but one that was started to outlive its terminal, with nohup, goes on.
-    if (std::signal(SIGHUP, requestStop) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+    // Before any thread starts, so that every thread holds them back.
+    const StopSignals stopSignals;
     std::optional<RoomServer> rooms(std::in_place, roomOptions);
     fmt::print("Races at {}\n", rooms->address());
     servicesOptions.address = roomOptions.address;
@@ -80,7 +105,8 @@ int main(int argc, char** argv) try {
     if (*servicesPort) fmt::print("Game services at {}\n", services.emplace(servicesOptions).url());
     std::fflush(stdout);
 
-    while (!stopRequested) rooms->Serve();
+    while (!stopSignals.Arrived()) rooms->Serve();
+    stopSignals.EndAtOnceOnTheNext();
     // The racers are told first: the last requests for the game services may take seconds to finish, and a silent
     // server would be given up by then.
     rooms.reset();
