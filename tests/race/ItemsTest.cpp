@@ -96,6 +96,22 @@ TEST_F(RaceItems, ABoostIsCarriedFiredByTheKeyAndWaitsOutAPause) {
     EXPECT_FALSE(Suffers(player(), "SpeedBoost"));
 }
 
+TEST_F(RaceItems, AKeyHeldSinceBeforeThePickupLeavesTheItemCarried) {
+    Place("PickupSpeedBoost", 1.0f);
+    EnterRace();
+    Input::Feed::SetKey(Key::Space, true);
+    game.Wait(0.3f);
+    EXPECT_TRUE(Items("PickupSpeedBoost")[0]->OnCollideWithVehicle(kart()));
+    game.Wait(0.3f);
+    EXPECT_TRUE(hud().actionBtn->activeInHierarchy()) << "only a fresh stroke fires it";
+
+    Input::Feed::SetKey(Key::Space, false);
+    game.Step();
+    game.Press(Key::Space);
+    game.Wait(0.3f);
+    EXPECT_FALSE(hud().actionBtn->activeInHierarchy());
+}
+
 TEST_F(RaceItems, CoinsAndClocksCountForThePlayerWhoeverTouchesThem) {
     Place("Coin", 1.0f);
     Place("BeatTheClock", 2.0f);

@@ -20,6 +20,7 @@ public:
 
     Vector2 size;
     /// Keys that act as a finger on its centre, so not through a popup that covers it. They click as they go down.
+    /// One already down when the area appears presses it only if the area has an `onRelease`, as a pedal does.
     /// Read when the area is enabled.
     std::vector<Key> keys;
 

@@ -73,8 +73,10 @@ void TouchRouter::PressKeys(const GameObject& root) {
     // Everything is chosen before anything is pressed, so that one key stroke never reaches a screen that it opened.
     const std::size_t firstNew = heldByKeys.size();
     for (TouchArea* area : TouchArea::Keyed()) {
-        // A pedal takes a key that was down before it appeared; a click needs a fresh stroke.
-        const auto presses = area->onPress.empty() ? Input::WasPressed : Input::IsHeld;
+        // A control that is held and let go of, as a pedal is, takes a key that was down before it appeared. What acts
+        // once needs a fresh stroke: a click, or the item button, which a key held since the last item would otherwise
+        // spend the moment the next one is picked up.
+        const auto presses = area->onRelease.empty() ? Input::WasPressed : Input::IsHeld;
         if (std::ranges::none_of(area->keys, presses) || std::ranges::count(heldByKeys, Handle<TouchArea>(area)) > 0)
             continue;
         if (AreaAt(root, area->WorldCentre()) == area) heldByKeys.emplace_back(area);
