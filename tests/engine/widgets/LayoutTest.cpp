@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
+#include "engine/render/resources/Texture.h"
 #include "engine/widgets/AnimationGroup.h"
 #include "engine/widgets/layout/Grid.h"
 #include "engine/widgets/text/Font.h"
@@ -46,6 +49,58 @@ TEST(Font, DrawsEveryDigitWithTheFirstSoThatACounterAddsNoGlyphLater) {
     const auto afterwards = placed(U'Q');
     for (const char32_t digit : std::u32string_view(U"0123456789")) EXPECT_LT(placed(digit), afterwards);
     EXPECT_EQ(placed(U'7'), seven);
+}
+
+// Players' names bring letters from all over the face, more over a session than the atlas has room for at once.
+// Each name here is shown for two frames, the way a lobby shows one newcomer after another.
+TEST(Font, KeepsShowingEveryLetterOnceMoreLettersHaveBeenShownThanTheAtlasHolds) {
+    TestEngine engine;
+    const auto font = Assets::Load<Font>("Fonts/LeagueSpartan-Black");
+    std::u32string letters;
+    for (char32_t letter = U'!'; letter <= U'\u024F'; ++letter)
+        if (letter >= U'\u00A1')
+            letters += letter;
+        else if (letter <= U'~')
+            letters += letter;
+    for (char32_t letter = U'\u1EA0'; letter <= U'\u1EF9'; ++letter) letters += letter;
+
+    const Texture& atlas = font->atlas();
+    const auto pixelsUnder = [&](Rect uv) {
+        const int left = Math::RoundToInt(uv.x * atlas.width()), bottom = Math::RoundToInt(uv.y * atlas.height());
+        const int width = Math::RoundToInt(uv.width * atlas.width()),
+                  height = Math::RoundToInt(uv.height * atlas.height());
+        std::vector<std::uint8_t> pixels;
+        for (int row = bottom; row < bottom + height; ++row) {
+            const auto start = atlas.bytes().begin() + row * atlas.width() + left;
+            pixels.insert(pixels.end(), start, start + width);
+        }
+        return pixels;
+    };
+    constexpr std::size_t LETTERS_A_NAME = 24;
+    for (std::size_t first = 0; first < letters.size(); first += LETTERS_A_NAME) {
+        const std::u32string name = letters.substr(first, LETTERS_A_NAME);
+        // What was drawn earlier in a frame stays where it was until the frame has been shown.
+        const Rect firstUv = font->GlyphOf(name[0]).uv;
+        const auto firstPixels = pixelsUnder(firstUv);
+        for (const char32_t letter : name) static_cast<void>(font->GlyphOf(letter));
+        EXPECT_TRUE(pixelsUnder(firstUv) == firstPixels) << "in the frame that first shows " << first;
+        engine.RunFrames(1);
+
+        std::vector<Rect> taken;
+        for (const char32_t letter : name) {
+            const Font::Glyph& glyph = font->GlyphOf(letter);
+            const auto pixels = pixelsUnder(glyph.uv);
+            EXPECT_TRUE(!pixels.empty() && std::ranges::max(pixels) > 128) << "U+" << std::hex << unsigned(letter);
+            // Letters that the face lacks share the question mark's place.
+            const auto overlaps = [&](const Rect& other) {
+                return other != glyph.uv && other.x < glyph.uv.max().x && glyph.uv.x < other.max().x &&
+                       other.y < glyph.uv.max().y && glyph.uv.y < other.max().y;
+            };
+            EXPECT_TRUE(std::ranges::none_of(taken, overlaps)) << "U+" << std::hex << unsigned(letter);
+            taken.push_back(glyph.uv);
+        }
+        engine.RunFrames(1);
+    }
 }
 
 TEST(Utf8, TurnsEachMalformedSequenceIntoOneReplacement) {

@@ -7,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/render/resources/Texture.h"
+#include "engine/scene/Time.h"
 #include "engine/widgets/text/DistanceField.h"
 #include "engine/widgets/text/Utf8.h"
 
@@ -52,6 +53,7 @@ float Font::Advance(char32_t character) const {
 }
 
 const Font::Glyph& Font::GlyphOf(char32_t character) const {
+    if (fullInFrame && *fullInFrame != Time::frameCount()) StartAtlasAfresh();
     if (FT_Get_Char_Index(face.get(), character) == 0) character = U'?';
     // A number that changes soon shows every digit. The first digit brings the rest, so that a timer or a score
     // shown behind the loading card leaves no new glyph, and no upload of the whole atlas, for the race itself.
@@ -82,6 +84,16 @@ Texture& Font::Atlas() const {
     return *atlas_;
 }
 
+void Font::StartAtlasAfresh() const {
+    glyphs.clear();
+    shelf = {};
+    // Filtering reaches into the gaps between glyphs, which must hold nothing.
+    std::ranges::fill(Atlas().bytes(), std::uint8_t{0});
+    Atlas().Apply();
+    startedInFrame = Time::frameCount();
+    fullInFrame.reset();
+}
+
 bool Font::LoadOutline(char32_t character) const {
     const bool known = FT_Get_Char_Index(face.get(), character) != 0;
     return FT_Load_Char(face.get(), known ? character : U'?', FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0;
@@ -99,6 +111,15 @@ Font::Glyph Font::Rasterise(char32_t character) const {
     if (width == 0) return {};
     if (shelf.x + width > ATLAS_SIZE) shelf = {0, shelf.y + shelf.height + GAP, 0};
     if (shelf.y + height > ATLAS_SIZE) {
+        // Over a session, players' names can bring in letters from the whole face, twice what the atlas holds, so the
+        // room is taken back. Not at once: the letters already drawn in this frame would be drawn over before it is
+        // shown. This letter is missing for a frame, and the next draws only what it shows, unless this frame alone
+        // asks for more than the atlas holds.
+        if (startedInFrame != Time::frameCount()) {
+            if (!fullInFrame) Log::Info("The glyph atlas is full, so it starts afresh with the next frame");
+            fullInFrame = Time::frameCount();
+            return {};
+        }
         Log::Warning("The glyph atlas is full, so U+{:04X} is left blank", static_cast<unsigned>(character));
         return {};
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -12,7 +14,8 @@ struct AssetFile;
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
 
-/// A typeface whose glyphs are drawn, as they are first needed, into one texture of distances from their edges.
+/// A typeface whose glyphs are drawn, as they are first needed, into one texture of distances from their edges. Once
+/// that is full, it starts afresh with the next frame, and what is still shown is drawn into it again.
 /// All measures are in ems. A character that the face lacks reads as a question mark.
 class Font {
 public:
@@ -32,7 +35,8 @@ public:
     [[nodiscard]] float capHeight() const { return capHeight_; }
     [[nodiscard]] float Advance(char32_t character) const;
 
-    /// Only drawing needs these two, so a game without a screen never pays for them.
+    /// Only drawing needs these two, so a game without a screen never pays for them. A glyph holds its place in the
+    /// atlas for the rest of the frame; ask again in the next.
     [[nodiscard]] const Glyph& GlyphOf(char32_t character) const;
     [[nodiscard]] const Texture& atlas() const;
     /// Draws the glyphs of a text that will be shown into the atlas now, so that the frame that shows it need not.
@@ -50,6 +54,7 @@ private:
     };
 
     [[nodiscard]] Texture& Atlas() const;
+    void StartAtlasAfresh() const;
     bool LoadOutline(char32_t character) const;
     [[nodiscard]] Glyph Rasterise(char32_t character) const;
 
@@ -60,4 +65,7 @@ private:
     mutable std::unordered_map<char32_t, Glyph> glyphs;
     mutable std::shared_ptr<Texture> atlas_;
     mutable Shelf shelf;
+    mutable std::int64_t startedInFrame = -1;
+    /// When a glyph found no room in an atlas started in an earlier frame, which the next frame then starts afresh.
+    mutable std::optional<std::int64_t> fullInFrame;
 };
