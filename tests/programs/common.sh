@@ -26,6 +26,10 @@ until_in() {
 }
 
 start_game() {
+    # Emptied here rather than by the redirection below, which the forked shell makes only later. Until then, the
+    # line that the last game left would pass for this one's, and the signal meant for this game could reach that shell
+    # instead, which may note it and then forget it, leaving the game running.
+    : >"$scratch/log"
     "$@" 2>"$scratch/log" &
     game=$!
     until_in "$scratch/log" "Game Services successfuly initialized."
