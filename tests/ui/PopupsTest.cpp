@@ -45,8 +45,9 @@ TEST_F(BackKey, PausesAndResumesWhileTheMenuKeyOnlyPauses) {
 }
 
 TEST_F(BackKey, TheTutorialsPausePanelShowsOnlyTheKeyThatPausesThere) {
+    profile().panel.controlsState = ControlScheme::ProTouch;
     StartRacing();
-    // Four rows of keys, each with an "or" between its two ways, of which the tutorial's pause row has one.
+    // With pedals, four rows of keys, each with an "or" between two ways, of which the tutorial's pause row has one.
     for (const auto& [tutorial, menuKeys, ors] : {std::tuple{true, 0, 3}, {false, 1, 4}}) {
         profile().tutorialActive = tutorial;
         game.Press(Key::Escape);

@@ -69,6 +69,23 @@ TEST_F(Hud, KeysWorkTheControlsOfEachScheme) {
     }
 }
 
+TEST_F(Hud, ThePausePanelListsTheGasAndBrakeKeysOnlyWherePedalsWorkThem) {
+    for (const auto& [scheme, pedals] : {std::pair{ControlScheme::ProTilt, true},
+                                         {ControlScheme::ProTouch, true},
+                                         {ControlScheme::Tilt, false},
+                                         {ControlScheme::Touch, false}}) {
+        SCOPED_TRACE(static_cast<int>(scheme));
+        profile().panel.controlsState = scheme;
+        EnterRace();
+        game.Press(Key::Escape);
+        ASSERT_TRUE(Shows("PAUSED"));
+        EXPECT_EQ(Shows("GAS, BRAKE"), pedals);
+        EXPECT_TRUE(Shows("STEER"));
+        EXPECT_TRUE(Shows("USE ITEM"));
+        game.Press(Key::Escape);
+    }
+}
+
 TEST_F(Hud, APressureSensitivePedalFollowsTheFinger) {
     const StandInDevice device({.hasPressureTouch = true});
     EnterRace();
