@@ -11,6 +11,7 @@
 #include "engine/base/SettingsFileFormat.h"
 #include "engine/base/Text.h"
 #include "platform/game_services/store/Account.h"
+#include "platform/multiplayer/ServerConnection.h"
 
 /// Lets the options stand in a settings file too, which the command line's own options overrule.
 inline void AddSettingsFile(CLI::App& commandLine, const std::string& defaultFile) {
@@ -36,7 +37,14 @@ inline void AddGameOptions(CLI::App& commandLine, Application::Options& options)
     commandLine.add_option("--data-dir", options.dataFolder, "Where the profile is kept")
         ->type_name("DIR")
         ->check([](const std::string& folder) { return folder.empty() ? "name the folder for the saves" : ""; });
-    commandLine.add_option("--server", options.server, "The brumblo-server to race on")->type_name("HOST[:PORT]");
+    // Refused here, as a mistyped services address is, rather than found out only when the player looks for a race.
+    commandLine.add_option("--server", options.server, "The brumblo-server to race on")
+        ->type_name("HOST[:PORT]")
+        ->check([](const std::string& server) {
+            return server.empty() || ServerConnection::Endpoint::Parse(server)
+                       ? ""
+                       : "give a host, and a port from 1 to 65535";
+        });
     commandLine.add_option("--services", options.services, "Shared leaderboards and cloud saves")->type_name("URL");
     commandLine.add_option("--services-ca", options.servicesAuthority, "Trust this certificate for them")
         ->check(CLI::ExistingFile);

@@ -51,3 +51,28 @@ TEST(CommandLine, RefusesAnEmptyDataFolder) {
             << arguments.back();
     }
 }
+
+TEST(CommandLine, RefusesARaceServerThatIsNotAHostAndAPort) {
+    struct Case {
+        const char* server;
+        bool refused;
+    };
+    for (const auto [server, refused] : {Case{"192.168.1.20", false},
+                                         {"karts.example.org:7778", false},
+                                         {"host:77777", true},
+                                         {"host:0", true},
+                                         {":7777", true},
+                                         {"host:7777:1", true},
+                                         {"host:port", true}}) {
+        Application::Options options;
+        CLI::App commandLine;
+        AddGameOptions(commandLine, options);
+        const char* arguments[] = {"brumblo", "--server", server};
+        if (refused) {
+            EXPECT_THROW(commandLine.parse(3, arguments), CLI::ValidationError) << server;
+        } else {
+            EXPECT_NO_THROW(commandLine.parse(3, arguments)) << server;
+            EXPECT_EQ(options.server, server);
+        }
+    }
+}
