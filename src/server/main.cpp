@@ -35,11 +35,12 @@ public:
         return sigtimedwait(&signals, nullptr, &now) > 0;
     }
 
-    /// From now on another one ends the program at once, for a host who will not wait for the last requests.
+    /// From now on another SIGTERM or Ctrl+C ends the program at once, for a host who will not wait for the last
+    /// requests. A closed terminal hangs up more than once, the shell passing it on and the system sending it again as
+    /// the shell ends, so a hang-up is never a second request.
     void EndAtOnceOnTheNext() const {
-        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-            if (sigismember(&signals, signal) == 1) std::signal(signal, [](int) { std::_Exit(EXIT_FAILURE); });
-        }
+        for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { std::_Exit(EXIT_FAILURE); });
+        if (sigismember(&signals, SIGHUP) == 1) std::signal(SIGHUP, SIG_IGN);
         pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
     }
 

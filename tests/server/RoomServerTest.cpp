@@ -436,6 +436,16 @@ TEST(RoomServer, TheProgramAskedTwiceToStopStopsAtOnce) {
     EXPECT_LT(SteadySeconds() - askedAgain, 2.0);
 }
 
+TEST(RoomServer, TheProgramTakesAClosedTerminalForOneRequestToStopHoweverOftenItHangsUp) {
+    // The shell passes the hang-up on to the server, and the system sends it again as the shell ends.
+    ServerWithAStalledRequest host;
+    kill(host.server.id(), SIGHUP);
+    host.peer.AwaitEnd();
+    kill(host.server.id(), SIGHUP);
+    close(std::exchange(host.slowCaller, -1));
+    EXPECT_EQ(host.server.Stop(0), 0) << "the last request was cut short";
+}
+
 TEST(RoomServer, TheProgramRefusesASettingsFileThatItCannotFollow) {
     struct Case {
         const char* settings;
