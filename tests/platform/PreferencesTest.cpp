@@ -162,6 +162,22 @@ TEST_F(PreferencesTest, AFileThatCannotBeReadIsNotTakenForDamaged) {
     EXPECT_FALSE(std::filesystem::exists(PathOf("preferences.damaged-1.json")));
 }
 
+TEST_F(PreferencesTest, ADamagedFileWhoseGoodCopyCannotBeReadIsNotWrittenOver) {
+    Preferences::SetInt("coins", 900);
+    Preferences::Close();
+
+    // A folder in the good copy's place cannot be read, as a good copy out of open files or owned by another cannot.
+    std::filesystem::rename(PathOf("preferences.last-good.json"), PathOf("moved.json"));
+    std::filesystem::create_directory(PathOf("preferences.last-good.json"));
+    ReopenWith(R"({"coins": 9)");
+    EXPECT_TRUE(log.Contains("last-good.json: Is a directory. Progress will not be saved."));
+    Preferences::SetInt("coins", 5);
+    EXPECT_FALSE(Preferences::Flush());
+    Preferences::Close();
+    EXPECT_EQ(Contents(), R"({"coins": 9)");
+    EXPECT_EQ(Contents("preferences.damaged-1.json"), R"({"coins": 9)");
+}
+
 TEST_F(PreferencesTest, AWriteGoesThroughNothingPlantedInItsDraftsPlace) {
     std::ofstream(PathOf("elsewhere.txt")) << "keep";
     std::filesystem::create_symlink(PathOf("elsewhere.txt"), PathOf("preferences.json.tmp"));

@@ -163,22 +163,34 @@ PreferenceValues PreferenceFile::RecoverUnreadable(const std::error_code& error)
         Log::Warning("Could not read {}: {}; using the last good copy.", unreadable, error.message());
         return std::move(*lastGood);
     }
+    return StopSaving(unreadable, error);
+}
+
+PreferenceValues PreferenceFile::StopSaving(const std::string& unreadable, const std::error_code& error) {
     keepsOldFiles = true;
     Log::Error("Could not read {}: {}. Progress will not be saved.", unreadable, error.message());
     return {};
 }
 
-PreferenceValues PreferenceFile::Recover() const {
+PreferenceValues PreferenceFile::Recover() {
     const fs::path damaged = folder / FILE_NAME;
     const fs::path aside = UnusedDamagedName(folder);
     std::error_code error;
     // Copied rather than moved: were the file missing when the game stopped before the good copy took its place, the
     // next start would take the folder for a new install, and its first save would replace the good copy too.
     fs::copy_file(damaged, aside, error);
+    const std::string setAside = error ? "could not be set aside" : "was set aside as " + aside.filename().string();
 
-    auto lastGood = Parse(folder / LAST_GOOD_NAME);
-    Log::Warning("{} is damaged and {}; {}.", damaged.string(),
-                 error ? "could not be set aside" : "was set aside as " + aside.filename().string(),
+    const fs::path lastGoodFile = folder / LAST_GOOD_NAME;
+    std::error_code unreadable;
+    const auto lastGoodText = ReadWhole(lastGoodFile, unreadable);
+    if (!lastGoodText && unreadable != std::errc::no_such_file_or_directory) {
+        // Like the profile itself, a good copy that cannot be read now may well be whole.
+        Log::Warning("{} is damaged and {}.", damaged.string(), setAside);
+        return StopSaving(lastGoodFile.string(), unreadable);
+    }
+    auto lastGood = lastGoodText ? Parse(*lastGoodText) : std::nullopt;
+    Log::Warning("{} is damaged and {}; {}.", damaged.string(), setAside,
                  lastGood ? "using the last good copy" : "there is no good copy, so the game starts afresh");
     if (!lastGood) return {};
     if (!error) Write(*lastGood);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "platform/preferences/PreferenceValues.h"
@@ -15,14 +16,17 @@ public:
     PreferenceFile& operator=(const PreferenceFile&) = delete;
 
     /// Empty on a new install. A damaged file is set aside and the last good copy takes its place. A file that cannot
-    /// be read is left alone, and when its last good copy cannot be read either, nothing is written from then on.
+    /// be read is left alone, and when its last good copy cannot be read either, or the good copy of a damaged file
+    /// cannot, nothing is written from then on.
     [[nodiscard]] PreferenceValues Read();
     /// Replaces the file atomically and durably. A failure is logged and leaves the old file whole.
     bool Write(const PreferenceValues& values) const;
 
 private:
-    [[nodiscard]] PreferenceValues Recover() const;
+    [[nodiscard]] PreferenceValues Recover();
     [[nodiscard]] PreferenceValues RecoverUnreadable(const std::error_code& error);
+    /// Nothing, and nothing written from now on, since `unreadable` may hold the player's profile.
+    [[nodiscard]] PreferenceValues StopSaving(const std::string& unreadable, const std::error_code& error);
 
     std::filesystem::path folder;
     int folderDescriptor = -1;   ///< holds the lock; -1 when the folder cannot be opened
