@@ -32,6 +32,21 @@ TEST(SettingsFile, KeepsAQuotedFolderWholeWhateverTheEditorThatSavedIt) {
     }
 }
 
+TEST(SettingsFile, KeepsASingleQuotedFolderWhole) {
+    const std::string folder = R"(/media/Season #2 "best")";
+    const TemporaryFolder scratch;
+    const std::string file = scratch.path() + "/settings.ini";
+    std::ofstream(file) << "data-dir='" << folder << "' # where the saves go\n";
+
+    Application::Options options;
+    CLI::App commandLine;
+    AddGameOptions(commandLine, options);
+    AddSettingsFile(commandLine, file);
+    const char* arguments[] = {"brumblo"};
+    EXPECT_NO_THROW(commandLine.parse(1, arguments));
+    EXPECT_EQ(options.dataFolder, folder);
+}
+
 TEST(CommandLine, RefusesAnEmptyDataFolder) {
     const TemporaryFolder scratch;
     const std::string quoted = scratch.path() + "/quoted.ini", bare = scratch.path() + "/bare.ini";

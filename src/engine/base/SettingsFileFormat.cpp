@@ -10,10 +10,14 @@ namespace {
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 std::string_view WithoutComment(std::string_view line) {
-    bool quoted = false;
+    char quote = 0;  ///< the one that opened the quoted text we are in, such as the " of "Jörg's games #2"
     for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '"') quoted = !quoted;
-        if (line[i] == '#' && !quoted) return line.substr(0, i);
+        if (quote == 0 && (line[i] == '"' || line[i] == '\'')) {
+            quote = line[i];
+        } else if (line[i] == quote) {
+            quote = 0;
+        }
+        if (line[i] == '#' && quote == 0) return line.substr(0, i);
     }
     return line;
 }

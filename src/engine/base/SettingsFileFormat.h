@@ -5,8 +5,8 @@
 #include <istream>
 #include <vector>
 
-/// The settings file: option=value lines, as the command line's parser reads them, with a `#` outside double quotes
-/// beginning a comment.
+/// The settings file: option=value lines, as the command line's parser reads them, with a `#` outside single or double
+/// quotes beginning a comment.
 class SettingsFileFormat : public CLI::ConfigTOML {
 public:
     SettingsFileFormat();
