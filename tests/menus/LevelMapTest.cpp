@@ -167,6 +167,19 @@ TEST_F(LevelMap, TheCurrentRoundIsInSightInBothViews) {
     }
 }
 
+TEST_F(LevelMap, TheSmallMapBringsTheLastRoundToTheMiddle) {
+    const int last = static_cast<int>(map().nodes().size());
+    for (int i = 1; i <= last; ++i) {
+        record(i).state = Saved::unlocked;
+        record(i).SetStars(i < last ? 3 : 0);
+    }
+    profile().SetCurrentRound(round(last));
+    ui().modeMenu->Open(Hub::dualview);
+    game.Wait(2.0f);
+    // Any higher and its pin reaches the badges above the small map.
+    EXPECT_LT(std::abs(PositionOf(last).y), 0.05f);
+}
+
 TEST_F(LevelMap, ThePaintingIsSharpAgainOnceTheWindowGrows) {
     const auto heldScales = [] {
         std::vector<float> scales;
