@@ -194,6 +194,27 @@ TEST_F(Handling, AWallCostsTimeButNotTheRace) {
     }
 }
 
+TEST_F(Handling, ABoostHoldsItToTheRoadAsSteadilyOnAFastScreen) {
+    Lay({});
+    for (const double framesPerSecond : {60.0, 240.0, 360.0}) {
+        engine.framesPerSecond = framesPerSecond;
+        const TestKart kart = FlatOut({}, 3.0f);
+        const auto drift = [&] { return Dot(kart.body->Velocity(), kart.logic->TrackMarker().right); };
+        kart.body->GetComponent<RigidBody>()->velocity += kart.logic->TrackMarker().right * 2.0f;
+
+        // As a boost does it, frame by frame; the rails should only ever take sideways speed away.
+        float widestDrift = 0.0f;
+        for (int frame = 0; frame < framesPerSecond; ++frame) {
+            kart.body->ApplyBoost(140000.0f);
+            kart.body->ApplyDriveOnRails();
+            engine.RunFrames(1);
+            widestDrift = std::max(widestDrift, std::abs(drift()));
+        }
+        EXPECT_LT(widestDrift, 2.0f) << framesPerSecond << " frames a second";
+        kart.body->gameObject().DestroyImmediate();
+    }
+}
+
 TEST_F(Handling, APauseStoresUpNoForceAndNoTurn) {
     Lay({});
     const TestKart kart = Enter({});

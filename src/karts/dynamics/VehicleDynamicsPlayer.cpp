@@ -1,6 +1,7 @@
 #include "karts/dynamics/VehicleDynamicsPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
@@ -36,8 +37,9 @@ constexpr float START_BOOST_TIME = 2.0f;
 constexpr float FAILURE_THROTTLE_MAX = 0.75f;
 // So far in that the rails overlap and always hold the kart, wherever it is across the road.
 constexpr float RAIL_MARGIN = 100.0f;
-constexpr float RAIL_DAMPING = 2000.0f;  // newtons for each m/s across the road
-constexpr float RAIL_ALIGNMENT = 0.25f;  // a frame
+constexpr float RAIL_DAMPING = 2000.0f;  // newtons for each m/s across the road, in a frame at 60 Hz
+constexpr float RAIL_ALIGNMENT = 0.25f;  // of the way to the road's heading, in a frame at 60 Hz
+constexpr float RAIL_FRAMES_PER_SECOND = 60.0f;
 
 constexpr float WALL_DAMPING = 80.0f;  // newtons for each m/s into the wall
 constexpr float WALL_PUSH = 100.0f;    // newtons along the track
@@ -316,8 +318,12 @@ void VehicleDynamicsPlayer::ApplyBoost(float boostPower) {
 void VehicleDynamicsPlayer::ApplyDriveOnRails() {
     const auto rail = trackCollider->KeepWithinTrackRails(RAIL_MARGIN);
     if (!rail || TimeStandsStill()) return;
-    rigidBody->AddForce(DampingAlong(rail->correction, Velocity()) * RAIL_DAMPING);
-    transform().LookAlong(Math::Lerp(transform().forward(), rail->trackAt, RAIL_ALIGNMENT));
+    // Pushes made in frames add up until the next physics step, so each is weighed by its frame's length: unweighed,
+    // the several frames of a fast screen would together overshoot, and shake the kart from side to side.
+    const float frames = RaceManager::DeltaTime() * RAIL_FRAMES_PER_SECOND;
+    rigidBody->AddForce(DampingAlong(rail->correction, Velocity()) * RAIL_DAMPING * frames);
+    const float alignment = 1.0f - std::pow(1.0f - RAIL_ALIGNMENT, frames);
+    transform().LookAlong(Math::Lerp(transform().forward(), rail->trackAt, alignment));
 }
 
 void VehicleDynamicsPlayer::ApplyMechanicalFailure() {
