@@ -119,6 +119,24 @@ TEST_F(PreferencesTest, ARecoveryThatIsCutShortFindsTheLastGoodCopyAgainNextTime
     EXPECT_THAT(Contents("preferences.last-good.json"), HasSubstr("900"));
 }
 
+TEST_F(PreferencesTest, AGoodCopyLeftAloneByAnEarlierRecoveryIsUsedAndKept) {
+    // Earlier versions moved a damaged file aside before the good copy replaced it, and a start that stopped in
+    // between left the folder like this.
+    Preferences::Close();
+    std::ofstream(PathOf("preferences.damaged-1.json")) << R"({"coins": 9)";
+    std::ofstream(PathOf("preferences.last-good.json")) << R"({"coins": 900, "first run": 1})";
+
+    Preferences::Open(folder.path());
+    EXPECT_EQ(Preferences::GetInt("coins"), 900);
+    EXPECT_THAT(Contents(), HasSubstr("\"coins\": 900"));
+    Preferences::SetInt("kart", 1);
+    ASSERT_TRUE(Preferences::Flush());
+    for (const char* file : {"preferences.json", "preferences.last-good.json"}) {
+        EXPECT_THAT(Contents(file), HasSubstr("\"coins\": 900")) << file;
+        EXPECT_THAT(Contents(file), HasSubstr("\"kart\": 1")) << file;
+    }
+}
+
 TEST_F(PreferencesTest, AFailedWriteLeavesTheOldFileAndIsMadeGoodLater) {
     Preferences::SetInt("coins", 111);
     ASSERT_TRUE(Preferences::Flush());

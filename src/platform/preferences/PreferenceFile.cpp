@@ -147,12 +147,28 @@ PreferenceFile::~PreferenceFile() {
 
 PreferenceValues PreferenceFile::Read() {
     std::error_code ignored;
-    if (!fs::exists(folder / FILE_NAME, ignored)) return {};
+    if (!fs::exists(folder / FILE_NAME, ignored)) return RecoverMissing();
     std::error_code unreadable;
     const auto text = ReadWhole(folder / FILE_NAME, unreadable);
     if (!text) return RecoverUnreadable(unreadable);
     auto values = Parse(*text);
     return values ? std::move(*values) : Recover();
+}
+
+// This game writes the file before its good copy, so a good copy alone is what remains of a recovery that an earlier
+// version cut short: it moved the damaged file aside before the good copy took its place. Taking the folder for a new
+// install would replace the good copy, and the career with it, at the first save.
+PreferenceValues PreferenceFile::RecoverMissing() {
+    const fs::path lastGoodFile = folder / LAST_GOOD_NAME;
+    std::error_code unreadable;
+    if (!fs::exists(lastGoodFile, unreadable)) return {};
+    const auto text = ReadWhole(lastGoodFile, unreadable);
+    if (!text) return StopSaving(lastGoodFile.string(), unreadable);
+    auto lastGood = Parse(*text);
+    if (!lastGood) return {};
+    Log::Info("{} is missing; using the last good copy.", (folder / FILE_NAME).string());
+    Write(*lastGood);
+    return std::move(*lastGood);
 }
 
 // A file that cannot be read may well be whole: it may belong to someone else, or the game may have run out of open

@@ -15,15 +15,16 @@ public:
     PreferenceFile(const PreferenceFile&) = delete;
     PreferenceFile& operator=(const PreferenceFile&) = delete;
 
-    /// Empty on a new install. A damaged file is set aside and the last good copy takes its place. A file that cannot
-    /// be read is left alone, and when its last good copy cannot be read either, or the good copy of a damaged file
-    /// cannot, nothing is written from then on.
+    /// Empty on a new install; a last good copy without the file is used as the file. A damaged file is set aside and
+    /// the last good copy takes its place. A file that cannot be read is left alone, and when its last good copy cannot
+    /// be read either, or the good copy of a damaged file cannot, nothing is written from then on.
     [[nodiscard]] PreferenceValues Read();
     /// Replaces the file atomically and durably. A failure is logged and leaves the old file whole.
     bool Write(const PreferenceValues& values) const;
 
 private:
     [[nodiscard]] PreferenceValues Recover();
+    [[nodiscard]] PreferenceValues RecoverMissing();
     [[nodiscard]] PreferenceValues RecoverUnreadable(const std::error_code& error);
     /// Nothing, and nothing written from now on, since `unreadable` may hold the player's profile.
     [[nodiscard]] PreferenceValues StopSaving(const std::string& unreadable, const std::error_code& error);
