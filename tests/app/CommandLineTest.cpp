@@ -47,6 +47,28 @@ TEST(SettingsFile, KeepsASingleQuotedFolderWhole) {
     EXPECT_EQ(options.dataFolder, folder);
 }
 
+TEST(SettingsFile, AnApostropheInABareValueLeavesTheCommentAfterItACommentStill) {
+    struct Case {
+        const char* line;
+        const char* folder;
+    };
+    const TemporaryFolder scratch;
+    const std::string file = scratch.path() + "/settings.ini";
+    for (auto [line, folder] : {Case{"data-dir=/media/Jörg's # where the saves go", "/media/Jörg's"},
+                                {"data-dir = karts'n'more#2", "karts'n'more"}}) {
+        std::ofstream(file) << line << "\nsize=800x600\n";
+
+        Application::Options options;
+        CLI::App commandLine;
+        AddGameOptions(commandLine, options);
+        AddSettingsFile(commandLine, file);
+        const char* arguments[] = {"brumblo"};
+        EXPECT_NO_THROW(commandLine.parse(1, arguments)) << line;
+        EXPECT_EQ(options.dataFolder, folder) << line;
+        EXPECT_EQ(options.width, 800) << line;
+    }
+}
+
 TEST(CommandLine, RefusesAnEmptyDataFolder) {
     const TemporaryFolder scratch;
     const std::string quoted = scratch.path() + "/quoted.ini", bare = scratch.path() + "/bare.ini";

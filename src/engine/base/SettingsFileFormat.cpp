@@ -9,15 +9,25 @@ namespace {
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
+bool IsQuote(char c) {
+    return c == '"' || c == '\'';
+}
+
 std::string_view WithoutComment(std::string_view line) {
-    char quote = 0;  ///< the one that opened the quoted text we are in, such as the " of "Jörg's games #2"
+    // Only a value that begins with a quote is quoted, as the parser sees it: in a bare value such as /media/Jörg's an
+    // apostrophe is a letter, and a comment after it is still a comment.
+    const std::size_t equals = line.find('=');
+    const std::size_t valueStart =
+        equals == std::string_view::npos ? equals : line.find_first_not_of(" \t", equals + 1);
+    char quote = 0;  ///< the one that opened the quoted value we are in, such as the " of "Jörg's games #2"
     for (std::size_t i = 0; i < line.size(); ++i) {
-        if (quote == 0 && (line[i] == '"' || line[i] == '\'')) {
+        if (i == valueStart && IsQuote(line[i])) {
             quote = line[i];
         } else if (line[i] == quote) {
             quote = 0;
+        } else if (line[i] == '#' && quote == 0) {
+            return line.substr(0, i);
         }
-        if (line[i] == '#' && quote == 0) return line.substr(0, i);
     }
     return line;
 }
