@@ -138,3 +138,17 @@ TEST_F(CloudCareer, RemoteValuesOnceActivatedOutlastTheirSource) {
     Run(home, NOWHERE, expectMinimumRound(1));
     Run(away, NOWHERE, expectMinimumRound(GameManager::minRoundCanShowInterstitial_default));
 }
+
+TEST_F(CloudCareer, AnotherAccountOnTheSameMachineGetsItsOwnCareerAndLeavesTheFirstOne) {
+    std::ignore = Account::LoadOrCreate(away.path() + "/account", "Bea");
+    Run(away, url, Earn(1, 10));
+    Run(home, url, Earn(3, 500));
+    const std::string ada = home.path() + "/ada";
+    fs::rename(home.path() + "/account", ada);
+    fs::copy(away.path() + "/account", home.path());
+    Run(home, url, Expect(1, 10));
+    ForgetLocalProfile(away);
+    Run(away, url, Expect(1, 10));
+    fs::rename(ada, home.path() + "/account");
+    Run(home, url, Expect(3, 500));
+}

@@ -24,6 +24,13 @@ bool IsSnapshotKnown() {
     return Preferences::GetString(KNOWN_SNAPSHOT_KEY) == SnapshotIdentity();
 }
 
+/// Whether the career here was last kept in the snapshot of an account other than the one signed in.
+bool ProfileIsAnotherAccounts() {
+    const std::string known = Preferences::GetString(KNOWN_SNAPSHOT_KEY);
+    const std::string name = GameServices::LocalPlayerName();
+    return !known.empty() && !name.empty() && known.substr(0, known.find('@')) != name;
+}
+
 }  // namespace
 
 template <class... Args>
@@ -92,7 +99,9 @@ void GPGSSavedGamesAdaptor::OnBinaryDataRetrieved(Status status, const SavedGame
     }
     // Once read, the snapshot is this install's to write, even if it could not be loaded: a damaged one would
     // otherwise keep the account from ever being saved again.
-    const Outcome outcome = Load(content, restoring);
+    // Another account's career has no claim on this one's snapshot, however far it has got: keeping it would put
+    // that player's progress in this player's place.
+    const Outcome outcome = Load(content, restoring && !ProfileIsAnotherAccounts());
     Preferences::SetString(KNOWN_SNAPSHOT_KEY, SnapshotIdentity());
     if (outcome == Outcome::Loaded || outcome == Outcome::ProfileIsAhead) GameSaver::SoftSave();
 }
