@@ -1,17 +1,23 @@
 #include "core/GameScreens.h"
 
+#include "core/profile/PlayerSettings.h"
 #include "menus/UIModeMenu.h"
+#include "menus/UISingleplayerMenu.h"
+#include "menus/UIStartMenu.h"
 #include "menus/boosters/UIBoosterMiniIcons.h"
 #include "menus/currency/UICurrencyDisplay.h"
 #include "menus/friends/UISocialSidebar.h"
 #include "menus/friends/UIlevelMapPlayerPortraits.h"
 #include "menus/map/UILevelMapController.h"
 #include "menus/shop/ShopMenu.h"
+#include "menus/shop/UIShopButton.h"
 #include "online/results/UImultiplayerRaceResults.h"
 #include "race/tutorial/Tutorial.h"
 #include "ui/UImanager.h"
 #include "ui/hud/UIRacingHUD.h"
 #include "ui/overlay/UICommonElements.h"
+#include "ui/overlay/UIStarsDisplay.h"
+#include "ui/overlay/UITopLeftGroup.h"
 #include "ui/screens/UIPreRacePopup.h"
 #include "ui/screens/UITrophyScreen.h"
 #include "ui/screens/UIsingleplayerRaceResults.h"
@@ -37,6 +43,18 @@ void RefreshCurrency() {
 
 void RefreshLevelMap() {
     if (const auto ui = UImanager::Instance()) ui->modeMenu->singleplayerMenu->levelMap->RefreshNodeRoundData();
+}
+
+void RefreshCareer() {
+    const auto ui = UImanager::Instance();
+    if (!ui) return;
+    RefreshLevelMap();
+    // The overlay was set up for the career that was here before, and keeps what it showed until a menu reopens.
+    ui->common->topLeftGroup->stars->Refresh();
+    ui->common->topLeftGroup->SetHelmet(PlayerSettings::Local()->Driver());
+    ui->common->shopButton->Refresh();
+    ui->modeMenu->singleplayerMenu->starsDisplay->Refresh();
+    if (ui->startMenu->IsShown() && !ui->startMenu->IsClosing()) ui->startMenu->ShowGarage();
 }
 
 void RefreshBoosterIcons() {

@@ -10,6 +10,8 @@ void Init();
 void RefreshMenus();
 void RefreshCurrency();
 void RefreshLevelMap();
+/// Brings what the menus show of the career up to date with a profile that has just been replaced.
+void RefreshCareer();
 void RefreshBoosterIcons();
 
 void OpenPostRaceMenu(bool multiplayer);

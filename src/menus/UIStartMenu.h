@@ -15,9 +15,8 @@ public:
     void OnSettingsBtn();
     void OnInfoBtn();
     void OnBackKey() override;
+    /// Puts the selected kart and driver on the stage.
+    static void ShowGarage();
 
     Handle<Button> playButton;
-
-private:
-    static void ShowGarage();
 };

@@ -74,6 +74,16 @@ TEST_F(CloudCareer, ItFollowsItsAccountToAnotherMachineAndIsNeverOverwrittenUnre
     Run(away, url, Expect(2, 500));
 }
 
+TEST_F(CloudCareer, TheStartMenuShowsTheRestoredCareerAtOnce) {
+    Run(home, url, Earn(2, 500));
+    CopyAccount();
+    Run(away, url, [](PlayedGame& game) {
+        Expect(2, 500)(game);
+        EXPECT_TRUE(game.Shows("2/900"));
+        EXPECT_FALSE(game.Shows("0/900"));
+    });
+}
+
 TEST_F(CloudCareer, AProfileThatGotFurtherBeforeItsFirstReadIsKept) {
     Run(home, url, Earn(2, 500));
     CopyAccount();

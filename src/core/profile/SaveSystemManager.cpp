@@ -108,7 +108,7 @@ void OnSetupNewInstall() {
 void OnLoadFromCloudCompleted() {
     // The round that was picked belongs to the career that has been replaced, and may be locked in this one.
     if (GameManager::Instance()->state == GameManager::State::Menu) Profile().SetCurrentRound(nullptr);
-    GameScreens::RefreshLevelMap();
+    GameScreens::RefreshCareer();
 }
 
 std::string GetSaveDescription() {
