@@ -74,6 +74,13 @@ TEST_F(CloudCareer, ItFollowsItsAccountToAnotherMachineAndIsNeverOverwrittenUnre
     Run(away, url, Expect(2, 500));
 }
 
+TEST_F(CloudCareer, AnAddressWithASlashAtItsEndIsTheSameStore) {
+    Run(home, url, Earn(2, 500));
+    CopyAccount();
+    Run(away, url, Earn(3, 10));
+    Run(home, url + "/", Expect(2, 500));
+}
+
 TEST_F(CloudCareer, TheStartMenuShowsTheRestoredCareerAtOnce) {
     Run(home, url, Earn(2, 500));
     CopyAccount();

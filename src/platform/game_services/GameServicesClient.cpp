@@ -233,5 +233,9 @@ void GameServicesClient::WaitUntilIdle() {
 }
 
 std::string GameServicesClient::Place() const {
-    return options.url.empty() ? "this computer" : options.url.substr(options.url.find("//") + 2);
+    if (options.url.empty()) return "this computer";
+    // The slash that an address may end with names the same store, and must not make the player another.
+    std::string place = options.url.substr(options.url.find("//") + 2);
+    if (place.ends_with('/')) place.pop_back();
+    return place;
 }
