@@ -169,3 +169,19 @@ TEST_F(CloudCareer, AnotherAccountOnTheSameMachineGetsItsOwnCareerAndLeavesTheFi
     fs::rename(ada, home.path() + "/account");
     Run(home, url, Expect(3, 500));
 }
+
+TEST_F(CloudCareer, SigningInAsAnotherAccountDuringARunBringsThatAccountsCareer) {
+    std::ignore = Account::LoadOrCreate(away.path() + "/account", "Bea");
+    Run(away, url, Earn(1, 10));
+    Run(home, url, Earn(3, 500));
+    Run(home, url, [&](PlayedGame& game) {
+        GameServices::SignOut();
+        fs::copy(away.path() + "/account", home.path(), fs::copy_options::overwrite_existing);
+        GameServices::SignIn(SignInInteractivity::NoPrompt);
+        game.Wait(1.0f);
+        Expect(1, 10)(game);
+        Earn(2, 20)(game);
+    });
+    ForgetLocalProfile(away);
+    Run(away, url, Expect(2, 20));
+}

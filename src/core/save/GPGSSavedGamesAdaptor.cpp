@@ -64,7 +64,7 @@ void GPGSSavedGamesAdaptor::OnGameServicesAuthenticated() {
         Log::Info("GPGS Saved Games Adaptor  - attempting to restore saved game...  ");
         return Open(&GPGSSavedGamesAdaptor::OnOpenedSavedGameForRestore);
     }
-    GameServices::OnAuthentictionSuccess.Unsubscribe(this);
+    // Still listening: a later sign-in may be another account's, whose snapshot this install has not read.
     Open(&GPGSSavedGamesAdaptor::OnOpenedSavedGameForNonRestore);
     Log::Info(
         "GPGS Saved Games Adaptor  - Not attempting to open saved game for restoring because this is an existing "
