@@ -18,6 +18,8 @@ public:
     virtual void OnLobbyEntered() {}
     /// True when any position changed. May reorder the list.
     virtual bool UpdateRacePositions(RacerList& racers) = 0;
+    /// `racer` is crossing the finishing line, and keeps whatever position it has once it is over.
+    virtual void PlaceFinisher(Racer& /*racer*/, const RacerList& /*racers*/) {}
     /// Helps the karts behind the leader, in races that do.
     virtual void UpdateCatchupBoost(RacerList& /*racers*/, bool /*allowCatchup*/) {}
     /// Every kart takes the shared online set-up, with its upgrades squeezed together, and no boosters.

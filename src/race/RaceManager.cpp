@@ -234,6 +234,7 @@ void RaceManager::OnRacerFinishedRace(Racer& racer) {
     // Offline the places were sorted before this frame's driving, and a kart that has just crossed the line may have
     // passed another on the way to it.
     if (IsIn(Racing) && !IsMultiplayer) RaceController->UpdateRacePositions(Racers);
+    if (RaceController) RaceController->PlaceFinisher(racer, Racers);
 
     racer.OnRaceCompleted(GetAwardedStars(*currentRoundInfo, racer));
     if (const auto hud = UIRacingHUD::Instance()) hud->OnRacerFinishedRace();

@@ -463,6 +463,35 @@ TEST_F(OnlineRoom, APausedMasterGoesOnRankingAndCanFinish) {
     EXPECT_EQ(Preferences::GetInt("hattrickCounter", -1), 0);
 }
 
+TEST_F(OnlineRoom, AMasterWhoOvertakesOnTheLineIsPaidForThePlaceItTellsTheOthers) {
+    EnterLobby();
+    const Peer rival = Invite("Ada");
+    LoadOwnRace(rival);
+    while (race().currentState() == "WaitingForPlayers") {
+        const Wire::Call call = rival->Await<Wire::Call>();
+        if (call.name == "PingReadyPlayer")
+            rival->Call(RACE, "PingRespondReadyPlayer", {rival->actor, call.arguments.at(0)});
+        if (call.name == "SetRaceStartTime") WaitForState("Racing");
+    }
+
+    // The rival was a lap ahead at its last report, and has not finished when the master crosses the line.
+    race().currentRoundInfo->numberOfLaps = 2;
+    const Vector3 place = racer(rival->actor).RaceLogic()->Position();
+    for (const float progression : {1.0f, 2.0f})
+        rival->Send(Wire::SendState{ViewOf(rival), rival->time(), Report({place.x, place.z}, 2, progression)});
+    WaitUntil([] { return race().LocalPlayer->racePosition == 2; }, "the master to rank itself second");
+    const int coins = profile().coins();
+    while (race().LocalPlayer->State != Racer::RaceState::Finished) race().LocalPlayer->OnLapCompleted();
+
+    const Values masterFirst{
+        Bytes{static_cast<std::uint8_t>(client.localActor()), 1, static_cast<std::uint8_t>(rival->actor), 2}};
+    for (Wire::Call call; call.name != "SetRacePositions" || call.arguments != masterFirst;) {
+        call = rival->Await<Wire::Call>();
+    }
+    WaitUntil([] { return ResultRows() == std::vector{"1. "s + profile().name + " 60", "... Ada"s}; }, "the results");
+    EXPECT_EQ(profile().coins(), coins + 60);
+}
+
 TEST_F(OnlineRoom, ARoomThatIsGoneWhenTheRaceLoadsIsALostConnection) {
     const Peer master = Invite("Ada");
     EnterLobby();

@@ -153,6 +153,18 @@ bool RaceControllerMultiplayer::UpdateRacePositions(RacerList& racers) {
     return true;
 }
 
+// The master learns its own positions only as they come back through the server, and a kart that overtakes on the
+// run to the line would otherwise keep the place that it had before, while the master tells everybody else that it is
+// ahead of all who have not finished.
+void RaceControllerMultiplayer::PlaceFinisher(Racer& racer, const RacerList& racers) {
+    if (!racer.IsLocalHuman() || !Client().IsMasterClient()) return;
+    const auto isAhead = [&racer](const auto& other) {
+        return other.get() != &racer &&
+               (other->State == Racer::RaceState::Finished || other->RaceFinishTime != Racer::NOT_FINISHED);
+    };
+    racer.SetRacePosition(1 + static_cast<int>(std::ranges::count_if(racers, isAhead)));
+}
+
 void RaceControllerMultiplayer::SetRacePositions(const Wire::Bytes& encodedRaceInfo) {
     racePositionsChanged |= Standings::Apply(encodedRaceInfo, RaceManager::Instance().Racers);
 }

@@ -22,6 +22,7 @@ public:
     [[nodiscard]] float GetTimeUntilRaceStart() override;
     void OnLobbyEntered() override;
     bool UpdateRacePositions(RacerList& racers) override;
+    void PlaceFinisher(Racer& racer, const RacerList& racers) override;
     void UpdateCatchupBoost(RacerList& racers, bool allowCatchup) override;
     [[nodiscard]] bool BuildsOnlineKarts() const override { return true; }
 
