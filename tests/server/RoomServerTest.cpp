@@ -211,9 +211,11 @@ TEST_F(Rooms, TheMastersLastWordOutlivesItAndItsRoleIsHandedOn) {
 
 TEST_F(Rooms, KeepOnlyTheLatestWordsOfFormerMasters) {
     // Each master leaves two calls behind and hands on: ten of them leave more than a newcomer should be sent.
+    // The last heir's own word, said before it took over, is not one of theirs and costs them nothing.
     Join(1);
     for (int client = 1; client <= 10; ++client) {
         Join(client + 1);
+        if (client == 10) Send(11, SendCall{1, "Mine", Receivers::AllBufferedViaServer});
         for (const char* name : {"A", "B"})
             Send(client, SendCall{1, name + std::to_string(client), Receivers::AllBufferedViaServer});
         directory.Remove(client);
@@ -221,9 +223,24 @@ TEST_F(Rooms, KeepOnlyTheLatestWordsOfFormerMasters) {
     Join(20);
     std::vector<std::string> heard;
     for (const Call& call : Take<Call>(20)) heard.push_back(call.name);
-    ASSERT_EQ(heard.size(), 16u);
+    ASSERT_EQ(heard.size(), 17u);
     EXPECT_EQ(heard.front(), "A3");
     EXPECT_EQ(heard.back(), "B10");
+    EXPECT_EQ(std::ranges::count(heard, "Mine"), 1);
+}
+
+TEST_F(Rooms, AWordSaidAgainReplacesTheOldOneAndAMastersReplacesItsPredecessors) {
+    for (const int client : {1, 2}) Join(client);
+    Send(1, SendCall{1, "Track", Receivers::AllBufferedViaServer, {1}});
+    for (int seat = 0; seat < 5; ++seat)
+        EXPECT_FALSE(Send(2, SendCall{1, "Seat", Receivers::AllBufferedViaServer, {seat}}));
+    directory.Remove(1);
+    Send(2, SendCall{1, "Track", Receivers::AllBufferedViaServer, {2}});
+
+    Join(3);
+    std::map<std::string, Values> heard;
+    for (const Call& call : Take<Call>(3)) EXPECT_TRUE(heard.emplace(call.name, call.arguments).second) << call.name;
+    EXPECT_EQ(heard, (std::map<std::string, Values>{{"Seat", {4}}, {"Track", {2}}}));
 }
 
 TEST_F(Rooms, AreFreedWhenTheLastPlayerLeavesEvenOnceClosed) {
@@ -247,6 +264,7 @@ TEST_F(Rooms, StatesCannotBeDatedAheadOrFarBack) {
 TEST_F(Rooms, KnowAnOffence) {
     EXPECT_TRUE(Send(1, SendCall{}));
     EXPECT_TRUE(Send(1, CreateRoom{"1", {}, 5}));
+    EXPECT_TRUE(Send(1, CreateRoom{"1", {}, 0}));
     Join(1);
     EXPECT_TRUE(Send(1, JoinRandomRoom{"1"}));
     EXPECT_FALSE(Send(1, SendCall{1, "A", Receivers::AllBufferedViaServer}));
