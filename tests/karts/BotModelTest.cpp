@@ -41,6 +41,12 @@ TEST_F(BotModel, GivesWayToThePlayerAndBothLoseHalfTheirThrottle) {
     EXPECT_NEAR(Distance(bot.transform().position(), place), 1.4f, 0.02f) << "the distance at which karts touch";
     EXPECT_EQ(player.controls().AccelButton, 0.5f);
     EXPECT_EQ(bot.controls().AccelButton, 0.5f);
+
+    bot.body->gameObject().DestroyImmediate();
+    engine.RunSeconds(0.5f);
+    player.controls().AccelButton = 1.0f;
+    engine.RunFrames(1);
+    EXPECT_EQ(player.controls().AccelButton, 1.0f) << "the touch has worn off";
 }
 
 TEST_F(BotModel, LeavesAWakeThatFadesBehindItAndToTheSides) {

@@ -235,6 +235,25 @@ TEST_F(Handling, APauseStoresUpNoForceAndNoTurn) {
     EXPECT_TRUE(Near(kart.body->Velocity(), heading * 10.0f, 2.0f));
 }
 
+TEST_F(Handling, ASpinOutNarrowsTheSteeringAndHandsItBackOverItsLastSecond) {
+    Lay({});
+    const TestKart kart = Enter({});
+    kart.controls().SteeringAngle = VehicleInput::MaxSteeringAngle;
+    const float untouched = kart.body->GetSteeringAngle();
+    ASSERT_GT(untouched, 0.3f) << "wider than the spin-out's limits below";
+
+    // The kart's 0.75 rad of steering is scaled by 0.3 until the last second, and then eases back.
+    struct Case {
+        float timeRemaining, steering;
+    };
+    for (const auto [timeRemaining, steering] : {Case{1.4f, 0.225f}, {1.0f, 0.225f}, {0.9f, 0.2775f}}) {
+        kart.body->ApplySpinOut(1.4f, timeRemaining, 0.3f, 4);
+        EXPECT_NEAR(kart.body->GetSteeringAngle(), steering, 1e-4f) << timeRemaining << " s left";
+    }
+    kart.body->ResetAllEffects();
+    EXPECT_EQ(kart.body->GetSteeringAngle(), untouched);
+}
+
 TEST_F(Handling, ASpinOutOfNoDurationLeavesItWhole) {
     Lay({});
     const TestKart kart = FlatOut({}, 1.0f);

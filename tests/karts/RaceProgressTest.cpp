@@ -136,6 +136,17 @@ TEST_F(RaceProgress, AnItemFiresOnceAVisit) {
     }
 }
 
+TEST_F(RaceProgress, AnItemJustPastTheLineIsTouchedOnEveryLap) {
+    Lay({.items = R"({"templateName": "Coin", "collision": "CollideWithAll", "trackSpacePosition": [0, 0, 0.1]})"});
+    const auto touches = CountingItem::Replacing(*FindObjectOfType<TrackItem>())->touches;
+    const TestKart kart = Enter({.controlType = Racer::ControlType::AI, .t = 38.0f});
+    for (const int laps : {1, 2}) {
+        Carry(kart, 38.0f, 39.9f);
+        Carry(kart, -0.1f, 2.0f);
+        EXPECT_EQ(*touches, laps);
+    }
+}
+
 TEST_F(RaceProgress, ACollectedItemIsGoneForEveryKart) {
     Lay({.items = ONE_ITEM});
     const auto item = CountingItem::Replacing(*FindObjectOfType<TrackItem>());
