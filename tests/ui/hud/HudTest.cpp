@@ -154,6 +154,23 @@ TEST_F(Hud, ReturningFromTheBackgroundPausesButNothingDoesAfterTheFinish) {
     EXPECT_FALSE(Shows("PAUSED"));
 }
 
+TEST_F(Hud, ARaceLeftFacingBackwardsWithAnItemInHandShowsNeitherInTheNext) {
+    Place("PickupSpeedBoost", 1.0f);
+    EnterRace();
+    EXPECT_TRUE(Items("PickupSpeedBoost")[0]->OnCollideWithVehicle(kart()));
+    kart().transform().Rotate(Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    game.Step();
+    ASSERT_TRUE(hud().wrongWayIcon->activeInHierarchy());
+    ASSERT_TRUE(hud().actionBtn->activeInHierarchy());
+
+    game.Press(Key::Escape);
+    game.Tap("OnExitBtn");
+    WaitForTheMap();
+    EnterRace();
+    EXPECT_FALSE(hud().wrongWayIcon->activeInHierarchy());
+    EXPECT_FALSE(hud().actionBtn->activeInHierarchy());
+}
+
 TEST_F(Hud, TheWhiteFlagIsHeardAndOnlyIt) {
     EnterRace();
     const std::string& fanfare = hud().flags->finalLapSound;
