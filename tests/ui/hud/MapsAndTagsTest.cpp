@@ -7,6 +7,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/canvas/Canvas.h"
+#include "karts/VehicleRaceLogic.h"
 #include "karts/dynamics/VehicleBase.h"
 #include "support/Near.h"
 #include "support/RaceGame.h"
@@ -106,6 +107,17 @@ TEST_F(HudMap, MarksEveryRacerWithThePlayerOnTopUntilTheHudCloses) {
     const auto depth = [&](int gridIndex) { return markers.at(gridIndex)->gameObject().GetComponent<Sprite>()->depth; };
     EXPECT_GT(depth(3), depth(0));
     EXPECT_GT(depth(0), depth(1));
+
+    // North is up and east is right, so the leader lies the same way from the player on the map as on the ground.
+    const auto onMap = [&](int gridIndex) {
+        const Vector3 place = markers.at(gridIndex)->localPosition();
+        return Vector2{place.x, place.y};
+    };
+    const auto onGround = [&](int gridIndex) {
+        const Vector3 place = race().Racers.at(gridIndex)->RaceLogic()->TrackMarker().pos;
+        return Vector2{place.x, place.z};
+    };
+    EXPECT_GT(Dot((onMap(0) - onMap(3)).Normalized(), (onGround(0) - onGround(3)).Normalized()), 0.99f);
     hud().Close(false);
     EXPECT_TRUE(markers.empty());
 }
