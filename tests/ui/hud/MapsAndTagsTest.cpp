@@ -97,6 +97,12 @@ TEST(MiniMapHUD, PaintsTheTrackNorthUpWithinItsPadding) {
     EXPECT_NEAR(picture.GetPixel(440, 240).a, map->backgroundColor.a, 0.01f);
     EXPECT_NEAR(picture.GetPixel(440, 440).a, map->lineColor.a, 0.01f);
     EXPECT_NEAR(picture.GetPixel(40, 25).a, map->startLineColor.a, 0.01f);
+
+    // Held to 480 by 400, the 440 by 240 metres fill its width.
+    map->fitSize = {480.0f, 400.0f};
+    map->GenerateFromTrack(Rectangle(400.0f, 200.0f));
+    const Texture& fitted = *object->GetComponent<Sprite>()->image;
+    EXPECT_EQ(std::pair(fitted.width(), fitted.height()), std::pair(480, 262));
 }
 
 using HudMap = RaceGame;
