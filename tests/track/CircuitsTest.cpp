@@ -155,6 +155,8 @@ TEST_F(OnOval, TheCircuitCheckNamesWhatIsWrong) {
              {"no tangent at nodes[3]", [](RaceTrack&, Nodes& nodes) { nodes[3].inTangent = {}; }},
              {"over 105 m", [](RaceTrack&, Nodes& nodes) { nodes.erase(nodes.begin() + 5); }},
              {"unequal kerbs", [](RaceTrack&, Nodes& nodes) { nodes[5].leftKerb = 10.0f; }},
+             {"unequal kerbs at nodes[9]", [](RaceTrack&, Nodes& nodes) { nodes.back().leftKerb = 10.0f; }},
+             {"a kerb of 2.5 at nodes[2]", [](RaceTrack&, Nodes& nodes) { nodes[2].rightKerb = 2.5f; }},
              {"would show holes", [](RaceTrack&, Nodes& nodes) { nodes[5].rightWall = 0.5f; }},
              {"of the start line", [](RaceTrack&, Nodes& nodes) { nodes[9].pos.y = 1.0f; }},
              {"no room for a kart",
