@@ -79,6 +79,7 @@ void VehicleRaceLogic::Start() {
 
 void VehicleRaceLogic::Update() {
     if (!track) return;
+    lastSteppedFrame = Time::frameCount();
     const float previousTime = warmUpTime;
     FollowSplines();
     CalculateRaceDistanceInMetres();
@@ -170,6 +171,18 @@ void VehicleRaceLogic::OnLapCompleted() {
 
 void VehicleRaceLogic::ReceiveLapCompleted() {
     if (racerInfo->State != Racer::RaceState::Finished) racerInfo->OnLapCompleted();
+}
+
+void VehicleRaceLogic::ReportProgressWhereItStands() {
+    if (!track || !IsControllable() || racerInfo->IsRemote() || lastSteppedFrame == Time::frameCount()) return;
+    float t = warmUpTime, step = lastDeltaSplineStep;
+    const TrackSpline::Transform marker = Follow(track->centreSpline, Position(), t, step);
+    // The step sets a stray player back before it looks at the line.
+    const bool setBack = Distance(Position(), marker.pos) > maxDistFromTrackForRedrop || CrossesLine(t, warmUpTime);
+    if (racerInfo->IsLocalHuman() && setBack) return;
+    // As the step reports a crossing: the very start of the next lap, however far past the line the kart has come.
+    const bool crossing = CrossesLine(warmUpTime, t) && !IsDemo;
+    racerInfo->SetEncodedRaceProgress(racerInfo->CurrentLap + (crossing ? 1 : 0), crossing ? 0.0f : t);
 }
 
 void VehicleRaceLogic::OnRaceBegin(float startingBoost) {

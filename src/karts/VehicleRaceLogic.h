@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -40,6 +41,9 @@ public:
     void OnRaceCompleted(int numStars);
     /// Counts a lap that the kart's owner has reported over the network, unless it has finished.
     void ReceiveLapCompleted();
+    /// Tells the racer how far the kart has come where it stands now, ahead of this frame's step when that is still to
+    /// come, so that karts are compared at one moment when another finishes earlier in the frame. Counts nothing.
+    void ReportProgressWhereItStands();
 
     /// Sets the kart down at rest, facing along the track, a few metres either side of the centre line.
     void ReDropVehicle(float splineTime);
@@ -81,6 +85,7 @@ private:
     float racingLineWarmUpTime = -1.0f;
     float racingLineLastDeltaSplineStep = 0.0f;
     float maxLapProgression = 0.0f;  ///< the furthest spline time of this lap
+    std::int64_t lastSteppedFrame = -1;
     bool wrongWay_ = false;
 
     std::vector<Handle<TrackItem>> nearbyTrackItems;

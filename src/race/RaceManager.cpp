@@ -10,6 +10,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/base/Guarded.h"
 #include "engine/scene/loading/Scenes.h"
+#include "karts/VehicleRaceLogic.h"
 #include "online/race/RaceControllerMultiplayer.h"
 #include "race/RaceControllerSinglePlayer.h"
 #include "race/RaceSettlement.h"
@@ -232,8 +233,18 @@ void RaceManager::OnRacerFinishedRace(Racer& racer) {
     // The parade takes a finisher over the line again and again.
     if (racer.State == Racer::RaceState::Finished) return;
     // Offline the places were sorted before this frame's driving, and a kart that has just crossed the line may have
-    // passed another on the way to it.
-    if (IsIn(Racing) && !IsMultiplayer) RaceController->UpdateRacePositions(Racers);
+    // passed another on the way to it. The karts whose step comes later in the frame have moved too, and one of them
+    // may cross the line in this frame as well: the first finish of a frame places everybody as they stand, and those
+    // who finish later in the frame keep those places.
+    const auto finishedJustNow = [](const auto& other) {
+        return other->State == Racer::RaceState::Finished && other->RaceFinishTime == Time::time();
+    };
+    if (IsIn(Racing) && !IsMultiplayer && std::ranges::none_of(Racers, finishedJustNow)) {
+        for (const auto& other : Racers) {
+            if (other->RaceLogic()) other->RaceLogic()->ReportProgressWhereItStands();
+        }
+        RaceController->UpdateRacePositions(Racers);
+    }
     if (RaceController) RaceController->PlaceFinisher(racer, Racers);
 
     racer.OnRaceCompleted(GetAwardedStars(*currentRoundInfo, racer));

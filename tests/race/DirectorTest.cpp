@@ -127,6 +127,47 @@ TEST_F(Director, AKartThatTakesTheLeadOnTheLineFinishesAheadOfTheOneItPassed) {
     EXPECT_EQ(player().racePosition, 1);
 }
 
+// Both karts cross the line between two frames, and the one that led before keeps its lead past the line. Karts take
+// their steps in grid order, so a player at the front of the grid moves before the bot, and one at the back after it.
+TEST_F(Director, APhotoFinishGoesToTheKartThatLedWhicheverMovesFirst) {
+    struct Case {
+        int playerStartingPosition;
+        bool playerLeads;
+    };
+    for (const auto [start, playerLeads] : {Case{1, true}, {1, false}, {4, true}, {4, false}}) {
+        SCOPED_TRACE(testing::Message() << "from grid slot " << start << (playerLeads ? ", player" : ", bot")
+                                        << " leading");
+        setup.playerStartingPosition = start;
+        record(1).SetStars(0);
+        EnterRace();
+        Racer& rival = bot(start == 1 ? 2 : 0);
+        CrossLine(player(), 2);
+        CrossLine(rival, 2);
+        const TrackSpline& centre = RaceTrack::Instance()->centreSpline;
+        const TrackSpline::Transform line = centre.Interpolate(0.0f);
+        // Side by side, so that they do not touch; the leader 0.3 m ahead.
+        const float lead = playerLeads ? 0.3f : -0.3f;
+        const auto standAt = [&](Racer& racer, float metresPastLine, float across) {
+            racer.Vehicle()->ReDrop(line.pos + line.at * metresPastLine + line.right * across, line.at);
+        };
+        for (Racer* racer : {&player(), &rival}) racer->RaceLogic()->ReDropVehicle(centre.MaxT() - 0.01f);
+        standAt(rival, -0.6f, 3.0f);
+        standAt(player(), -0.6f + lead, -3.0f);
+        game.Step();
+        game.Step();
+        ASSERT_EQ(player().racePosition < rival.racePosition, playerLeads);
+
+        standAt(rival, 0.3f, 3.0f);
+        standAt(player(), 0.3f + lead, -3.0f);
+        game.Step();
+        ASSERT_EQ(player().State, Racer::RaceState::Finished);
+        ASSERT_EQ(rival.State, Racer::RaceState::Finished);
+        EXPECT_EQ(player().racePosition, playerLeads ? 1 : 2);
+        EXPECT_EQ(rival.racePosition, playerLeads ? 2 : 1);
+        EXPECT_EQ(record(1).stars(), playerLeads ? 3 : 2);
+    }
+}
+
 TEST_F(Director, TimedModesEndBeforeTheLapsDo) {
     setup.countDownTime = 5.0f;
     setup.starObjectives = {1.0f, 2.0f, 3.0f};
