@@ -91,6 +91,15 @@ protected:
         panel().maxTimeForOpponents.fill(0.0);
         WaitForState("WaitingForPlayers");
     }
+    /// Answers the master's pings as `rival` until the race starts.
+    void AnswerUntilRacing(const Peer& rival) {
+        while (race().currentState() == "WaitingForPlayers") {
+            const Wire::Call call = rival->Await<Wire::Call>();
+            if (call.name == "PingReadyPlayer")
+                rival->Call(RACE, "PingRespondReadyPlayer", {rival->actor, call.arguments.at(0)});
+            if (call.name == "SetRaceStartTime") WaitForState("Racing");
+        }
+    }
     static Values Report(Vector2 position, int lap, float progression, int controls = STRAIGHT) {
         return {controls, position, Vector2(), 90.0f, lap, progression};
     }
@@ -437,12 +446,7 @@ TEST_F(OnlineRoom, APausedMasterGoesOnRankingAndCanFinish) {
     EnterLobby();
     const Peer rival = Invite("me");
     LoadOwnRace(rival);
-    while (race().currentState() == "WaitingForPlayers") {
-        const Wire::Call call = rival->Await<Wire::Call>();
-        if (call.name == "PingReadyPlayer")
-            rival->Call(RACE, "PingRespondReadyPlayer", {rival->actor, call.arguments.at(0)});
-        if (call.name == "SetRaceStartTime") WaitForState("Racing");
-    }
+    AnswerUntilRacing(rival);
     game.Press(Key::Escape);
     ASSERT_EQ(race().currentState(), "PausedRace");
 
@@ -467,12 +471,7 @@ TEST_F(OnlineRoom, AMasterWhoOvertakesOnTheLineIsPaidForThePlaceItTellsTheOthers
     EnterLobby();
     const Peer rival = Invite("Ada");
     LoadOwnRace(rival);
-    while (race().currentState() == "WaitingForPlayers") {
-        const Wire::Call call = rival->Await<Wire::Call>();
-        if (call.name == "PingReadyPlayer")
-            rival->Call(RACE, "PingRespondReadyPlayer", {rival->actor, call.arguments.at(0)});
-        if (call.name == "SetRaceStartTime") WaitForState("Racing");
-    }
+    AnswerUntilRacing(rival);
 
     // The rival was a lap ahead at its last report, and has not finished when the master crosses the line.
     race().currentRoundInfo->numberOfLaps = 2;
