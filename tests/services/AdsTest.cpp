@@ -3,6 +3,7 @@
 #include "engine/scene/Time.h"
 #include "platform/ads/HouseAd.h"
 #include "platform/preferences/Preferences.h"
+#include "race/RaceManager.h"
 #include "services/RemoteConfigManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/InterstitialAds.h"
@@ -127,4 +128,29 @@ TEST_F(Ads, ARewardedAdPaysOnceAndOnlyWhenItIsWatchedOut) {
     game.Wait(2.0f);
     EXPECT_EQ(profile().coins(), 100);
     EXPECT_FALSE(Shows("+100 COINS"));
+}
+
+TEST_F(Ads, ARewardTakenBeforeARaceLeavesTheNextPreRaceOfferOpen) {
+    OpenPreRacePopup();
+    game.Tap("OnAcceptOfferButtonPressed");
+    game.Wait(6.0f);
+    game.Tap("OnCloseAdBtn");
+    game.Wait(1.0f);
+    ASSERT_EQ(profile().coins(), 100);
+
+    // The race starts straight from the popup, which the loading screen hides without sliding it out.
+    game.Tap("OnNextBtn");
+    game.WaitUntil([] { return RaceManager::Instance().currentState() == "Racing"; }, "the race to start");
+    game.Press(Key::Escape);
+    game.Tap("OnExitBtn");
+    WaitForTheMap();
+
+    // An ad closed early in the next popup pays nothing, and leaves the offer there to be taken.
+    game.Tap("OnNextBtn");
+    game.Tap("OnAcceptOfferButtonPressed");
+    game.Wait(2.0f);
+    game.Press(Key::Escape);
+    game.Wait(2.0f);
+    EXPECT_EQ(profile().coins(), 100);
+    EXPECT_TRUE(Shows("+100 COINS"));
 }

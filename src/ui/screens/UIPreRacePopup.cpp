@@ -101,6 +101,9 @@ void UIPreRacePopup::Close() {
 }
 
 void UIPreRacePopup::CloseWithoutTransition() {
+    // A reward belongs to this showing of the popup. Kept, it would hide the offer of the next showing as soon as an
+    // ad there was closed early, with nothing paid.
+    AdRewardController->Reset();
     StopSliding();
     gameObject().SetActive(false);
 }

@@ -20,6 +20,7 @@ public:
 
     void Init();
     void Open();
+    /// Both ways of closing forget a reward taken in the offer.
     void Close();
     void CloseWithoutTransition();
 
