@@ -5,6 +5,8 @@
 
 #include "core/GameManager.h"
 #include "core/profile/PlayerSettings.h"
+#include "engine/base/MainThread.h"
+#include "platform/game_services/GameServicesClient.h"
 #include "platform/game_services/store/ServicesStore.h"
 #include "playtest/ChildProcess.h"
 #include "playtest/PlayedGame.h"
@@ -184,4 +186,32 @@ TEST_F(CloudCareer, SigningInAsAnotherAccountDuringARunBringsThatAccountsCareer)
     });
     ForgetLocalProfile(away);
     Run(away, url, Expect(2, 20));
+}
+
+TEST_F(CloudCareer, SigningOutWhileTheSnapshotIsOnItsWayKeepsTheCareerAndTheChoice) {
+    Run(home, url, Earn(2, 500));
+    CopyAccount();
+    Run(away, NOWHERE, [](PlayedGame& game) {
+        Earn(1, 10)(game);
+        GameServices::SignOut();
+    });
+    Run(away, url, [](PlayedGame& game) {
+        // The restore has asked for the snapshot's content by the time this runs; the sign-out overtakes its answer.
+        static constexpr char SIGN_OUT{};
+        GameServices::OnAuthentictionSuccess.Subscribe(&SIGN_OUT, [] {
+            GameServices::OnAuthentictionSuccess.Unsubscribe(&SIGN_OUT);
+            GameServicesClient::Current()->WaitUntilIdle();
+            MainThread::Post(GameServices::SignOut);
+        });
+        GameServices::SignIn(SignInInteractivity::NoPrompt);
+        game.Wait(1.0f);
+        EXPECT_FALSE(GameServices::IsAuthenticated());
+        EXPECT_TRUE(GameServices::playerOptedOut());
+        Expect(1, 10)(game);
+
+        Earn(3, 10)(game);
+        GameServices::SignIn(SignInInteractivity::NoPrompt);
+        game.Wait(1.0f);
+        Expect(3, 10)(game);
+    });
 }

@@ -55,6 +55,7 @@ void GPGSSavedGamesAdaptor::Open(void (GPGSSavedGamesAdaptor::*onOpened)(Status,
 
 void GPGSSavedGamesAdaptor::Retrieve(const Metadata& snapshot) {
     if (!SavedGamesClient::current) return;
+    readingFor = SnapshotIdentity();
     SavedGamesClient::current->Read(snapshot, Completion(&GPGSSavedGamesAdaptor::OnBinaryDataRetrieved));
 }
 
@@ -96,6 +97,13 @@ void GPGSSavedGamesAdaptor::OnBinaryDataRetrieved(Status status, const SavedGame
     if (status != Status::Success) {
         return Log::Warning("GPGS Saved Games Adaptor - Saved Game RetrieveBinaryData() failed. status = {}",
                             EnumName(status));
+    }
+    // A player who signed out while the snapshot was on its way has chosen to be left alone: loading it would sign
+    // them in again at the next start, and taking it for read would have their next sign-in replace the career here
+    // as if it were another account's. It is read again at that sign-in.
+    if (SnapshotIdentity() != readingFor) {
+        return Log::Info("The saved game arrived after {} had signed out, and was put aside.",
+                         readingFor.substr(0, readingFor.find('@')));
     }
     // Once read, the snapshot is this install's to write, even if it could not be loaded: a damaged one would
     // otherwise keep the account from ever being saved again.

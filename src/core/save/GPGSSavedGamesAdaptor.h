@@ -47,6 +47,7 @@ private:
     void OnOpenedSavedGameSelected(Status status, const Metadata& snapshot);
 
     bool restoring = false;  ///< the content being read was not asked for by the player
+    std::string readingFor;  ///< the account and snapshot whose content is being read
     bool saving = false;
     bool saveAgain = false;  ///< the profile changed while a save was under way
 };
