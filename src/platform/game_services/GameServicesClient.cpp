@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
+#include "engine/base/Text.h"
 #include "engine/math/Math.h"
 #include "platform/BackgroundQueue.h"
 #include "platform/game_services/RemoteServices.h"
@@ -234,8 +235,11 @@ void GameServicesClient::WaitUntilIdle() {
 
 std::string GameServicesClient::Place() const {
     if (options.url.empty()) return "this computer";
-    // The slash that an address may end with names the same store, and must not make the player another.
-    std::string place = options.url.substr(options.url.find("//") + 2);
+    // However an address is spelled, the same store must not make the player another: the slash that it may end with,
+    // capitals in the host's name and the scheme's own port all name that store too.
+    std::string place = Text::ToLower(options.url.substr(options.url.find("//") + 2));
     if (place.ends_with('/')) place.pop_back();
+    const std::string_view defaultPort = options.url.starts_with("https:") ? ":443" : ":80";
+    if (place.ends_with(defaultPort)) place.resize(place.size() - defaultPort.size());
     return place;
 }
