@@ -8,16 +8,17 @@
 
 namespace {
 
-/// A row of opaque grey levels, one a pixel, and what the device is given for it at that scale.
-TextureLevels::Level LevelOfRow(const std::vector<std::uint8_t>& greys, float deviceScale) {
-    Texture row(static_cast<int>(greys.size()), 1);
-    for (int x = 0; x < row.width(); ++x) {
-        const float grey = static_cast<float>(greys[x]) / 255.0f;
-        row.SetPixel(x, 0, Color(grey, grey, grey, 1.0f));
+/// A row, or a column, of opaque grey levels, one a pixel, and what the device is given for it at that scale.
+TextureLevels::Level LevelOfLine(const std::vector<std::uint8_t>& greys, float deviceScale, bool column = false) {
+    const int length = static_cast<int>(greys.size());
+    Texture line(column ? 1 : length, column ? length : 1);
+    for (int i = 0; i < length; ++i) {
+        const float grey = static_cast<float>(greys[i]) / 255.0f;
+        line.SetPixel(column ? 0 : i, column ? i : 0, Color(grey, grey, grey, 1.0f));
     }
-    row.mipmaps = false;
-    row.deviceScale = deviceScale;
-    return TextureLevels::Of(std::move(row)).levels.front();
+    line.mipmaps = false;
+    line.deviceScale = deviceScale;
+    return TextureLevels::Of(std::move(line)).levels.front();
 }
 
 std::vector<int> RedsOf(const TextureLevels::Level& level) {
@@ -42,9 +43,13 @@ TEST(TextureLevels, ASmallerPictureAveragesWhatEachOfItsPixelsCovers) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.scale);
-        const TextureLevels::Level level = LevelOfRow(test.row, test.scale);
-        EXPECT_EQ(level.height, 1);
-        EXPECT_EQ(RedsOf(level), test.expected);
+        const TextureLevels::Level row = LevelOfLine(test.row, test.scale);
+        EXPECT_EQ(row.height, 1);
+        EXPECT_EQ(RedsOf(row), test.expected);
+        // Down a column the same shares are taken, from the rows above and below.
+        const TextureLevels::Level column = LevelOfLine(test.row, test.scale, true);
+        EXPECT_EQ(column.width, 1);
+        EXPECT_EQ(RedsOf(column), test.expected);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <span>
+#include <vector>
 
 #include "engine/math/Math.h"
 #include "engine/render/resources/Texture.h"
@@ -54,6 +56,37 @@ void ForEachCovered(int pixel, double ratio, int count, Visit visit) {
     }
 }
 
+/// Which pixels of a row or column each pixel `ratio` times as large covers, and the share of it in each, worked out
+/// once for a picture rather than again for every row. Pixel `p` covers those from `first[p]` on, with the shares from
+/// `offsets[p]` up to the next pixel's offset.
+struct Coverage {
+    std::vector<int> first, offsets{0};
+    std::vector<float> shares;
+};
+
+Coverage CoverageOf(int count, double ratio, int fineCount) {
+    Coverage coverage;
+    for (int pixel = 0; pixel < count; ++pixel) {
+        coverage.first.push_back(static_cast<int>(pixel * ratio));
+        ForEachCovered(pixel, ratio, fineCount, [&](int, float share) { coverage.shares.push_back(share); });
+        coverage.offsets.push_back(static_cast<int>(coverage.shares.size()));
+    }
+    return coverage;
+}
+
+/// Adds `share` of each of the bytes to `sums`. A block of fixed length at a time, copied apart, lets the compiler
+/// handle many bytes an instruction, since it then knows that the sums cannot overlap them.
+void AddShareOf(const std::uint8_t* bytes, float share, std::span<float> sums) {
+    constexpr std::size_t BLOCK = 16;
+    std::size_t i = 0;
+    for (; i + BLOCK <= sums.size(); i += BLOCK) {
+        std::array<std::uint8_t, BLOCK> block;
+        std::memcpy(block.data(), bytes + i, BLOCK);
+        for (std::size_t j = 0; j < BLOCK; ++j) sums[i + j] += share * static_cast<float>(block[j]);
+    }
+    for (; i < sums.size(); ++i) sums[i] += share * static_cast<float>(bytes[i]);
+}
+
 /// Each pixel is the average of what it covers, so nothing is lost between samples. A row at a time is averaged down
 /// its height first, which keeps the room that it takes to a row.
 template <int CHANNELS>
@@ -62,20 +95,20 @@ Level Resampled(const Level& fine, int width, int height) {
     coarse.pixels.resize(static_cast<std::size_t>(width) * height * CHANNELS);
     const std::size_t rowLength = static_cast<std::size_t>(fine.width) * CHANNELS;
     const double across = static_cast<double>(fine.width) / width, up = static_cast<double>(fine.height) / height;
+    const Coverage columns = CoverageOf(width, across, fine.width);
     std::vector<float> row(rowLength);
     std::uint8_t* to = coarse.pixels.data();
     for (int y = 0; y < height; ++y) {
         std::ranges::fill(row, 0.0f);
         ForEachCovered(y, up, fine.height, [&](int fineY, float share) {
-            const std::uint8_t* from = fine.pixels.data() + static_cast<std::size_t>(fineY) * rowLength;
-            for (std::size_t i = 0; i < rowLength; ++i) row[i] += share * static_cast<float>(from[i]);
+            AddShareOf(fine.pixels.data() + static_cast<std::size_t>(fineY) * rowLength, share, row);
         });
         for (int x = 0; x < width; ++x) {
             std::array<float, CHANNELS> sum{};
-            ForEachCovered(x, across, fine.width, [&](int fineX, float share) {
-                for (int channel = 0; channel < CHANNELS; ++channel)
-                    sum[channel] += share * row[fineX * CHANNELS + channel];
-            });
+            const float* from = row.data() + static_cast<std::ptrdiff_t>(columns.first[x]) * CHANNELS;
+            for (int i = columns.offsets[x]; i < columns.offsets[x + 1]; ++i, from += CHANNELS) {
+                for (int channel = 0; channel < CHANNELS; ++channel) sum[channel] += columns.shares[i] * from[channel];
+            }
             for (const float value : sum) *to++ = static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
         }
     }
