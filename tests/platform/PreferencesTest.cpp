@@ -215,3 +215,32 @@ TEST_F(PreferencesTest, OneGameAtATimeUsesAFolder) {
     Preferences::Close();
     EXPECT_NO_THROW(openAgain());
 }
+
+TEST_F(PreferencesTest, AGameWhoseFolderWasRemovedLeavesTheNextGameInItAlone) {
+    Preferences::SetInt("coins", 900);
+    ASSERT_TRUE(Preferences::Flush());
+
+    // Removing the folder is how a player starts again, and a game started after that makes it anew.
+    std::filesystem::remove_all(folder.path());
+    PreferenceStore next(folder.path());
+    next.Set("coins", 5);
+    ASSERT_TRUE(next.Flush());
+
+    Preferences::SetInt("coins", 901);
+    EXPECT_FALSE(Preferences::Flush());
+    for (const char* file : {"preferences.json", "preferences.last-good.json"})
+        EXPECT_THAT(Contents(file), HasSubstr("\"coins\": 5")) << file;
+    EXPECT_TRUE(log.Contains("preferences.json: No such file or directory"));
+}
+
+TEST_F(PreferencesTest, AFolderMovedDuringAGameKeepsItsSaves) {
+    Preferences::Open(PathOf("saves"));
+    Preferences::SetInt("coins", 900);
+    ASSERT_TRUE(Preferences::Flush());
+
+    std::filesystem::rename(PathOf("saves"), PathOf("moved"));
+    Preferences::SetInt("coins", 901);
+    EXPECT_TRUE(Preferences::Flush());
+    EXPECT_THAT(Contents("moved/preferences.json"), HasSubstr("\"coins\": 901"));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("saves")));
+}

@@ -24,16 +24,20 @@ std::error_code WriteAndSync(int descriptor, std::string_view text) {
 }  // namespace
 
 std::error_code ReplaceFile(const std::filesystem::path& file, std::string_view text) {
+    return ReplaceFile(AT_FDCWD, file, text);
+}
+
+std::error_code ReplaceFile(int folder, const std::filesystem::path& file, std::string_view text) {
     const std::string draft = file.string() + ".tmp";
     // A draft that a crash left behind goes first. Making the new one exclusively means that nothing planted in its
     // place, such as a link to some other file, is written through.
-    unlink(draft.c_str());
-    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    unlinkat(folder, draft.c_str(), 0);
+    const int descriptor = openat(folder, draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0) return LastError();
 
     std::error_code error = WriteAndSync(descriptor, text);
     if (close(descriptor) != 0 && !error) error = LastError();
-    if (!error) std::filesystem::rename(draft, file, error);
-    if (error) unlink(draft.c_str());
+    if (!error && renameat(folder, draft.c_str(), folder, file.c_str()) != 0) error = LastError();
+    if (error) unlinkat(folder, draft.c_str(), 0);
     return error;
 }

@@ -106,8 +106,11 @@ std::optional<PreferenceValues> Parse(const fs::path& path) {
     return text ? Parse(*text) : std::nullopt;
 }
 
-bool Replace(const fs::path& path, std::string_view text) {
-    const std::error_code error = ReplaceFile(path, text);
+/// `name` in `folder`, through `folderDescriptor` when the folder could be opened.
+bool Replace(int folderDescriptor, const fs::path& folder, const char* name, std::string_view text) {
+    const fs::path path = folder / name;
+    const std::error_code error =
+        folderDescriptor >= 0 ? ReplaceFile(folderDescriptor, name, text) : ReplaceFile(path, text);
     if (error)
         Log::Error("Could not write {}: {}. The file keeps what it held before.", path.string(), error.message());
     return !error;
@@ -216,8 +219,10 @@ PreferenceValues PreferenceFile::Recover() {
 bool PreferenceFile::Write(const PreferenceValues& values) const {
     if (keepsOldFiles) return false;
     const std::string text = Serialise(values);
-    if (!Replace(folder / FILE_NAME, text)) return false;
-    Replace(folder / LAST_GOOD_NAME, text);
+    // Written through the locked folder rather than by its name: a game started after this folder was removed makes
+    // a new one of the same name, and what it saves there is not this game's to replace.
+    if (!Replace(folderDescriptor, folder, FILE_NAME, text)) return false;
+    Replace(folderDescriptor, folder, LAST_GOOD_NAME, text);
     // A rename is only durable once the folder that records it is.
     if (folderDescriptor >= 0) fsync(folderDescriptor);
     return true;

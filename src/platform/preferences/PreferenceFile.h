@@ -30,6 +30,6 @@ private:
     [[nodiscard]] PreferenceValues StopSaving(const std::string& unreadable, const std::error_code& error);
 
     std::filesystem::path folder;
-    int folderDescriptor = -1;   ///< holds the lock; -1 when the folder cannot be opened
+    int folderDescriptor = -1;   ///< holds the lock, and the files are written through it; -1 when it cannot be opened
     bool keepsOldFiles = false;  ///< the profile on disk could not be read, so it must not be written over
 };
