@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/game_services/RemoteServices.h"
+#include "platform/game_services/store/Database.h"
 #include "playtest/TemporaryFolder.h"
 #include "support/ChildProgram.h"
 #include "support/FewOpenFiles.h"
@@ -122,6 +123,18 @@ TEST_F(Services, BadRequestsAreRefused) {
           {{"commit-snapshot", ada, Snapshot("not base64").dump()}, Status::BadRequest},
           {{"commit-snapshot", ada, Snapshot(std::string(600'000, 'A')).dump()}, Status::TooLarge}})
         EXPECT_EQ(store.Send(request).status, status) << request.operation << " " << request.body.substr(0, 40);
+}
+
+TEST_F(Services, AStoreTooDeepToOpenSaysWhatToDo) {
+    // Kana take three bytes each, so three folders of 65 letters already make a path of 600 bytes.
+    std::string deep = folder.path();
+    for (int level = 0; level < 3; ++level) {
+        deep += '/';
+        for (int word = 0; word < 13; ++word) deep += "フォルダ名";
+    }
+    std::filesystem::create_directories(deep);
+    const auto open = [&] { const Database store(deep + "/services.db"); };
+    EXPECT_THAT(open, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("a folder with a shorter path")));
 }
 
 TEST_F(Services, OnlyItsOwnerCanReadAnAccountAndTheStoreNeverHoldsItsToken) {

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace {
@@ -20,12 +21,24 @@ Database::Value ColumnOf(sqlite3_stmt* statement, int column) {
     return std::string(text, text + sqlite3_column_bytes(statement, column));
 }
 
+/// SQLite refuses a file whose whole path is longer than it allows, which a deep folder of non-Latin names soon is,
+/// and says only that it cannot open it.
+void RefuseIfTooLong(const std::string& file) {
+    const sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    std::error_code unknown;
+    const std::size_t length = std::filesystem::absolute(file, unknown).string().size();
+    if (!files || unknown || length <= static_cast<std::size_t>(files->mxPathname)) return;
+    throw std::runtime_error(file + ": its path is " + std::to_string(length) + " bytes long, and the store can open " +
+                             std::to_string(files->mxPathname) + " at most; move it to a folder with a shorter path");
+}
+
 }  // namespace
 
 Database::Database(const std::string& file) : file(file), connection(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     connection.reset(opened);
+    if (result != SQLITE_OK) RefuseIfTooLong(file);
     Check(result);
     sqlite3_busy_timeout(opened, BUSY_TIMEOUT_MS);
     Run("PRAGMA journal_mode = WAL");
