@@ -93,3 +93,15 @@ TEST_F(Analytics, ALineThatTheDiskCannotHoldIsLeftOutWhole) {
     for (const Json& line : Lines()) names.push_back(line["name"]);
     EXPECT_THAT(names, testing::ElementsAre("before", "after"));
 }
+
+TEST_F(Analytics, NothingIsWrittenThroughALinkInTheFilesPlace) {
+    const std::string elsewhere = folder.path() + "/elsewhere.txt";
+    std::ofstream(elsewhere) << "keep\n";
+    std::filesystem::create_symlink(elsewhere, file);
+    AnalyticsLog log(file);
+    log.Write(AnalyticsLog::Sink::Engine, "through the link", {});
+    log.WaitUntilWritten();
+
+    std::ifstream stream(elsewhere);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), "keep\n");
+}

@@ -54,7 +54,9 @@ void AnalyticsLog::Append(const std::string& line) const {
         std::filesystem::rename(file, file + ".old", failure);
         if (failure) return;
     }
-    const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    // A link in the file's place, which anyone who may write to a shared folder can plant, would have the lines
+    // appended to whatever it points at, outside the folder.
+    const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor < 0) return;
     // On a full disk the line may go in only in part, and the next one would be joined to it, spoiling both.
     const off_t end = lseek(descriptor, 0, SEEK_END);
