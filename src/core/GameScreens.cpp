@@ -55,6 +55,9 @@ void RefreshCareer() {
     ui->common->shopButton->Refresh();
     ui->modeMenu->singleplayerMenu->starsDisplay->Refresh();
     if (ui->startMenu->IsShown() && !ui->startMenu->IsClosing()) ui->startMenu->ShowGarage();
+    // The shop would go on offering the replaced career's karts, prices and upgrades, and sell pips of karts that the
+    // career does not own.
+    if (ui->shopMenu->IsShown() && !ui->shopMenu->IsClosing()) ui->shopMenu->ChangeStateTo(ui->shopMenu->state, false);
 }
 
 void RefreshBoosterIcons() {

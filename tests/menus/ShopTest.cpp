@@ -4,6 +4,8 @@
 #include <set>
 
 #include "core/catalogue/GameData.h"
+#include "core/save/GPGSSavedGamesAdaptor.h"
+#include "core/save/snapshot/Snapshot.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Time.h"
 #include "karts/animation/VehicleAnimator.h"
@@ -293,6 +295,28 @@ TEST_F(ShopTest, BackReturnsToTheOpenerAndAClosingShopTakesNoTaps) {
     game.TapAt(driversTab);
     EXPECT_EQ(ui().modeMenu->state, UIModeMenu::State::singleplayer);
     EXPECT_FALSE(ShopPreview::Instance()->kartContainer->gameObject().activeInHierarchy());
+}
+
+// A career picked from the cloud may arrive while the player is still in the shop.
+TEST_F(ShopTest, ACareerThatArrivesWhileShoppingIsTheOneOnDisplay) {
+    profile().SetCoins(5000);
+    Tap({"OnShopBtn", "OnNextItemBtn", "OnChooseItemBtn", "OnEngineUpgrade"});
+    ASSERT_EQ(profile().Kart(), secondKart);
+
+    namespace SaveSystem = PellomarKit::SaveSystem;
+    const auto cloud = FindObjectOfType<SaveSystem::GPGSSavedGamesAdaptor>();
+    ASSERT_TRUE(cloud);
+    cloud->Load(SaveSystem::Snapshot::Write({{"rounds", "2:0:0:0:0"}, {"player_cash", "1000"}}));
+    game.Wait(0.5f);
+    ASSERT_FALSE(secondKart->Purchased());
+    ASSERT_EQ(profile().Kart(), firstKart);
+
+    EXPECT_TRUE(Shows("TIN PUP"));
+    EXPECT_EQ(mode(), Mode::Active);
+    const int pips = secondKart->upgrades[KartData::ENGINE].Pips();
+    Tap({"OnEngineUpgrade"});
+    EXPECT_EQ(profile().coins(), 1000) << "the first tap only asks the price";
+    EXPECT_EQ(secondKart->upgrades[KartData::ENGINE].Pips(), pips);
 }
 
 }  // namespace
