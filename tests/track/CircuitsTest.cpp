@@ -86,6 +86,17 @@ void ExpectSceneryStandsOnGround(const RaceTrack& track, DrawnTerrain& terrain) 
     }
 }
 
+/// Their sails would stand out of the sand with the hull buried beneath.
+void ExpectBoatsAfloat(const RaceTrack& track, DrawnTerrain& terrain) {
+    constexpr float KEEL = 0.5f;  // metres below the waterline
+    for (const auto& item : track.gameObject().GetComponentsInChildren<TrackItem>()) {
+        if (!item->itemInfo->templateName.starts_with("Scenery/Coast/Boat")) continue;
+        const Vector3 waterline = item->transform().position();
+        EXPECT_LT(terrain.HeightAt(waterline).value_or(-99.0f), waterline.y - KEEL)
+            << item->gameObject().name << " aground at t = " << item->itemInfo->SplineTime();
+    }
+}
+
 void ExpectRubberRunsOnUnbroken(const RaceTrack& track) {
     std::vector<const Mesh*> road;
     for (const auto& renderer :
@@ -124,6 +135,7 @@ TEST_P(EveryCircuit, IsSoundAndStandsOnItsGround) {
             DrawnTerrain terrain;
             ExpectGroundMeetsRoad(track, terrain);
             ExpectSceneryStandsOnGround(track, terrain);
+            ExpectBoatsAfloat(track, terrain);
         } else {
             EXPECT_EQ(track.GetComponent<TrackEdgeSkirt>()->minY, round->environment->infieldHeight);
         }
