@@ -11,7 +11,7 @@ namespace {
 
 /// For connecting, and for each read or write to go through.
 constexpr std::chrono::seconds PATIENCE{3};
-/// A reply that trickles in would otherwise hold up every later request, and quitting.
+/// A reply that trickles in, its head as much as its body, would otherwise hold up every later request, and quitting.
 constexpr std::chrono::seconds LONGEST_REQUEST{15};
 /// Without a rest after a failure, every queued request would wait out its own timeout, and so would quitting.
 constexpr std::chrono::seconds REST_AFTER_FAILURE{5};
@@ -44,6 +44,7 @@ RemoteServices::RemoteServices(const std::string& url, const std::string& author
     client->set_tcp_nodelay(true);
     client->enable_server_certificate_verification(true);
     if (!authorityFile.empty()) client->set_ca_cert_path(authorityFile);
+    watchdog = std::jthread([this](const std::stop_token& stop) { EndOverdueRequests(stop); });
 }
 
 RemoteServices::~RemoteServices() = default;
@@ -63,9 +64,38 @@ ServicesEndpoint::Reply RemoteServices::Send(const Request& request) {
         return body.append(data, size).size() <= LARGEST_BODY && std::chrono::steady_clock::now() < deadline;
     };
 
+    MarkRequest(deadline);
     const httplib::Result result = client->send(message);
+    MarkRequest(std::nullopt);
     if (result) return {static_cast<Status>(result->status), std::move(body)};
     Log::Info("The game services cannot be reached: {}", httplib::to_string(result.error()));
     givenUpUntil = std::chrono::steady_clock::now() + REST_AFTER_FAILURE;
     return {Status::Unreachable};
+}
+
+void RemoteServices::MarkRequest(std::optional<Clock::time_point> overdueAt) {
+    {
+        const std::scoped_lock lock(mutex);
+        requestOverdueAt = overdueAt;
+        ++requestChanges;
+    }
+    changed.notify_all();
+}
+
+// The read timeout starts again with every byte, and the library reads the head of a reply however many lines it has,
+// so a peer that sends a line of it now and then would keep a request waiting for ever.
+void RemoteServices::EndOverdueRequests(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    while (!stop.stop_requested()) {
+        const std::uint64_t watched = requestChanges;
+        const auto hasChanged = [&] { return requestChanges != watched; };
+        if (!requestOverdueAt) {
+            changed.wait(lock, stop, hasChanged);
+        } else if (!changed.wait_until(lock, stop, *requestOverdueAt, hasChanged) && !stop.stop_requested()) {
+            // Shutting the socket ends the request's wait, and the request fails. One still under way after that, as
+            // when its socket was not yet open, is cut off again.
+            client->stop();
+            requestOverdueAt = Clock::now() + PATIENCE;
+        }
+    }
 }

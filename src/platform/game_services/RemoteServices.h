@@ -1,7 +1,11 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "platform/game_services/store/ServicesEndpoint.h"
 
@@ -20,6 +24,20 @@ public:
     [[nodiscard]] Reply Send(const Request& request) override;
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    /// Cuts off a request that has outlived its time, whether it waits for the head of the reply or for its body.
+    void EndOverdueRequests(const std::stop_token& stop);
+    /// With the deadline of a request that starts, or with none as it ends.
+    void MarkRequest(std::optional<Clock::time_point> overdueAt);
+
     std::unique_ptr<httplib::Client> client;
     std::chrono::steady_clock::time_point givenUpUntil;
+
+    std::mutex mutex;                                   ///< guards the two below
+    std::optional<Clock::time_point> requestOverdueAt;  ///< while one is under way
+    std::uint64_t requestChanges = 0;                   ///< counts each start and end of a request
+    std::condition_variable_any changed;
+
+    std::jthread watchdog;  ///< last, so that it ends first
 };
