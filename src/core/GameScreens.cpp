@@ -53,6 +53,7 @@ void RefreshCareer() {
     ui->common->topLeftGroup->stars->Refresh();
     ui->common->topLeftGroup->SetHelmet(PlayerSettings::Local()->Driver());
     ui->common->shopButton->Refresh();
+    ui->common->socialSidebar->RefreshLocalPlayerScoreOnly();
     ui->modeMenu->singleplayerMenu->starsDisplay->Refresh();
     if (ui->startMenu->IsShown() && !ui->startMenu->IsClosing()) ui->startMenu->ShowGarage();
     // The shop would go on offering the replaced career's karts, prices and upgrades, and sell pips of karts that the

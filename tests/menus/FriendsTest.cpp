@@ -5,6 +5,8 @@
 #include "core/GameScreens.h"
 #include "core/catalogue/GameData.h"
 #include "core/rounds/Round.h"
+#include "core/save/GPGSSavedGamesAdaptor.h"
+#include "core/save/snapshot/Snapshot.h"
 #include "engine/render/resources/Texture.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -70,6 +72,19 @@ TEST_F(Friends, TheMapPinsOneToARoundAndClearsTheWayForThePlayer) {
     game.Tap("OnOkBtn");
     game.Wait(4.0f);
     EXPECT_THAT(PinnedRounds(), ElementsAre(testing::_, 7, 5));
+}
+
+// A career picked from the cloud replaces this one between two visits to the map, with no new load of the menus.
+TEST_F(Friends, ACareerFromTheCloudIsRankedAtItsOwnRound) {
+    Meet({Friend("Ada", 3)});
+    namespace SaveSystem = PellomarKit::SaveSystem;
+    const auto cloud = FindObjectOfType<SaveSystem::GPGSSavedGamesAdaptor>();
+    ASSERT_TRUE(cloud);
+    cloud->Load(SaveSystem::Snapshot::Write({{"rounds", "2:3:0:0:0,2:3:0:0:0,2:3:0:0:0,2:3:0:0:0,2:0:0:0:0"}}));
+    game.Wait(0.5f);
+    OpenMap();
+    game.Wait(1.0f);
+    EXPECT_THAT(Rows(), testing::IsSupersetOf({"1.|ME|ROUND 5|", "2.|ADA|ROUND 3|"}));
 }
 
 class NameTag : public Friends {
