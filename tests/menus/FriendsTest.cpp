@@ -74,6 +74,17 @@ TEST_F(Friends, TheMapPinsOneToARoundAndClearsTheWayForThePlayer) {
     EXPECT_THAT(PinnedRounds(), ElementsAre(testing::_, 7, 5));
 }
 
+TEST_F(Friends, ThePlayerIsRankedAtTheRoundThatTheirWinHasJustUnlocked) {
+    Meet({Friend("Ada", 1)});
+    FinishWith(1);
+    game.Tap("OnExitBtn");
+    WaitForTheMap();
+    game.Wait(5.0f);
+    game.Tap("OnBackBtn");
+    game.Wait(1.0f);
+    EXPECT_THAT(Rows(), testing::IsSupersetOf({"1.|ME|ROUND 2|", "2.|ADA|ROUND 1|"}));
+}
+
 // A career picked from the cloud replaces this one between two visits to the map, with no new load of the menus.
 TEST_F(Friends, ACareerFromTheCloudIsRankedAtItsOwnRound) {
     Meet({Friend("Ada", 3)});

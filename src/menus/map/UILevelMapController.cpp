@@ -191,6 +191,8 @@ void UILevelMapController::GlidePortraitTo(const Node& node) {
 
 void UILevelMapController::UnlockNode(const Node& node) {
     node->RoundData()->state = Round::State::unlocked;
+    // The sidebar ranks the player by the furthest round unlocked, which this one now is.
+    UI().common->socialSidebar->RefreshLocalPlayerScoreOnly();
     // With the pre-race popup open, the current round is the one that the player is about to race.
     if (modeMenu->state != UIModeMenu::State::preRacePopup) profile().SetCurrentRound(node->round());
 
