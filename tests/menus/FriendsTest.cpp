@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "core/GameScreens.h"
 #include "core/catalogue/GameData.h"
+#include "core/catalogue/cosmetics/CosmeticData.h"
+#include "core/catalogue/drivers/DriverData.h"
 #include "core/rounds/Round.h"
 #include "core/save/GPGSSavedGamesAdaptor.h"
 #include "core/save/snapshot/Snapshot.h"
@@ -96,6 +99,26 @@ TEST_F(Friends, ACareerFromTheCloudIsRankedAtItsOwnRound) {
     OpenMap();
     game.Wait(1.0f);
     EXPECT_THAT(Rows(), testing::IsSupersetOf({"1.|ME|ROUND 5|", "2.|ADA|ROUND 3|"}));
+}
+
+TEST_F(Friends, ThePlayersRowWearsTheHelmetOfTheDriverChosenInTheShop) {
+    profile().SetCoins(100000);
+    Meet({});
+    OpenMap();
+    const auto before = profile().Driver();
+    for (const char* button : {"OnShopBtn", "OnDriversBtn", "OnNextItemBtn", "OnChooseItemBtn"}) game.Tap(button);
+    game.Wait(1.0f);
+    ASSERT_NE(profile().Driver(), before);
+    game.Tap("OnBackBtn");
+    game.Wait(1.0f);
+
+    const auto rows = FindObjectsOfType<UIsocialSidebarItem>();
+    const auto me =
+        std::ranges::find_if(rows, [](const auto& row) { return row->playerData && row->playerData->isLocal; });
+    ASSERT_NE(me, rows.end());
+    const auto helmets = (*me)->gameObject().GetComponentsInChildren<Sprite>();
+    const auto worn = profile().Driver()->SelectedHelmet()->iconSprite;
+    EXPECT_TRUE(std::ranges::any_of(helmets, [&](const auto& sprite) { return sprite->image == worn; }));
 }
 
 class NameTag : public Friends {

@@ -4,6 +4,7 @@
 
 #include "core/catalogue/GameData.h"
 #include "core/profile/PlayerSettings.h"
+#include "menus/friends/UISocialSidebar.h"
 #include "ui/overlay/UICommonElements.h"
 #include "ui/overlay/UITopLeftGroup.h"
 
@@ -158,6 +159,8 @@ void ShopManager::ActivateSelection() const {
         DisplayedCosmetic()->Activate(*driver, *kart);
     }
     UI().common->topLeftGroup->SetHelmet(profile().Driver());
+    // The player's row in the friends sidebar wears the helmet too, and is not redrawn when the rankings reopen.
+    UI().common->socialSidebar->RefreshLocalPlayerScoreOnly();
 }
 
 bool ShopManager::KartUpgradeAvailable() {
