@@ -97,6 +97,20 @@ void ExpectBoatsAfloat(const RaceTrack& track, DrawnTerrain& terrain) {
     }
 }
 
+/// A sea stack that the sea does not reach stands sunk in the sand to its cap.
+void ExpectSeaStacksWashedBySea(const RaceTrack& track, DrawnTerrain& terrain) {
+    constexpr float FOOT = 4.0f;  // metres from its middle, within its rock
+    for (const auto& item : track.gameObject().GetComponentsInChildren<TrackItem>()) {
+        if (item->itemInfo->templateName != "Scenery/Coast/SeaStack") continue;
+        const Vector3 waterline = item->transform().position();
+        float lowest = terrain.HeightAt(waterline).value_or(-99.0f);
+        for (const Vector3 side : {Vector3::RIGHT, -Vector3::RIGHT, Vector3::FORWARD, -Vector3::FORWARD})
+            lowest = std::min(lowest, terrain.HeightAt(waterline + side * FOOT).value_or(-99.0f));
+        EXPECT_LT(lowest, waterline.y) << item->gameObject().name
+                                       << " on dry land at t = " << item->itemInfo->SplineTime();
+    }
+}
+
 void ExpectRubberRunsOnUnbroken(const RaceTrack& track) {
     std::vector<const Mesh*> road;
     for (const auto& renderer :
@@ -136,6 +150,7 @@ TEST_P(EveryCircuit, IsSoundAndStandsOnItsGround) {
             ExpectGroundMeetsRoad(track, terrain);
             ExpectSceneryStandsOnGround(track, terrain);
             ExpectBoatsAfloat(track, terrain);
+            ExpectSeaStacksWashedBySea(track, terrain);
         } else {
             EXPECT_EQ(track.GetComponent<TrackEdgeSkirt>()->minY, round->environment->infieldHeight);
         }
