@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -111,6 +112,28 @@ void ExpectSeaStacksWashedBySea(const RaceTrack& track, DrawnTerrain& terrain) {
     }
 }
 
+/// The start's stands and garages are too long for the ground that they claim, so a bus could be parked into one.
+void ExpectBusesParkClearOfBuildings(const RaceTrack& track) {
+    constexpr float CONTACT = 0.1f;  // metres
+    const auto items = track.gameObject().GetComponentsInChildren<TrackItem>();
+    for (const auto& building : items) {
+        const std::string& name = building->itemInfo->templateName;
+        if (!name.starts_with("Scenery/Trackside/Stand") && name != "Scenery/Trackside/Garages") continue;
+        const Bounds walls = building->GetComponent<MeshRenderer>()->mesh->bounds();
+        for (const auto& bus : items) {
+            if (bus->itemInfo->templateName != "Scenery/City/Bus") continue;
+            const Mesh& body = *bus->GetComponent<MeshRenderer>()->mesh;
+            const bool isInside = std::ranges::any_of(body.vertices, [&](Vector3 vertex) {
+                const Vector3 p = building->transform().InverseTransformPoint(bus->transform().TransformPoint(vertex));
+                return p.x > walls.min.x + CONTACT && p.x < walls.max.x - CONTACT && p.z > walls.min.z + CONTACT &&
+                       p.z < walls.max.z - CONTACT && p.y < walls.max.y;
+            });
+            EXPECT_FALSE(isInside) << "a bus at t = " << bus->itemInfo->SplineTime() << " inside " << name
+                                   << " at t = " << building->itemInfo->SplineTime();
+        }
+    }
+}
+
 void ExpectRubberRunsOnUnbroken(const RaceTrack& track) {
     std::vector<const Mesh*> road;
     for (const auto& renderer :
@@ -145,6 +168,7 @@ TEST_P(EveryCircuit, IsSoundAndStandsOnItsGround) {
         EXPECT_EQ(track.modelInfo.GetAllExtrusionsFromFactory(false).size(), 9u) << "a piece did not load";
         EXPECT_EQ(RaceTrack::CentreSplineOf(*round->track).nodes.size(), track.centreSpline.nodes.size());
         ExpectRubberRunsOnUnbroken(track);
+        ExpectBusesParkClearOfBuildings(track);
         if (round->environment->useHeightMap) {
             DrawnTerrain terrain;
             ExpectGroundMeetsRoad(track, terrain);
