@@ -136,9 +136,11 @@ protected:
     }
 
     /// A tag on a box that stands so far ahead of the player.
-    Handle<MarkerUI> TagAhead(float metres) {
+    Handle<MarkerUI> TagAhead(float metres) { return TagAt(metres, 0.0f); }
+    Handle<MarkerUI> TagAt(float ahead, float toTheRight) {
         box = TestEngine::Build(R"({"components": {"MeshRenderer": {"shape": "Cube", "material": {}}}})");
-        box->transform().SetPosition(kart().transform().position() + kart().transform().forward() * metres);
+        const Transform& from = kart().transform();
+        box->transform().SetPosition(from.position() + from.forward() * ahead + from.right() * toTheRight);
         const auto tag =
             MarkerUI::Create(&box->transform(), hud().transform(), "Ada", nullptr, nullptr, Camera::Main());
         game.Wait(0.1f);
@@ -167,6 +169,27 @@ TEST_F(NameTags, StickToTheBottomEdgeForADriverCloseBehind) {
     EXPECT_TRUE(IsShown(*tag));
     EXPECT_NEAR(tag->transform().position().y, -1.0f, 0.05f);
     EXPECT_FALSE(IsShown(*TagAhead(-60.0f)));
+}
+
+TEST_F(NameTags, KeepTheirPortraitsOnTheScreenAtItsSides) {
+    struct Case {
+        int width, height;
+        float toTheRight;
+    };
+    for (auto [width, height, toTheRight] :
+         {Case{1280, 720, 15.0f}, {1280, 720, -15.0f}, {1280, 1024, 15.0f}, {720, 1280, -15.0f}, {720, 1280, 15.0f}}) {
+        Screen::width = width;
+        Screen::height = height;
+        const auto tag = TagAt(0.0f, toTheRight);
+        ASSERT_TRUE(IsShown(*tag)) << width << "x" << height << " at " << toTheRight;
+        const Sprite& portrait = *tag->portraitSprite->transform().parent()->gameObject().GetComponent<Sprite>();
+        const float halfWidth = portrait.size.x / 2 * portrait.transform().lossyScale().x;
+        const float x = portrait.transform().position().x;
+        EXPECT_LE(Canvas::WorldToScreen({x + halfWidth, 0}).x, static_cast<float>(width) + 0.5f)
+            << width << "x" << height << " at " << toTheRight;
+        EXPECT_GE(Canvas::WorldToScreen({x - halfWidth, 0}).x, -0.5f) << width << "x" << height << " at " << toTheRight;
+        tag->gameObject().Destroy();
+    }
 }
 
 TEST_F(NameTags, NeverFollowADestroyedKartOrDriver) {

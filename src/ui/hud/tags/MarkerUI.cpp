@@ -193,7 +193,7 @@ void MarkerUI::PlaceOnBorder() {
     OnBorder = true;
     Overlay(*edge, 0.0f);
     // Centred on the very edge, half of the portrait would be cut off.
-    const float reach = (Canvas::Size().x - PORTRAIT_WIDTH) / Canvas::HEIGHT;
+    const float reach = (Canvas::Size().x - PORTRAIT_WIDTH) / Canvas::Size().y;
     TransformExtensions::SetPositionX(transform(), Math::Clamp(transform().position().x, -reach, reach));
     Depth = Math::Clamp(distance / offScreenRange * maxDist, NEAREST_BORDER_DEPTH, maxDist - FARTHEST_BORDER_MARGIN);
 }
