@@ -87,10 +87,8 @@ const std::vector<IDynamicTrackObject*>& RaceTrack::GetVehiclesWithinRegion(floa
 }
 
 void RaceTrack::ReverseTrack() {
-    std::vector<TrackSpline::Node>& nodes = centreSpline.nodes;
-    if (nodes.empty()) return;
-    std::reverse(nodes.begin() + 1, nodes.end());
-    for (TrackSpline::Node& node : nodes) node.Reverse();
+    if (centreSpline.nodes.empty()) return;
+    centreSpline.Reverse();
     RacingLine = CreateIdealRacingLine(centreSpline);
 }
 

@@ -68,6 +68,12 @@ void TrackSpline::Node::Reverse() {
     std::swap(leftWall, rightWall);
 }
 
+void TrackSpline::Reverse() {
+    if (nodes.empty()) return;
+    std::reverse(nodes.begin() + 1, nodes.end());
+    for (Node& node : nodes) node.Reverse();
+}
+
 void TrackSpline::Node::Declare(Fields& fields) {
     fields.Require("pos", pos);
     fields.Add("normal", normal);

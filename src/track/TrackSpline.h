@@ -109,6 +109,8 @@ public:
     /// Among the nodes from `startNode` on; 0 when there are none.
     [[nodiscard]] int GetNearestNodeIndex(Vector3 point, int startNode = 0) const;
 
+    /// Makes it the same circuit driven the other way round, starting from the same first node.
+    void Reverse();
     /// Sets a node's tangents from where its neighbours stand.
     void CalculateAutoTangents(int nodeIndex);
     /// Stores and returns `LengthInMetres`.

@@ -14,6 +14,7 @@
 #include "menus/currency/UICurrencyDisplay.h"
 #include "race/RaceManager.h"
 #include "support/MenuGame.h"
+#include "track/RaceTrack.h"
 #include "ui/minimap/MiniMap.h"
 #include "ui/overlay/UICommonElements.h"
 #include "ui/screens/UIPreRacePopup.h"
@@ -130,6 +131,17 @@ TEST_F(LoadingCards, ARaceThatCannotStartEndsOnTheMap) {
     EXPECT_EQ(ui().modeMenu->state, UIModeMenu::State::singleplayer);
     game.Tap("OnNextBtn");
     EXPECT_EQ(ui().modeMenu->state, UIModeMenu::State::preRacePopup);
+}
+
+TEST_F(LoadingCards, TheMarkerAtTheStartOfTheCircuitPointsTheWayAReversedRoundIsRaced) {
+    round(1)->reverseTrackDirection = true;
+    BeginLoading();
+    game.WaitUntil([] { return RaceManager::Instance().currentState() == "StartingGrid"; }, "the grid");
+    const MiniMap& map = *ui().RaceLoadingScreen->gameObject().GetComponentInChildren<MiniMap>(true);
+    const Handle<Transform> start = map.transform().Find("start");
+    ASSERT_TRUE(start);
+    const Vector3 raced = RaceTrack::Instance()->centreSpline.Interpolate(0.0f).at.WithY(0.0f);
+    EXPECT_GT(Dot(start->forward(), map.transform().TransformDirection(raced).Normalized()), 0.99f);
 }
 
 TEST_F(LoadingCards, ThePreRaceCardShowsTheStarsAlreadyWon) {

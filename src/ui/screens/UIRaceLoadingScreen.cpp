@@ -16,6 +16,7 @@
 #include "menus/UIStartMenu.h"
 #include "menus/boosters/UIBoosterPopup.h"
 #include "race/tutorial/Tutorial.h"
+#include "track/RaceTrack.h"
 #include "ui/minimap/MiniMap.h"
 #include "ui/overlay/UICommonElements.h"
 #include "ui/screens/UIsingleplayerRaceResults.h"
@@ -111,7 +112,11 @@ void UIRaceLoadingScreen::ReturnToMenus() {
 
 void UIRaceLoadingScreen::GenerateMiniMap(const Round& round) {
     const auto miniMap = gameObject().GetComponentInChildren<MiniMap>(true);
-    if (miniMap && round.track) miniMap->GenerateFromTrack(*round.track, *UI().NGUICam, *UI().NGUICam);
+    if (!miniMap || !round.track) return;
+    // The marker at the start is an arrow, so on a reversed round it must point the way the race will go.
+    TrackSpline centreSpline = RaceTrack::CentreSplineOf(*round.track);
+    if (round.reverseTrackDirection) centreSpline.Reverse();
+    miniMap->GenerateFromSpline(centreSpline, *UI().NGUICam, *UI().NGUICam);
 }
 
 void UIRaceLoadingScreen::HideMiniMap() {
