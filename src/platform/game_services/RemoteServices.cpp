@@ -91,7 +91,10 @@ void RemoteServices::EndOverdueRequests(const std::stop_token& stop) {
         const auto hasChanged = [&] { return requestChanges != watched; };
         if (!requestOverdueAt) {
             changed.wait(lock, stop, hasChanged);
-        } else if (!changed.wait_until(lock, stop, *requestOverdueAt, hasChanged) && !stop.stop_requested()) {
+        } else if (const Clock::time_point overdueAt = *requestOverdueAt;
+                   // The wait reads its deadline with the lock let go, while a request may start or end, so it is
+                   // given a copy.
+                   !changed.wait_until(lock, stop, overdueAt, hasChanged) && !stop.stop_requested()) {
             // Shutting the socket ends the request's wait, and the request fails. One still under way after that, as
             // when its socket was not yet open, is cut off again.
             client->stop();
