@@ -10,6 +10,9 @@ std::vector<ScriptLine> ScriptLine::ReadAll(std::istream& script) {
     std::vector<ScriptLine> lines;
     int number = 0;
     for (std::string text; std::getline(script, text);) {
+        // A script saved with Windows line ends would otherwise echo a carriage return in its failures, which sends a
+        // terminal back over the line number.
+        if (text.ends_with('\r')) text.pop_back();
         ScriptLine line{++number, text};
         std::istringstream words(text);
         if (!(words >> line.step) || line.step.starts_with('#')) continue;
