@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
+#include "playtest/TemporaryFolder.h"
+#include "playtest/commands/PlayCommand.h"
 #include "playtest/commands/ScriptLine.h"
 
 TEST(PlayScript, ReadsWindowsLineEndsAsPlainOnes) {
@@ -13,4 +16,23 @@ TEST(PlayScript, ReadsWindowsLineEndsAsPlainOnes) {
     EXPECT_EQ(lines[1].text, "until \"PLAY\" 5");
     EXPECT_EQ(lines[1].arguments, (std::vector<std::string>{"PLAY", "5"}));
     EXPECT_EQ(lines[2].arguments, std::vector<std::string>{"OnPlayBtn"});
+}
+
+TEST(PlayScript, APictureThatCannotBeSavedFailsWithItsLine) {
+    const TemporaryFolder scratch;
+    // A folder cannot be made under a plain file.
+    const std::string blocker = scratch.path() + "/not-a-folder";
+    std::ofstream(blocker) << "x";
+    const std::string script = scratch.path() + "/shot.play";
+    std::ofstream(script) << "wait 0.1\nshot " << blocker << "/screen.png\n";
+
+    PlayedGame::Options options;
+    options.game.dataFolder = scratch.path() + "/data";
+    std::string failure;
+    try {
+        static_cast<void>(RunPlayCommand(options, script, false));
+    } catch (const PlaytestFailure& error) {
+        failure = error.what();
+    }
+    EXPECT_NE(failure.find("line 2, `shot "), std::string::npos) << failure;
 }

@@ -135,7 +135,8 @@ void PlayRun(const PlayedGame::Options& options, std::span<const ScriptLine> lin
         try {
             RunStep(game, options, line);
             if (strict && Log::WarningCount() > warningsBefore) throw PlaytestFailure("the game logged a warning");
-        } catch (const PlaytestFailure& failure) {
+        } catch (const std::exception& failure) {
+            // Whatever went wrong, such as a picture that could not be saved, is told with the line that asked for it.
             throw PlaytestFailure(fmt::format("line {}, `{}`: {}. On screen: [{}]", line.number, line.text,
                                               failure.what(), Text::Join(PlayedGame::VisibleTexts(), " | ")));
         }
