@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "playtest/PlayedGame.h"
 #include "playtest/TemporaryFolder.h"
 #include "playtest/commands/PlayCommand.h"
 #include "playtest/commands/ScriptLine.h"
@@ -16,6 +17,17 @@ TEST(PlayScript, ReadsWindowsLineEndsAsPlainOnes) {
     EXPECT_EQ(lines[1].text, "until \"PLAY\" 5");
     EXPECT_EQ(lines[1].arguments, (std::vector<std::string>{"PLAY", "5"}));
     EXPECT_EQ(lines[2].arguments, std::vector<std::string>{"OnPlayBtn"});
+}
+
+TEST(PlayScript, RefusesANegativeLengthOfTime) {
+    std::istringstream script("wait -1\nbackground -0.5\nuntil \"PLAY\" -30\nwait 0\nbackground\n");
+    const std::vector<ScriptLine> lines = ScriptLine::ReadAll(script);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_THROW(static_cast<void>(lines[0].Seconds(0)), PlaytestFailure);
+    EXPECT_THROW(static_cast<void>(lines[1].SecondsOr(0, 1.0f)), PlaytestFailure);
+    EXPECT_THROW(static_cast<void>(lines[2].SecondsOr(1, 30.0f)), PlaytestFailure);
+    EXPECT_EQ(lines[3].Seconds(0), 0.0f);
+    EXPECT_EQ(lines[4].SecondsOr(0, 1.0f), 1.0f);
 }
 
 TEST(PlayScript, APictureThatCannotBeSavedFailsWithItsLine) {

@@ -52,12 +52,12 @@ Vector2 PixelOf(Line line, std::size_t first) {
 
 void WaitForState(PlayedGame& game, Line line, const char* field) {
     game.WaitUntil([&] { return GameState()[field] == line.Word(0); }, line.Word(0),
-                   line.NumberOr(1, PlayedGame::PATIENCE));
+                   line.SecondsOr(1, PlayedGame::PATIENCE));
 }
 
 void WaitUntilGone(PlayedGame& game, Line line) {
     game.WaitUntil([&] { return !PlayedGame::Shows(line.Word(0)); }, "the text to go",
-                   line.NumberOr(1, PlayedGame::PATIENCE));
+                   line.SecondsOr(1, PlayedGame::PATIENCE));
 }
 
 void Expect(PlayedGame&, Line line) {
@@ -84,19 +84,19 @@ void Drive(PlayedGame& game, Line line) {
 }
 
 const std::map<std::string, void (*)(PlayedGame&, Line)> STEPS{
-    {"wait", [](PlayedGame& game, Line line) { game.Wait(line.Number(0)); }},
+    {"wait", [](PlayedGame& game, Line line) { game.Wait(line.Seconds(0)); }},
     {"until",
-     [](PlayedGame& game, Line line) { game.WaitForText(line.Word(0), line.NumberOr(1, PlayedGame::PATIENCE)); }},
+     [](PlayedGame& game, Line line) { game.WaitForText(line.Word(0), line.SecondsOr(1, PlayedGame::PATIENCE)); }},
     {"until-gone", WaitUntilGone},
     {"until-race", [](PlayedGame& game, Line line) { WaitForState(game, line, "raceState"); }},
     {"until-scene", [](PlayedGame& game, Line line) { WaitForState(game, line, "scene"); }},
-    {"tap", [](PlayedGame& game, Line line) { game.Tap(line.Word(0), line.NumberOr(1, PlayedGame::PATIENCE)); }},
+    {"tap", [](PlayedGame& game, Line line) { game.Tap(line.Word(0), line.SecondsOr(1, PlayedGame::PATIENCE)); }},
     {"tap-at", [](PlayedGame& game, Line line) { game.TapAt(PixelOf(line, 0)); }},
     {"drag", [](PlayedGame& game, Line line) { game.Drag(PixelOf(line, 0), PixelOf(line, 2)); }},
     {"key", [](PlayedGame& game, Line line) { game.Press(KeyOf(line)); }},
     {"hold", [](PlayedGame&, Line line) { Input::Feed::SetKey(KeyOf(line), true); }},
     {"release", [](PlayedGame&, Line line) { Input::Feed::SetKey(KeyOf(line), false); }},
-    {"background", [](PlayedGame& game, Line line) { game.VisitBackground(line.NumberOr(0, 1.0f)); }},
+    {"background", [](PlayedGame& game, Line line) { game.VisitBackground(line.SecondsOr(0, 1.0f)); }},
     {"drive", Drive},
     {"resize", Resize},
     {"locate", Locate},
