@@ -30,6 +30,17 @@ TEST(PlayScript, RefusesANegativeLengthOfTime) {
     EXPECT_EQ(lines[4].SecondsOr(0, 1.0f), 1.0f);
 }
 
+TEST(PlayScript, TouchesOnlyWithinTheScreen) {
+    std::istringstream script("tap-at 0 1\ntap-at 1.5 0.5\ndrag 0.5 0.5 0.5 -0.1\ntap-at 50 50\n");
+    const std::vector<ScriptLine> lines = ScriptLine::ReadAll(script);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].Fraction(0), 0.0f);
+    EXPECT_EQ(lines[0].Fraction(1), 1.0f);
+    EXPECT_THROW(static_cast<void>(lines[1].Fraction(0)), PlaytestFailure);
+    EXPECT_THROW(static_cast<void>(lines[2].Fraction(3)), PlaytestFailure);
+    EXPECT_THROW(static_cast<void>(lines[3].Fraction(0)), PlaytestFailure);
+}
+
 TEST(PlayScript, APictureThatCannotBeSavedFailsWithItsLine) {
     const TemporaryFolder scratch;
     // A folder cannot be made under a plain file.

@@ -47,7 +47,7 @@ Key KeyOf(Line line) {
 }
 
 Vector2 PixelOf(Line line, std::size_t first) {
-    return Scale({line.Number(first), line.Number(first + 1)}, Screen::size());
+    return Scale({line.Fraction(first), line.Fraction(first + 1)}, Screen::size());
 }
 
 void WaitForState(PlayedGame& game, Line line, const char* field) {

@@ -48,3 +48,10 @@ float ScriptLine::Seconds(std::size_t index) const {
 float ScriptLine::SecondsOr(std::size_t index, float fallback) const {
     return index < arguments.size() ? Seconds(index) : fallback;
 }
+
+float ScriptLine::Fraction(std::size_t index) const {
+    const float fraction = Number(index);
+    if (fraction < 0.0f || fraction > 1.0f)
+        throw PlaytestFailure(Word(index) + " is off the screen, which runs from 0 to 1");
+    return fraction;
+}

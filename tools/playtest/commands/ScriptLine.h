@@ -20,4 +20,6 @@ struct ScriptLine {
     /// How long a step may take, which cannot be negative: the game's clock never runs backwards.
     [[nodiscard]] float Seconds(std::size_t index) const;
     [[nodiscard]] float SecondsOr(std::size_t index, float fallback) const;
+    /// A share of the screen's width or height, from 0 to 1: no finger can touch beyond its edges.
+    [[nodiscard]] float Fraction(std::size_t index) const;
 };
