@@ -59,3 +59,8 @@ TEST(PlayScript, APictureThatCannotBeSavedFailsWithItsLine) {
     }
     EXPECT_NE(failure.find("line 2, `shot "), std::string::npos) << failure;
 }
+
+TEST(PlayScript, AFolderIsNoScript) {
+    const TemporaryFolder scratch;
+    EXPECT_THROW(static_cast<void>(RunPlayCommand({}, scratch.path(), false)), PlaytestFailure);
+}

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -147,7 +148,9 @@ void PlayRun(const PlayedGame::Options& options, std::span<const ScriptLine> lin
 
 bool RunPlayCommand(const PlayedGame::Options& options, const std::string& scriptFile, bool strict) {
     std::ifstream file(scriptFile);
-    if (scriptFile != "-" && !file) throw PlaytestFailure("cannot read " + scriptFile);
+    // A folder opens as a file would, and reads as an empty script that asks for nothing.
+    if (scriptFile != "-" && (!file || std::filesystem::is_directory(scriptFile)))
+        throw PlaytestFailure("cannot read " + scriptFile);
     const std::vector<ScriptLine> lines = ScriptLine::ReadAll(scriptFile == "-" ? std::cin : file);
 
     auto first = lines.begin();
