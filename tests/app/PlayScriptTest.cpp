@@ -19,6 +19,14 @@ TEST(PlayScript, ReadsWindowsLineEndsAsPlainOnes) {
     EXPECT_EQ(lines[2].arguments, std::vector<std::string>{"OnPlayBtn"});
 }
 
+TEST(PlayScript, RefusesAQuoteLeftOpen) {
+    std::istringstream script("wait 1\nuntil \"PLAY\" \"5\n");
+    EXPECT_THROW(static_cast<void>(ScriptLine::ReadAll(script)), PlaytestFailure);
+    std::istringstream closed(R"(until "say \"hi\" # not a comment" 5 # a comment)");
+    EXPECT_EQ(ScriptLine::ReadAll(closed).at(0).arguments,
+              (std::vector<std::string>{R"(say "hi" # not a comment)", "5"}));
+}
+
 TEST(PlayScript, RefusesANegativeLengthOfTime) {
     std::istringstream script("wait -1\nbackground -0.5\nuntil \"PLAY\" -30\nwait 0\nbackground\n");
     const std::vector<ScriptLine> lines = ScriptLine::ReadAll(script);

@@ -1,5 +1,7 @@
 #include "playtest/commands/ScriptLine.h"
 
+#include <fmt/core.h>
+
 #include <iomanip>
 #include <sstream>
 
@@ -16,8 +18,12 @@ std::vector<ScriptLine> ScriptLine::ReadAll(std::istream& script) {
         ScriptLine line{++number, text};
         std::istringstream words(text);
         if (!(words >> line.step) || line.step.starts_with('#')) continue;
-        for (std::string word; (words >> std::ws).peek() != '#' && words >> std::quoted(word);) {
-            line.arguments.push_back(word);
+        while (!(words >> std::ws).eof() && words.peek() != '#') {
+            std::string word;
+            // Left open, a quote would swallow the rest of the line, and the step would run without what was in it.
+            if (!(words >> std::quoted(word)))
+                throw PlaytestFailure(fmt::format("line {}, `{}`: a quote is left open", number, text));
+            line.arguments.push_back(std::move(word));
         }
         lines.push_back(std::move(line));
     }
