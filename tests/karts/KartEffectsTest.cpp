@@ -3,8 +3,10 @@
 #include "core/QualityManager.h"
 #include "core/rounds/Round.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/loading/Template.h"
+#include "karts/ProvingGround.h"
 #include "karts/effects/EffectsManager.h"
 #include "karts/effects/PlayerVehicleEffects.h"
 #include "karts/effects/SkidMarkSystem.h"
@@ -48,6 +50,37 @@ struct KartEffects : testing::Test {
     TestEngine engine;
     LogCapture log;
     Handle<VehicleEffectLocation> wheel = GameObject::Create("Wheel")->AddComponent<VehicleEffectLocation>();
+};
+
+/// The player's kart on the ring, laying rubber.
+struct Tyres : ProvingGround {
+    Tyres() {
+        Lay({});
+        marks = GameObject::Create("SkidMarkSystem")->AddComponent<SkidMarkSystem>();
+    }
+
+    /// Up to speed, then thrown sideways for a few frames.
+    TestKart Sliding(float sideways) {
+        const TestKart kart = Enter({});
+        kart.controls().AccelButton = 1.0f;
+        engine.RunSeconds(3.0f);
+        kart.controls().AccelButton = 0.0f;
+        const auto body = kart.body->GetComponent<RigidBody>();
+        body->velocity = body->velocity + kart.transform().right() * sideways;
+        engine.RunFrames(4);
+        return kart;
+    }
+
+    [[nodiscard]] float LongestStep() const {
+        float longest = 0.0f;
+        for (const auto& ribbon : marks->skidMarks()) {
+            for (std::size_t i = 1; i < ribbon.points.size(); ++i)
+                longest = std::max(longest, Distance(ribbon.points[i - 1].pos, ribbon.points[i].pos));
+        }
+        return longest;
+    }
+
+    Handle<SkidMarkSystem> marks;
 };
 
 using Names = std::vector<std::string>;
@@ -133,4 +166,30 @@ TEST_F(KartEffects, SparksAreClearedForANewRaceAndASlowDeviceGetsNoParticles) {
     engine.RunFrames(1);
     EXPECT_EQ(manager.impactSparks->particleCount(), 0);
     EXPECT_TRUE(effects->transform().children().empty());
+}
+
+TEST_F(Tyres, AKartPutBackOnTheRoadMidSlideStartsAfreshAndStandsThereClean) {
+    const TestKart kart = Sliding(25.0f);
+    ASSERT_GT(kart.body->lastSkidIntensityLeft, 0.0f);
+    ASSERT_FALSE(marks->skidMarks().empty());
+    kart.logic->ReDropVehicle(20.0f);
+    engine.RunSeconds(1.0f);
+    EXPECT_LT(LongestStep(), 1.0f) << "a mark drawn from where it slid to where it was put";
+    EXPECT_EQ(kart.body->lastSkidIntensityLeft, 0.0f);
+    EXPECT_EQ(kart.body->lastSkidIntensityRight, 0.0f);
+    engine.RunSeconds(10.0f);
+    EXPECT_TRUE(marks->skidMarks().empty()) << "a kart at rest keeps its mark fresh";
+}
+
+TEST_F(Tyres, AKartThatBrakesOutOfASlideToAStandstillStopsMarkingTheRoad) {
+    const TestKart kart = Enter({});
+    const auto body = kart.body->GetComponent<RigidBody>();
+    body->velocity = kart.transform().right() * 3.0f + kart.transform().forward() * 2.0f;
+    kart.controls().BrakeButton = 1.0f;
+    engine.RunSeconds(8.0f);
+    ASSERT_EQ(kart.body->Speed(), 0.0f);
+    EXPECT_EQ(kart.body->lastSkidIntensityLeft, 0.0f);
+    EXPECT_EQ(kart.body->lastSkidIntensityRight, 0.0f);
+    engine.RunSeconds(10.0f);
+    EXPECT_TRUE(marks->skidMarks().empty());
 }

@@ -202,6 +202,9 @@ float VehicleDynamicsPlayer::AxleTorque(float surfaceDrag) const {
 }
 
 void VehicleDynamicsPlayer::Crawl(float axleTorque) {
+    // The tyres are not worked out at a crawl, and the slide they last measured would mark the road under a kart at
+    // rest for as long as it stayed there.
+    for (VehicleWheel& wheel : wheels) wheel.ForgetSlip();
     const float kept = speed < STANDSTILL ? KEPT_AT_STANDSTILL : KEPT_AT_CRAWL;
     rigidBody->angularVelocity *= kept;
     rigidBody->velocity *= kept;
@@ -274,6 +277,8 @@ void VehicleDynamicsPlayer::OnRaceBegin(float startingBoost) {
 void VehicleDynamicsPlayer::ReDrop(Vector3 pos, Vector3 forward) {
     SetRearAxleRate(0.0f);
     rigidBody->velocity = {};
+    // Before the next physics step the tyres would still report the old slide, and join its mark to the new place.
+    for (VehicleWheel& wheel : wheels) wheel.ForgetSlip();
     VehicleBase::ReDrop(pos, forward);
 }
 

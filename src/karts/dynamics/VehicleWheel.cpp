@@ -92,3 +92,8 @@ float VehicleWheel::UpdateSkidEmitter() {
     }
     return slip;
 }
+
+void VehicleWheel::ForgetSlip() {
+    LastLateralSlip = LastLongitudinalSlip = 0.0f;
+    LastLocalVelocity = {};
+}

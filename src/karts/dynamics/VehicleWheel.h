@@ -32,6 +32,9 @@ public:
                          float dt);
     /// Once a frame: lays rubber while the tyre slides, and returns how hard it does, or 0.
     float UpdateSkidEmitter();
+    /// For a step in which the tyre's slip is not worked out, or a kart put down somewhere else: whatever it last
+    /// measured no longer holds, and must not go on laying rubber.
+    void ForgetSlip();
 
     [[nodiscard]] float SmoothedTotalSlip() const {
         return std::abs(smoothedLateralSlip) + std::abs(smoothedLongitudinalSlip);
