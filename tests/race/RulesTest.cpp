@@ -4,6 +4,7 @@
 
 #include "core/profile/PlayerSettings.h"
 #include "core/rounds/Round.h"
+#include "core/util/floatExtensions.h"
 #include "race/RaceManager.h"
 #include "race/RaceSettlement.h"
 #include "support/TestEngine.h"
@@ -50,6 +51,30 @@ TEST(RaceRules, StarsFollowTheHighestObjectiveThatIsMet) {
         racer.racePosition = racer.NumCoinsCollected = static_cast<int>(result);
         racer.TotalRaceTime = result;
         EXPECT_EQ(RaceManager::GetAwardedStars(round, racer), stars) << static_cast<int>(mode) << " with " << result;
+    }
+}
+
+TEST(RaceRules, ATimeEarnsItsStarExactlyWhenItReadsAsNoMoreThanTheGoal) {
+    struct Case {
+        float time, goal;
+        const char* text;
+        bool earned;
+    };
+    // Times whose hundredths fall on or next to a half, where rounding in another way would tell them apart.
+    for (const auto& [time, goal, text, earned] : {
+             Case{84.505f, 84.5f, "1'24\"50", true},
+             Case{59.995f, 59.99f, "0'59\"99", true},
+             Case{64.125f, 64.12f, "1'04\"12", true},
+             Case{64.135f, 64.13f, "1'04\"14", false},
+             Case{61.006f, 61.0f, "1'01\"01", false},
+         }) {
+        Round round;
+        round.mode = Mode::QualifyTime;
+        round.starObjectives = {goal, 0.0f, 0.0f};
+        Racer racer;
+        racer.TotalRaceTime = time;
+        EXPECT_EQ(floatExtensions::FormatTimeWithDecimals(time), text) << time;
+        EXPECT_EQ(RaceManager::GetAwardedStars(round, racer), earned ? 1 : 0) << time << " against " << goal;
     }
 }
 
