@@ -33,6 +33,17 @@ constexpr float ITEM_REACH = 0.5f;
 
 constexpr float ITEM_LATCH_TIME = 1.0f;
 
+/// Moves a clock on by a frame. Beyond a few minutes a frame is only a few hundred of the float's steps, so what each
+/// sum rounds away is carried into the next; otherwise the clock ran a hundredth out by two minutes, and seconds out
+/// in an hour. A clock set back to 0, as at a new lap, owes nothing from before.
+void Advance(float& clock, float& carry, float dt) {
+    if (clock == 0.0f) carry = 0.0f;
+    const float step = dt + carry;
+    const float advanced = clock + step;
+    carry = step - (advanced - clock);
+    clock = advanced;
+}
+
 /// Whether a move between two spline times led from the end of the lap into its first segment.
 bool CrossesLine(float from, float to) {
     return from > 2.0f && to >= 0.0f && to < 1.0f;
@@ -140,8 +151,8 @@ void VehicleRaceLogic::SetWrongWay(bool value) {
 
 void VehicleRaceLogic::RunClocks() {
     const float dt = RaceManager::DeltaTime();
-    racerInfo->TotalRaceTime += dt;
-    if (racerInfo->CurrentLap > 0) racerInfo->CurrentLapTime += dt;
+    Advance(racerInfo->TotalRaceTime, raceTimeCarry, dt);
+    if (racerInfo->CurrentLap > 0) Advance(racerInfo->CurrentLapTime, lapTimeCarry, dt);
     if (itemContactLatchingResetTime > 0.0f) itemContactLatchingResetTime -= dt;
 }
 

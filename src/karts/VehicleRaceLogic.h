@@ -87,6 +87,8 @@ private:
     float maxLapProgression = 0.0f;  ///< the furthest spline time of this lap
     std::int64_t lastSteppedFrame = -1;
     bool wrongWay_ = false;
+    float raceTimeCarry = 0.0f;  ///< seconds that the race clock has yet to show
+    float lapTimeCarry = 0.0f;   ///< the same for the lap clock
 
     std::vector<Handle<TrackItem>> nearbyTrackItems;
     float lastTrackItemRefreshTime = 0.0f;  ///< spline time

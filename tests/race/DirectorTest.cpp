@@ -1,6 +1,7 @@
 #include "core/catalogue/Booster.h"
 #include "core/catalogue/GameData.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/loading/Scenes.h"
 #include "karts/VehicleRaceLogic.h"
 #include "karts/dynamics/VehicleDynamicsBot.h"
@@ -184,6 +185,17 @@ TEST_F(Director, TimedModesEndBeforeTheLapsDo) {
     game.Step();
     EXPECT_EQ(race().currentState(), "Finished");
     EXPECT_EQ(record(1).stars(), 3);
+}
+
+TEST_F(Director, TheRaceClockKeepsTimeWithTheGameForTenMinutes) {
+    setup.mode = Round::Mode::QualifyTime;
+    EnterRace();
+    for (int minute = 1; minute <= 10; ++minute) {
+        const double start = Time::time();
+        const float raceTime = player().TotalRaceTime;
+        game.Wait(60.0f);
+        EXPECT_NEAR(player().TotalRaceTime - raceTime, Time::time() - start, 0.002) << "in minute " << minute;
+    }
 }
 
 TEST_F(Director, BotsGetSlowerDownTheGridAndThePlayerStandsAmongThem) {
