@@ -2,6 +2,7 @@
 #include "karts/dynamics/DraftingEffect.h"
 #include "karts/dynamics/VehicleDynamicsBot.h"
 #include "support/Near.h"
+#include "track/RaceTrack.h"
 
 namespace {
 
@@ -47,6 +48,25 @@ TEST_F(BotModel, GivesWayToThePlayerAndBothLoseHalfTheirThrottle) {
     player.controls().AccelButton = 1.0f;
     engine.RunFrames(1);
     EXPECT_EQ(player.controls().AccelButton, 1.0f) << "the touch has worn off";
+}
+
+// A re-dropped kart stands on the road itself until its model lifts it, a hand's breadth below the karts around it.
+TEST_F(BotModel, IsPushedAsideAlongTheRoadByAKartSetDownBesideIt) {
+    Lay({});
+    for (const auto& [t, across] : {std::pair{10.0f, 0.1f}, {20.0f, 0.4f}}) {
+        SCOPED_TRACE(across);
+        const TestKart standing = Enter({.controlType = AI, .t = t});
+        const TestKart dropped = Enter({.controlType = AI, .t = t + 4.0f});
+        const Vector3 before = standing.transform().position();
+        const TrackSpline::Transform spot = RaceTrack::Instance()->centreSpline.Interpolate(t);
+        dropped.body->ReDrop(spot.pos + spot.right * across, spot.at);
+        dropped.logic->warmUpTime = t;
+        engine.RunFrames(1);
+
+        const Vector3 after = standing.transform().position();
+        EXPECT_NEAR(after.y, before.y, 0.02f) << "it was thrown up";
+        EXPECT_NEAR(Distance(after.WithY(0.0f), dropped.transform().position().WithY(0.0f)), 1.4f, 0.05f);
+    }
 }
 
 TEST_F(BotModel, LeavesAWakeThatFadesBehindItAndToTheSides) {

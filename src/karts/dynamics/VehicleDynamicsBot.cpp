@@ -146,7 +146,10 @@ void VehicleDynamicsBot::OnCollideWithWall(Vector3 correction, Vector3, const Tr
 }
 
 void VehicleDynamicsBot::OnCollideWithVehicle(const Transform& other, Vector3 separation) {
-    Shove(separation.Normalized() * (CONTACT_DISTANCE - separation.Magnitude()));
+    // Karts push each other along the road. A kart just set down stands on the road itself until its model lifts it,
+    // and pushed away from that one, this kart would be thrown up to a metre into the air.
+    const Vector3 alongRoad = separation - lastGroundNormal * Dot(separation, lastGroundNormal);
+    Shove(alongRoad.Normalized() * (CONTACT_DISTANCE - separation.Magnitude()));
     VehicleBase::OnCollideWithVehicle(other, separation);
 }
 
