@@ -2,10 +2,13 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "karts/VehicleRaceLogic.h"
+#include "karts/dynamics/VehicleBase.h"
 #include "race/cameras/CinematicCamera.h"
 #include "race/cameras/ICameraTarget.h"
 #include "race/cameras/RearViewCamera.h"
 #include "support/Near.h"
+#include "support/RaceGame.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -15,6 +18,15 @@ struct Dummy : Component, ICameraTarget {
     Vector3 Velocity() const override { return velocity; }
     Transform& GetTransform() const override { return transform(); }
     Vector3 velocity;
+};
+
+/// How far from the kart the camera is seen in each frame, read once both are posed for drawing.
+struct Sighting : Component {
+    void LateUpdate() override {
+        const Vector3 kart = RaceManager::Instance().LocalPlayer->Vehicle()->transform().position();
+        distances.push_back(Distance(Camera::Main()->transform().position(), kart));
+    }
+    std::vector<float> distances;
 };
 
 class Cameras : public testing::Test {
@@ -100,6 +112,20 @@ TEST_F(Cameras, TheFinishViewEndsLowInFrontOfTheKart) {
     engine.RunSeconds(8.0f);
     EXPECT_TRUE(Near(eye(), {7.0f, 0.5f, -2.0f}, 0.1f));
     EXPECT_TRUE(Near(chase->transform().forward(), -eye().Normalized(), 0.01f));
+}
+
+class CamerasInARace : public RaceGame {};
+
+TEST_F(CamerasInARace, TheCameraCutsToARedroppedKartInsteadOfSweepingAfterIt) {
+    EnterRace();
+    game.Wait(1.0f);
+    const auto sighting = GameObject::Create("Sighting")->AddComponent<Sighting>();
+    VehicleRaceLogic& logic = *player().RaceLogic();
+    logic.ReDropVehicle(logic.SplineTime() + 0.5f);
+    game.Wait(0.2f);
+    // It trails the kart by under 4.5 m; left to catch up, it is seen from where the kart was, metres away.
+    for (std::size_t frame = 0; frame < sighting->distances.size(); ++frame)
+        EXPECT_LT(sighting->distances[frame], 4.5f) << "frame " << frame;
 }
 
 TEST_F(Cameras, TheMirrorLooksBackAndSwapsSides) {

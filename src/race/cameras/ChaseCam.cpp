@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/loading/Template.h"
+#include "karts/VehicleRaceLogic.h"
 #include "race/cameras/GyroCamera.h"
 #include "race/cameras/ICameraTarget.h"
 #include "ui/UImanager.h"
@@ -57,6 +58,9 @@ void ChaseCam::Start() {
     }
     defaultFOV = cam->fieldOfView;
     transform().SetInterpolated(updateType == UpdateType::Fixed);
+    if (!target) return;
+    if (const auto logic = target->GetTransform().gameObject().GetComponent<VehicleRaceLogic>())
+        logic->onReDropped.Subscribe(this, [this](float) { FollowReDrop(); });
 }
 
 void ChaseCam::FixedUpdate() {
@@ -69,7 +73,7 @@ void ChaseCam::LateUpdate() {
 
 void ChaseCam::UpdateCamera(float dt) {
     if (!target) return;
-    const Vector3 kart = target->GetTransform().position();
+    const Vector3 kart = chased = target->GetTransform().position();
     const Vector3 heading = target->GetTransform().forward();
 
     smoothedTargetVelocity = Math::Lerp(smoothedTargetVelocity, target->Velocity(), VELOCITY_SHARE_PER_UPDATE);
@@ -87,6 +91,14 @@ void ChaseCam::UpdateCamera(float dt) {
     if (isEnabled) transform().SetPosition(pos);
     Aim(kart + lookDir * targetOffset.z + Vector3::UP * targetOffset.y);
     StretchFieldOfView(speed);
+}
+
+// A re-dropped kart is put straight back on the road. The camera goes with it at once: drawn on its way between two
+// physics steps, it would sweep across the map after the kart.
+void ChaseCam::FollowReDrop() {
+    if (!isEnabled) return;
+    transform().SetPosition(target->GetTransform().position() + transform().position() - chased);
+    transform().ResetInterpolation();
 }
 
 void ChaseCam::Aim(Vector3 lookAt) {

@@ -45,10 +45,12 @@ private:
     void FixedUpdate() override;
     void LateUpdate() override;
 
+    void FollowReDrop();
     void Aim(Vector3 lookAt);
     void StretchFieldOfView(float speed);
 
     Vector3 lookDir;
+    Vector3 chased;  ///< where the target stood at the last update
     Vector3 smoothedTargetVelocity;
     float defaultFOV = 0.0f;
     float lastSpeed = 0.0f;
