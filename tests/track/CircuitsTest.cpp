@@ -146,6 +146,34 @@ void ExpectRubberRunsOnUnbroken(const RaceTrack& track) {
     }
 }
 
+/// Each segment of the road is a mesh of its own, lit by its own triangles; unless its end rows are lit as the rows
+/// that they meet, every wall shows a crease at each node.
+void ExpectLightingUnbrokenAtJoins(const RaceTrack& track) {
+    constexpr float ALIKE = 0.9998f;  // the cosine of about a degree
+    const auto model = track.transform().Find("TrackModel");
+    const int count = static_cast<int>(track.centreSpline.nodes.size());
+    const auto groupsOf = [&](int segment) {
+        return model->Find(fmt::format("TrackSegment_{}", segment % count))
+            ->gameObject()
+            .GetComponentsInChildren<MeshRenderer>();
+    };
+    for (int segment = 0; segment < count; ++segment) {
+        const auto here = groupsOf(segment), next = groupsOf(segment + 1);
+        for (std::size_t group = 0; group < here.size(); ++group) {
+            const std::string& name = here[group]->gameObject().name;
+            const std::string verts = name.substr(name.rfind('_') + 1);
+            const int columns = std::stoi(verts.substr(verts.find('-') + 1)) - std::stoi(verts);
+            const std::vector<Vector3>& ending = here[group]->mesh->normals;
+            for (int column = 0; column < columns; ++column) {
+                const Vector3 before =
+                    here[group]->transform().TransformDirection(ending[ending.size() - columns + column]);
+                const Vector3 after = next[group]->transform().TransformDirection(next[group]->mesh->normals[column]);
+                ASSERT_GT(Dot(before, after), ALIKE) << name << " where segment " << segment << " ends";
+            }
+        }
+    }
+}
+
 class EveryCircuit : public testing::TestWithParam<bool> {};
 
 }  // namespace
@@ -168,6 +196,7 @@ TEST_P(EveryCircuit, IsSoundAndStandsOnItsGround) {
         EXPECT_EQ(track.modelInfo.GetAllExtrusionsFromFactory(false).size(), 9u) << "a piece did not load";
         EXPECT_EQ(RaceTrack::CentreSplineOf(*round->track).nodes.size(), track.centreSpline.nodes.size());
         ExpectRubberRunsOnUnbroken(track);
+        ExpectLightingUnbrokenAtJoins(track);
         ExpectBusesParkClearOfBuildings(track);
         if (round->environment->useHeightMap) {
             DrawnTerrain terrain;

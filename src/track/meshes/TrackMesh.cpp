@@ -60,16 +60,43 @@ void StitchRow(Mesh& mesh, int row, int columns) {
     }
 }
 
-void StitchAndShade(Mesh& mesh, const std::vector<float>& times, int columns) {
+/// The group's vertices on a frame, from the mesh's origin.
+std::vector<Vector3> RowOn(const std::vector<Vert>& verts, const TrackMesh::Loft& loft,
+                           const TrackSpline::Transform& frame) {
+    std::vector<Vector3> row;
+    for (int index = loft.firstVert; index < loft.lastVert; ++index)
+        row.push_back(PlaceInMesh(verts[index], frame) - loft.parentPos);
+    return row;
+}
+
+/// `before` and `after` are the rows that the neighbouring segments have next to this one's ends.
+void StitchAndShade(Mesh& mesh, const std::vector<float>& times, int columns, const std::vector<Vector3>& before,
+                    const std::vector<Vector3>& after) {
     const int lastRow = static_cast<int>(times.size()) - 1;
+    for (int row = 1; row <= lastRow; ++row) StitchRow(mesh, row, columns);
+
+    // An end row lit by its own mesh alone leans towards one face of every corner in the profile, and the row that
+    // meets it across the join towards the other, which shows as a crease in the walls at every node. So the normals
+    // come from the road as it runs on into the neighbours.
     // Rounding can leave the last row a hair after the one before, and such triangles face no way in particular.
     const bool endsInSliver = lastRow > 1 && times[lastRow] - times[lastRow - 1] < SLIVER;
-    for (int row = 1; row <= lastRow - (endsInSliver ? 1 : 0); ++row) StitchRow(mesh, row, columns);
-    mesh.RecalculateNormals();
-    if (endsInSliver) {
-        StitchRow(mesh, lastRow, columns);
-        std::copy_n(mesh.normals.end() - 2 * columns, columns, mesh.normals.end() - columns);
+    Mesh shading;
+    shading.vertices = before;
+    for (int row = 0; row <= lastRow; ++row) {
+        if (endsInSliver && row == lastRow - 1) continue;
+        const auto first = mesh.vertices.begin() + row * columns;
+        shading.vertices.insert(shading.vertices.end(), first, first + columns);
     }
+    shading.vertices.insert(shading.vertices.end(), after.begin(), after.end());
+    for (int row = 1; row < std::ssize(shading.vertices) / columns; ++row) StitchRow(shading, row, columns);
+    shading.RecalculateNormals();
+
+    mesh.normals.clear();
+    for (int row = 0; row <= lastRow; ++row) {
+        const auto first = shading.normals.begin() + (endsInSliver ? std::min(row + 1, lastRow) : row + 1) * columns;
+        mesh.normals.insert(mesh.normals.end(), first, first + columns);
+    }
+    mesh.ApplyVertices();
     TrackMesh::CalculateMeshTangents(mesh);
 }
 
@@ -169,16 +196,18 @@ std::shared_ptr<Mesh> TrackMesh::GenerateMeshLofted(const TrackSpline& spline, c
         runningU += U_PER_METRE * Distance(middle, previousMiddle.value_or(middle));
         previousMiddle = middle;
 
+        const std::vector<Vector3> row = RowOn(verts, loft, frame);
+        mesh->vertices.insert(mesh->vertices.end(), row.begin(), row.end());
         const float shift = follower ? follower->ShiftAt(frame) : 0.0f;
         for (int index = loft.firstVert; index < loft.lastVert; ++index) {
             const float v = index == loft.lastVert - 1 ? verts[index].texV1 : verts[index].texV;
-            mesh->vertices.push_back(PlaceInMesh(verts[index], frame) - loft.parentPos);
             mesh->uv.push_back({runningU * loft.texUScale, v});
             if (follower)
                 mesh->uv2.push_back({runningU * LINE_U_SCALE, v + (v < 0.5f ? LINE_V_INSET : -LINE_V_INSET) + shift});
         }
     }
-    StitchAndShade(*mesh, times, columns);
+    StitchAndShade(*mesh, times, columns, RowOn(verts, loft, spline.Interpolate(loft.startT - loft.step)),
+                   RowOn(verts, loft, spline.Interpolate(loft.endT + loft.step)));
     return mesh;
 }
 
