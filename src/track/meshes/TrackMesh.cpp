@@ -1,6 +1,7 @@
 #include "track/meshes/TrackMesh.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
@@ -69,32 +70,42 @@ std::vector<Vector3> RowOn(const std::vector<Vert>& verts, const TrackMesh::Loft
     return row;
 }
 
+/// The normals that a row has with `previous` and `next` on either side of it.
+std::vector<Vector3> NormalsBetween(std::span<const Vector3> previous, std::span<const Vector3> row,
+                                    std::span<const Vector3> next) {
+    const int columns = static_cast<int>(row.size());
+    Mesh strip;
+    for (const auto part : {previous, row, next}) strip.vertices.insert(strip.vertices.end(), part.begin(), part.end());
+    StitchRow(strip, 1, columns);
+    StitchRow(strip, 2, columns);
+    strip.RecalculateNormals();
+    return {strip.normals.begin() + columns, strip.normals.begin() + 2 * columns};
+}
+
 /// `before` and `after` are the rows that the neighbouring segments have next to this one's ends.
 void StitchAndShade(Mesh& mesh, const std::vector<float>& times, int columns, const std::vector<Vector3>& before,
                     const std::vector<Vector3>& after) {
     const int lastRow = static_cast<int>(times.size()) - 1;
-    for (int row = 1; row <= lastRow; ++row) StitchRow(mesh, row, columns);
-
-    // An end row lit by its own mesh alone leans towards one face of every corner in the profile, and the row that
-    // meets it across the join towards the other, which shows as a crease in the walls at every node. So the normals
-    // come from the road as it runs on into the neighbours.
     // Rounding can leave the last row a hair after the one before, and such triangles face no way in particular.
     const bool endsInSliver = lastRow > 1 && times[lastRow] - times[lastRow - 1] < SLIVER;
-    Mesh shading;
-    shading.vertices = before;
-    for (int row = 0; row <= lastRow; ++row) {
-        if (endsInSliver && row == lastRow - 1) continue;
-        const auto first = mesh.vertices.begin() + row * columns;
-        shading.vertices.insert(shading.vertices.end(), first, first + columns);
-    }
-    shading.vertices.insert(shading.vertices.end(), after.begin(), after.end());
-    for (int row = 1; row < std::ssize(shading.vertices) / columns; ++row) StitchRow(shading, row, columns);
-    shading.RecalculateNormals();
+    for (int row = 1; row <= lastRow - (endsInSliver ? 1 : 0); ++row) StitchRow(mesh, row, columns);
+    mesh.RecalculateNormals();
+    if (endsInSliver) StitchRow(mesh, lastRow, columns);
 
-    mesh.normals.clear();
-    for (int row = 0; row <= lastRow; ++row) {
-        const auto first = shading.normals.begin() + (endsInSliver ? std::min(row + 1, lastRow) : row + 1) * columns;
-        mesh.normals.insert(mesh.normals.end(), first, first + columns);
+    // An end row lit by its own mesh alone leans towards one face of every corner in the profile, and the row that
+    // meets it across the join towards the other, which shows as a crease in the walls at every node. So the end rows
+    // are lit as the road runs on into the neighbours.
+    if (lastRow > 0) {
+        const auto row = [&](int index) {
+            return std::span<const Vector3>(mesh.vertices).subspan(index * columns, columns);
+        };
+        const auto setNormals = [&](int index, const std::vector<Vector3>& normals) {
+            std::ranges::copy(normals, mesh.normals.begin() + index * columns);
+        };
+        setNormals(0, NormalsBetween(before, row(0), row(1)));
+        const std::vector<Vector3> last = NormalsBetween(row(lastRow - (endsInSliver ? 2 : 1)), row(lastRow), after);
+        setNormals(lastRow, last);
+        if (endsInSliver) setNormals(lastRow - 1, last);
     }
     mesh.ApplyVertices();
     TrackMesh::CalculateMeshTangents(mesh);
