@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "core/catalogue/GameData.h"
 #include "core/rounds/Round.h"
 #include "core/save/GameSaver.h"
+#include "engine/input/Lifecycle.h"
 #include "engine/render/resources/Texture.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/loading/Scenes.h"
@@ -12,6 +15,7 @@
 #include "engine/widgets/Sprite.h"
 #include "menus/UIModeMenu.h"
 #include "menus/currency/UICurrencyDisplay.h"
+#include "platform/preferences/Preferences.h"
 #include "race/RaceManager.h"
 #include "support/MenuGame.h"
 #include "track/RaceTrack.h"
@@ -170,6 +174,12 @@ protected:
         round(1)->avatarInfoPostRace = {};
         round(1)->avatarInfoPostRace.text = SAYING;
     }
+    /// Ends the game here, as the player's quit does, and reads what its next start will find.
+    [[nodiscard]] nlohmann::json QuitAndReadTheDisk() const {
+        Lifecycle::OnQuit.Raise();
+        Preferences::Close();
+        return nlohmann::json::parse(std::ifstream(dataFolder.path() + "/preferences.json"));
+    }
 };
 
 TEST_F(Results, NewStarsAreCountedIntoTheCoinCounter) {
@@ -236,6 +246,19 @@ TEST_F(Results, ASkipIsPaidForOnceAndGivesThreeStars) {
     EXPECT_EQ(profile().coins(), price);
     EXPECT_EQ(record(1).stars(), 3);
     EXPECT_EQ(record(2).state, Round::State::unlocked);
+}
+
+TEST_F(Results, ASkipKeepsItsStarsWhenTheGameEndsBeforeTheMapIsBack) {
+    const int price = GameData::boosters()[2]->price;
+    round(1)->boosters[0] = true;
+    FinishWith(0);
+    profile().SetCoins(price);
+    game.Tap("OnSkipStageBtn");
+    ASSERT_TRUE(ui().LoadingScreen->IsShown());
+
+    const nlohmann::json saved = QuitAndReadTheDisk();
+    EXPECT_EQ(saved["player_cash"], 0);
+    EXPECT_TRUE(saved["rounds"].get<std::string>().starts_with("2:3:")) << saved["rounds"];
 }
 
 TEST_F(Results, BixHasHisSayBeforeTheWayOut) {

@@ -7,6 +7,7 @@
 #include "core/save/GameSaver.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
+#include "engine/input/Lifecycle.h"
 #include "engine/scene/loading/Template.h"
 #include "engine/tween/Tweens.h"
 #include "menus/UIModeMenu.h"
@@ -74,6 +75,12 @@ void UILevelMapController::Init() {
     portraits->Init();
     nodesContainer->SetActive(true);
     backgroundContainer->SetActive(true);
+    // A skip waiting for the map has been paid for already: a game that ends first still gives the round its stars.
+    Lifecycle::OnQuit.Subscribe(this, [this] {
+        if (!std::exchange(skippingRound, false)) return;
+        if (RoundSaveData* record = profile().CurrentRoundData()) record->SetStars(RoundSaveData::MAX_STARS);
+        GameSaver::SoftSave();
+    });
 }
 
 void UILevelMapController::BuildNodes() {
