@@ -272,6 +272,23 @@ TEST_F(Results, BixHasHisSayBeforeTheWayOut) {
     WaitForTheMap();
 }
 
+TEST_F(Results, BixsGiftIsPaidWhenTheGameEndsWhileHeHandsItOver) {
+    GiveBixASayingAfterTheRace();
+    AvatarPopup& gift = round(1)->avatarInfoPostRace;
+    gift.showOnlyOnce = true;
+    gift.specialAction = AvatarPopup::SpecialActionType::GiftCoins;
+    gift.amount = 50;
+    FinishWith(1);
+    game.Press(Key::Escape);
+    game.WaitForText(SAYING);
+    const int coins = profile().coins();
+
+    // The message is never shown again, so its gift is due now.
+    const nlohmann::json saved = QuitAndReadTheDisk();
+    EXPECT_EQ(saved["player_cash"], coins + 50);
+    EXPECT_EQ(saved["avatarPopup_shown_round_postRace0"], 1);
+}
+
 TEST_F(Results, BixSaysNothingAfterAFailedRace) {
     GiveBixASayingAfterTheRace();
     FinishWith(0);

@@ -1,10 +1,12 @@
 #include "ui/popups/UIavatarController.h"
 
 #include "core/catalogue/GameData.h"
+#include "core/save/GameSaver.h"
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioController.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/input/Lifecycle.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -57,6 +59,16 @@ void UIavatarController::Declare(Fields& fields) {
     fields.Handler("OnLeftBtn", [this] { Close(CallbackType::leftBtn); });
     fields.Handler("OnMiddleBtn", [this] { Close(CallbackType::middleBtn); });
     fields.Handler("OnRightBtn", [this] { Close(CallbackType::rightBtn); });
+}
+
+void UIavatarController::OnCreate() {
+    // A message counts as shown from the moment it appears, so a game that ends under it gives the gift then or never.
+    Lifecycle::OnQuit.Subscribe(this, [this] {
+        if (!gameObject().activeSelf()) return;
+        gameObject().SetActive(false);
+        RunSpecialAction();
+        GameSaver::SoftSave();
+    });
 }
 
 void UIavatarController::ShowPopup(Popup& popup, ::Callback onComplete) {

@@ -24,6 +24,8 @@ public:
     Event<CallbackType> Callback;
 
 private:
+    void OnCreate() override;
+
     struct ButtonWidgetTemplate {
         void Declare(Fields& fields);
 
