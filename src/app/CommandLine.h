@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,13 +11,6 @@
 #include "engine/base/Text.h"
 #include "platform/game_services/store/Account.h"
 #include "platform/multiplayer/ServerConnection.h"
-
-/// Lets the options stand in a settings file too, which the command line's own options overrule.
-inline void AddSettingsFile(CLI::App& commandLine, const std::string& defaultFile) {
-    commandLine.config_formatter(std::make_shared<SettingsFileFormat>());
-    commandLine.set_config("--settings", defaultFile, "A file of option=value lines");
-    commandLine.allow_config_extras(false);
-}
 
 /// Adds the options that the game and the playtest tool have in common.
 inline void AddGameOptions(CLI::App& commandLine, Application::Options& options) {

@@ -91,10 +91,7 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--listen", roomOptions.address, "The address to listen on")->capture_default_str();
     AddRoomOptions(commandLine, roomOptions);
     const CLI::Option* servicesPort = AddServicesOptions(commandLine, servicesOptions);
-    commandLine.set_config("--settings", "", "A file of option=value lines");
-    commandLine.config_formatter(std::make_shared<SettingsFileFormat>());
-    // A misspelt line would otherwise leave its option at the default, with nothing to say so.
-    commandLine.allow_config_extras(false);
+    AddSettingsFile(commandLine, "");
     CLI11_PARSE(commandLine, argc, argv);
 
     // Before any thread starts, so that every thread holds them back.
