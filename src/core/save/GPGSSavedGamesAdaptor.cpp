@@ -105,11 +105,11 @@ void GPGSSavedGamesAdaptor::OnBinaryDataRetrieved(Status status, const SavedGame
         return Log::Info("The saved game arrived after {} had signed out, and was put aside.",
                          readingFor.substr(0, readingFor.find('@')));
     }
-    // Once read, the snapshot is this install's to write, even if it could not be loaded: a damaged one would
-    // otherwise keep the account from ever being saved again.
     // Another account's career has no claim on this one's snapshot, however far it has got: keeping it would put
     // that player's progress in this player's place.
     const Outcome outcome = Load(content, restoring && !ProfileIsAnotherAccounts());
+    // Once read, the snapshot is this install's to write, even if it could not be loaded: a damaged one would
+    // otherwise keep the account from ever being saved again.
     Preferences::SetString(KNOWN_SNAPSHOT_KEY, SnapshotIdentity());
     if (outcome == Outcome::Loaded || outcome == Outcome::ProfileIsAhead) GameSaver::SoftSave();
 }
