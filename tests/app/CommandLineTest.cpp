@@ -6,26 +6,39 @@
 
 #include "playtest/TemporaryFolder.h"
 
+namespace {
+
+/// The options that the game takes from a settings file that holds `text`, and nothing else.
+Application::Options ReadSettings(const std::string& text) {
+    const TemporaryFolder scratch;
+    const std::string file = scratch.path() + "/settings.ini";
+    std::ofstream(file, std::ios::binary) << text;
+
+    Application::Options options;
+    CLI::App commandLine;
+    AddGameOptions(commandLine, options);
+    AddSettingsFile(commandLine, file);
+    const char* arguments[] = {"brumblo"};
+    commandLine.parse(1, arguments);
+    return options;
+}
+
+}  // namespace
+
 TEST(SettingsFile, KeepsAQuotedFolderWholeWhateverTheEditorThatSavedIt) {
     struct Case {
         const char* start;
         const char* lineEnd;
     };
     const std::string folder = "/media/Jörg's games #2/ä ö";
-    const TemporaryFolder scratch;
-    const std::string file = scratch.path() + "/settings.ini";
     for (auto [start, lineEnd] :
          {Case{"", "\n"}, {"", "\r\n"}, {"\xEF\xBB\xBF", "\r\n"}, {"\xEF\xBB\xBF# mine\n", "\n"}}) {
-        std::ofstream(file, std::ios::binary)
-            << start << "data-dir=\"" << folder << "\" # where the saves go" << lineEnd << "size=800x600" << lineEnd;
+        const std::string text = std::string(start) + "data-dir=\"" + folder + "\" # where the saves go" + lineEnd +
+                                 "size=800x600" + lineEnd;
         const std::string seen = ::testing::PrintToString(std::string(start) + "..." + lineEnd);
 
         Application::Options options;
-        CLI::App commandLine;
-        AddGameOptions(commandLine, options);
-        AddSettingsFile(commandLine, file);
-        const char* arguments[] = {"brumblo"};
-        EXPECT_NO_THROW(commandLine.parse(1, arguments)) << seen;
+        EXPECT_NO_THROW(options = ReadSettings(text)) << seen;
         EXPECT_EQ(options.dataFolder, folder) << seen;
         EXPECT_EQ(options.width, 800) << seen;
         EXPECT_EQ(options.height, 600) << seen;
@@ -34,16 +47,8 @@ TEST(SettingsFile, KeepsAQuotedFolderWholeWhateverTheEditorThatSavedIt) {
 
 TEST(SettingsFile, KeepsASingleQuotedFolderWhole) {
     const std::string folder = R"(/media/Season #2 "best")";
-    const TemporaryFolder scratch;
-    const std::string file = scratch.path() + "/settings.ini";
-    std::ofstream(file) << "data-dir='" << folder << "' # where the saves go\n";
-
     Application::Options options;
-    CLI::App commandLine;
-    AddGameOptions(commandLine, options);
-    AddSettingsFile(commandLine, file);
-    const char* arguments[] = {"brumblo"};
-    EXPECT_NO_THROW(commandLine.parse(1, arguments));
+    EXPECT_NO_THROW(options = ReadSettings("data-dir='" + folder + "' # where the saves go\n"));
     EXPECT_EQ(options.dataFolder, folder);
 }
 
@@ -52,18 +57,10 @@ TEST(SettingsFile, AnApostropheInABareValueLeavesTheCommentAfterItACommentStill)
         const char* line;
         const char* folder;
     };
-    const TemporaryFolder scratch;
-    const std::string file = scratch.path() + "/settings.ini";
     for (auto [line, folder] : {Case{"data-dir=/media/Jörg's # where the saves go", "/media/Jörg's"},
                                 {"data-dir = karts'n'more#2", "karts'n'more"}}) {
-        std::ofstream(file) << line << "\nsize=800x600\n";
-
         Application::Options options;
-        CLI::App commandLine;
-        AddGameOptions(commandLine, options);
-        AddSettingsFile(commandLine, file);
-        const char* arguments[] = {"brumblo"};
-        EXPECT_NO_THROW(commandLine.parse(1, arguments)) << line;
+        EXPECT_NO_THROW(options = ReadSettings(std::string(line) + "\nsize=800x600\n")) << line;
         EXPECT_EQ(options.dataFolder, folder) << line;
         EXPECT_EQ(options.width, 800) << line;
     }
