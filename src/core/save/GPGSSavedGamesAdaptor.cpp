@@ -24,11 +24,16 @@ bool IsSnapshotKnown() {
     return Preferences::GetString(KNOWN_SNAPSHOT_KEY) == SnapshotIdentity();
 }
 
+/// The account's name, with which a player id, and so a snapshot's identity, begins.
+std::string AccountNameOf(const std::string& identity) {
+    return identity.substr(0, identity.find('@'));
+}
+
 /// Whether the career here was last kept in the snapshot of an account other than the one signed in.
 bool ProfileIsAnotherAccounts() {
     const std::string known = Preferences::GetString(KNOWN_SNAPSHOT_KEY);
     const std::string name = GameServices::LocalPlayerName();
-    return !known.empty() && !name.empty() && known.substr(0, known.find('@')) != name;
+    return !known.empty() && !name.empty() && AccountNameOf(known) != name;
 }
 
 }  // namespace
@@ -103,7 +108,7 @@ void GPGSSavedGamesAdaptor::OnBinaryDataRetrieved(Status status, const SavedGame
     // as if it were another account's. It is read again at that sign-in.
     if (SnapshotIdentity() != readingFor) {
         return Log::Info("The saved game arrived after {} had signed out, and was put aside.",
-                         readingFor.substr(0, readingFor.find('@')));
+                         AccountNameOf(readingFor));
     }
     // Another account's career has no claim on this one's snapshot, however far it has got: keeping it would put
     // that player's progress in this player's place.
