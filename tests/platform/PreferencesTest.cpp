@@ -120,8 +120,8 @@ TEST_F(PreferencesTest, ARecoveryThatIsCutShortFindsTheLastGoodCopyAgainNextTime
 }
 
 TEST_F(PreferencesTest, AGoodCopyLeftAloneByAnEarlierRecoveryIsUsedAndKept) {
-    // Earlier versions moved a damaged file aside before the good copy replaced it, and a start that stopped in
-    // between left the folder like this.
+    // A recovery that moves the damaged file aside, and stops before the good copy has replaced it, leaves the folder
+    // like this.
     Preferences::Close();
     std::ofstream(PathOf("preferences.damaged-1.json")) << R"({"coins": 9)";
     std::ofstream(PathOf("preferences.last-good.json")) << R"({"coins": 900, "first run": 1})";
