@@ -34,8 +34,8 @@ constexpr float ITEM_REACH = 0.5f;
 constexpr float ITEM_LATCH_TIME = 1.0f;
 
 /// Moves a clock on by a frame. Beyond a few minutes a frame is only a few hundred of the float's steps, so what each
-/// sum rounds away is carried into the next; otherwise the clock ran a hundredth out by two minutes, and seconds out
-/// in an hour. A clock set back to 0, as at a new lap, owes nothing from before.
+/// sum rounds away is carried into the next; otherwise the clock would run a hundredth out by two minutes, and seconds
+/// out in an hour. A clock set back to 0, as at a new lap, owes nothing from before.
 void Advance(float& clock, float& carry, float dt) {
     if (clock == 0.0f) carry = 0.0f;
     const float step = dt + carry;
