@@ -220,6 +220,24 @@ TEST_F(LevelMap, AnEndIsPinnedAndSpringsBack) {
     EXPECT_NEAR(pan().bottomClamp->position().y, -1.0f, 0.04f);
 }
 
+TEST_F(LevelMap, TheSmallMapsTopEndIsPulledInNoFurtherThanTheFullMapsOnItsOwnScale) {
+    const int last = static_cast<int>(map().nodes().size());
+    for (int i = 1; i <= last; ++i) record(i).state = Saved::unlocked;
+    profile().SetCurrentRound(round(last));
+    ui().startMenu->Close(false);
+    // The full map's end may come 0.8 into the screen; the small one is drawn at half size, so 0.4.
+    for (const auto& [view, pinnedAt] : {std::pair{Hub::dualview, 0.6f}, {Hub::singleplayer, 0.2f}}) {
+        ui().modeMenu->Open(view);
+        game.Wait(1.0f);
+        pan().MoveAbsolute({0.0f, -5.0f, 0.0f});
+        pan().RestrictWithinBounds(true);
+        EXPECT_NEAR(pan().topClamp->position().y, pinnedAt, 1e-3f) << static_cast<int>(view);
+        game.Wait(1.0f);
+        EXPECT_NEAR(pan().topClamp->position().y, 1.0f, 0.04f) << static_cast<int>(view);
+        ui().modeMenu->Close(false);
+    }
+}
+
 TEST_F(LevelMap, AMapLetGoByTwoFingersSpringsBack) {
     OpenMap();
     game.Wait(1.0f);

@@ -47,9 +47,16 @@ float UILevelMapPan::Overshoot(float allowance) const {
     return std::max(1.0f - allowance - topClamp->position().y, 0.0f);
 }
 
+float UILevelMapPan::ShownScale() const {
+    const auto canvas = gameObject().GetComponentInParent<Canvas>();
+    const float fullSize = canvas ? canvas->transform().lossyScale().y : 1.0f;
+    return transform().lossyScale().y / fullSize;
+}
+
 void UILevelMapPan::RestrictWithinBounds(bool applySpring) {
     if (applySpring && Overshoot(0.0f) != 0.0f) spring = true;
-    if (const float excess = Overshoot(springLength * transform().localScale().y); excess != 0.0f) MoveUp(excess);
+    // A pull as long as the full map's would take the small one twice as far past its end, beyond the painting.
+    if (const float excess = Overshoot(springLength * ShownScale()); excess != 0.0f) MoveUp(excess);
 }
 
 void UILevelMapPan::OnPress(bool pressed, const Pointer& pointer) {

@@ -25,7 +25,7 @@ public:
     [[nodiscard]] bool isDragging() const { return mPressed && mDragStarted; }
 
     float momentumAmount = 35.0f;  ///< percent of each drag step that is added to the momentum
-    float springLength = 0.8f;     ///< how far an end may be pulled into the screen
+    float springLength = 0.8f;     ///< how far an end may be pulled into the screen, while the map is shown full size
     Handle<Transform> topClamp, bottomClamp;
 
 private:
@@ -33,6 +33,8 @@ private:
     void LateUpdate() override;
 
     void MoveUp(float distance) { MoveAbsolute({0.0f, distance, 0.0f}); }
+    /// 1 while the map is drawn at its full size, less in a smaller view of it.
+    [[nodiscard]] float ShownScale() const;
     /// The move that would bring both ends to `allowance` inside the screen's edges or beyond them.
     [[nodiscard]] float Overshoot(float allowance) const;
     /// Slows the momentum by one frame, and returns how far it carried.
