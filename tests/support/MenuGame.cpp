@@ -56,3 +56,13 @@ void MenuGame::FinishWith(int stars) {
 void MenuGame::WaitForTheMap() {
     game.WaitUntil([] { return ui().modeMenu->IsShown() && !ui().LoadingScreen->IsShown(); }, "the map");
 }
+
+void MenuGame::TapTogether(std::string_view first, std::string_view second) {
+    const Vector2 firstAt = game.WaitForButton(first), secondAt = game.WaitForButton(second);
+    Input::Feed::TouchDown(0, firstAt);
+    Input::Feed::TouchDown(1, secondAt);
+    game.Step();
+    Input::Feed::TouchUp(0, firstAt);
+    Input::Feed::TouchUp(1, secondAt);
+    game.Step();
+}

@@ -33,6 +33,8 @@ protected:
 
     /// After a race has been left.
     void WaitForTheMap();
+    /// Two fingers on two buttons, lifted in the same frame: the first, then the second.
+    void TapTogether(std::string_view first, std::string_view second);
 
     TemporaryFolder dataFolder;
     PlayedGame game;

@@ -78,6 +78,16 @@ TEST_F(LoadingCards, KeysAndTouchesDoNotReachTheRaceBehind) {
     EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
+TEST_F(LoadingCards, TakeEveryTouchFromTheFrameInWhichTheyOpen) {
+    StartRacing();
+    game.Press(Key::Escape);
+    game.Wait(0.5f);
+    TapTogether("OnExitBtn", "OnResumeBtn");
+    EXPECT_TRUE(ui().LoadingScreen->IsShown());
+    EXPECT_EQ(RaceManager::Instance().currentState(), "PausedRace")
+        << "the race went on behind the card that leaves it";
+}
+
 TEST_F(LoadingCards, TheCardIsGoneInTimeForTheFlyInAndTheWholeCountdown) {
     BeginLoading();
     game.WaitUntil([] { return RaceManager::Instance().currentState() == "StartingGrid"; }, "the grid");

@@ -15,6 +15,8 @@ namespace {
 
 constexpr float SECONDS_PER_DOT = 0.3f;
 constexpr int MAX_DOTS = 3;
+/// Too faint to be seen, but a panel is there for touches only while its alpha is above 0.
+constexpr float FAINTEST_SOLID_ALPHA = 1.0f / 256.0f;
 
 }  // namespace
 
@@ -28,7 +30,8 @@ void LoadingCard::FadeIn(float seconds, Callback onOpaque) {
     Tweens::Kill(*panel);
     Unflatten();
     gameObject().SetActive(false);
-    panel->SetAlpha(0.0f);
+    // Not from 0: a second finger lifted in the frame of the tap that asked for the card would reach the screen behind.
+    panel->SetAlpha(FAINTEST_SOLID_ALPHA);
     gameObject().SetActive(true);
     Tweens::Fade(*panel, 1.0f, seconds).OnComplete([this, onOpaque = std::move(onOpaque)] {
         Flatten();
