@@ -9,6 +9,7 @@
 #include "menus/map/UILevelMapPainting.h"
 #include "menus/map/UILevelMapPan.h"
 #include "support/MenuGame.h"
+#include "ui/popups/UIPopupsContainer.h"
 
 namespace {
 
@@ -62,6 +63,15 @@ TEST_F(LevelMap, ThePreRaceCardCoversTheMapButNotTheWayOnOrBack) {
     EXPECT_EQ(roundsWithinReach(), 0);
     EXPECT_TRUE(PlayedGame::FindButton("OnNextBtn"));
     EXPECT_TRUE(PlayedGame::FindButton("OnBackBtn"));
+}
+
+TEST_F(LevelMap, ThePreRaceCardTakesNoTapOnItsWayOut) {
+    OpenPreRacePopup();
+    game.Wait(1.0f);
+    TapTogether("OnBackBtn", "EngineBooster");
+    game.Wait(1.0f);
+    EXPECT_EQ(ui().modeMenu->state, Hub::singleplayer);
+    EXPECT_FALSE(ui().popups->IsAnyOpen()) << "a booster was offered for a round that is no longer chosen";
 }
 
 TEST_F(LevelMap, ANextPressThatFindsNoRoundLeavesTheButtonsWorking) {

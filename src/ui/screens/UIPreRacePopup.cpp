@@ -9,6 +9,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "menus/boosters/UIBoostersController.h"
 #include "ui/UImanager.h"
@@ -77,6 +78,7 @@ void UIPreRacePopup::Open() {
 
 void UIPreRacePopup::SlideIn() {
     StopSliding();
+    SetInteractive(true);
     backgroundSprite->SetAlpha(0.0f);
     centreBlock->SetLocalPosition(CARD_ENTRY);
     gameObject().SetActive(true);
@@ -94,6 +96,8 @@ void UIPreRacePopup::SlideIn() {
 void UIPreRacePopup::Close() {
     AdRewardController->Reset();
     StopSliding();
+    // The round is no longer chosen, so a booster or an offer tapped on the card's way out would be for no race.
+    SetInteractive(false);
     Tweens::Fade(*backgroundSprite, 0.0f, UNDIM_SECONDS).SetEase(Ease::OutQuad);
     Tweens::MoveLocal(*centreBlock, CARD_EXIT, SLIDE_SECONDS).SetEase(Ease::OutBack).OnComplete([this] {
         gameObject().SetActive(false);
@@ -112,6 +116,10 @@ void UIPreRacePopup::StopSliding() {
     Tweens::Kill(*backgroundSprite);
     Tweens::Kill(*centreBlock);
     for (const auto& booster : boosterTransforms) Tweens::Kill(*booster);
+}
+
+void UIPreRacePopup::SetInteractive(bool interactive) const {
+    if (const auto panel = GetComponent<Panel>()) panel->interactive = interactive;
 }
 
 std::string UIPreRacePopup::GetRoundTitle(const Round& round) {

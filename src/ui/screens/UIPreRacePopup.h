@@ -5,6 +5,7 @@
 #include "ui/UIsingletonAccess.h"
 
 /// The card over the level map that introduces the chosen round. Its buttons are the overlay's, led by the mode menu.
+/// It takes no taps on its way out.
 class UIPreRacePopup : public UIsingletonAccess {
 public:
     struct Objective {
@@ -41,6 +42,8 @@ public:
 private:
     void SlideIn();
     void StopSliding();
+    /// Its object needs a `Panel`.
+    void SetInteractive(bool interactive) const;
 
     Handle<Sprite> backgroundSprite;
     Handle<UIRewardView> AdRewardController;
