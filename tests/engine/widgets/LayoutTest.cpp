@@ -37,6 +37,38 @@ TEST(TextLayout, WrapsBeforeItShrinksAndNeverLeavesItsBox) {
     }
 }
 
+// A name may spell an accent as a letter and a combining mark, which must sit on that letter and not on the next.
+TEST(TextLayout, PutsACombiningMarkOnItsOwnLetterAndTakesNoRoom) {
+    const TestEngine engine;
+    const auto font = Assets::Load<Font>("Fonts/LeagueSpartan-Black");
+    struct Case {
+        std::string_view letter, mark;
+        bool above;
+    };
+    // An acute, a diaeresis, a ring and a cedilla, on small, capital, wide and tall letters.
+    for (auto [letter, mark, above] : {Case{"e", "\u0301", true},
+                                       {"E", "\u0301", true},
+                                       {"W", "\u0308", true},
+                                       {"l", "\u030A", true},
+                                       {"c", "\u0327", false}}) {
+        const std::string marked = std::string(letter) + std::string(mark);
+        const TextLayout bare = TextLayout::Of(std::string(letter) + "x", *font, {100.0f, 1.1f, {}, Pivot::Left});
+        const TextLayout layout = TextLayout::Of(marked + "x", *font, {100.0f, 1.1f, {}, Pivot::Left});
+        ASSERT_EQ(layout.letters.size(), 3u) << marked;
+        EXPECT_EQ(layout.size, bare.size) << marked << ": the mark widens the text";
+        EXPECT_EQ(layout.letters[2].pen, bare.letters[1].pen) << marked << ": the mark moves the next letter";
+
+        const auto inkOf = [&](const TextLayout::Letter& placed) {
+            const Rect ink = font->Ink(placed.character);
+            return Rect{placed.pen.x + ink.x * layout.fontSize, placed.pen.y + ink.y * layout.fontSize,
+                        ink.width * layout.fontSize, ink.height * layout.fontSize};
+        };
+        const Rect base = inkOf(layout.letters[0]), accent = inkOf(layout.letters[1]);
+        EXPECT_NEAR(accent.center().x, base.center().x, 1.0f) << marked << ": the mark is off its letter";
+        EXPECT_EQ(accent.y >= base.max().y, above) << marked << ": the mark and its letter";
+    }
+}
+
 // The atlas fills in rows, so a glyph placed earlier lies on an earlier row or further left on the same one.
 TEST(Font, DrawsEveryDigitWithTheFirstSoThatACounterAddsNoGlyphLater) {
     const TestEngine engine;

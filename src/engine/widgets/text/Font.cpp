@@ -43,12 +43,26 @@ std::shared_ptr<Font> Font::Load(const AssetFile& file) {
     font->face.reset(face);
     if (FT_Set_Pixel_Sizes(face, 0, PIXELS_PER_EM) != 0 || !font->LoadOutline(U'H')) file.Fail("has no outlines");
     font->capHeight_ = EmsOfFixedPoint(face->glyph->metrics.horiBearingY);
+    font->xHeight_ = font->Ink(U'x').max().y;
     return font;
 }
 
 float Font::Advance(char32_t character) const {
-    const auto [entry, isNew] = advances.try_emplace(character, 0.0f);
-    if (isNew && LoadOutline(character)) entry->second = EmsOfFixedPoint(face->glyph->advance.x);
+    return MetricsOf(character).advance;
+}
+
+Rect Font::Ink(char32_t character) const {
+    return MetricsOf(character).ink;
+}
+
+const Font::Metrics& Font::MetricsOf(char32_t character) const {
+    const auto [entry, isNew] = metrics.try_emplace(character);
+    if (isNew && LoadOutline(character)) {
+        const FT_Glyph_Metrics& outline = face->glyph->metrics;
+        entry->second = {EmsOfFixedPoint(face->glyph->advance.x),
+                         {EmsOfFixedPoint(outline.horiBearingX), EmsOfFixedPoint(outline.horiBearingY - outline.height),
+                          EmsOfFixedPoint(outline.width), EmsOfFixedPoint(outline.height)}};
+    }
     return entry->second;
 }
 

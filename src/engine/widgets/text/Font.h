@@ -33,7 +33,11 @@ public:
     static std::shared_ptr<Font> Load(const AssetFile& file);
 
     [[nodiscard]] float capHeight() const { return capHeight_; }
+    /// The top of a small letter without an ascender.
+    [[nodiscard]] float xHeight() const { return xHeight_; }
     [[nodiscard]] float Advance(char32_t character) const;
+    /// What the character's outline covers, from the pen; empty for one that shows nothing.
+    [[nodiscard]] Rect Ink(char32_t character) const;
 
     /// Only drawing needs these two, so a game without a screen never pays for them. A glyph holds its place in the
     /// atlas for the rest of the frame; ask again in the next.
@@ -48,11 +52,17 @@ private:
         void operator()(FT_FaceRec_* face) const;
     };
 
+    struct Metrics {
+        float advance = 0.0f;
+        Rect ink;
+    };
+
     /// Glyphs fill the atlas in rows.
     struct Shelf {
         int x = 0, y = 0, height = 0;
     };
 
+    [[nodiscard]] const Metrics& MetricsOf(char32_t character) const;
     [[nodiscard]] Texture& Atlas() const;
     void StartAtlasAfresh() const;
     bool LoadOutline(char32_t character) const;
@@ -61,7 +71,8 @@ private:
     std::unique_ptr<FT_LibraryRec_, Closer> library;
     std::unique_ptr<FT_FaceRec_, Closer> face;
     float capHeight_ = 0.0f;
-    mutable std::unordered_map<char32_t, float> advances;
+    float xHeight_ = 0.0f;
+    mutable std::unordered_map<char32_t, Metrics> metrics;
     mutable std::unordered_map<char32_t, Glyph> glyphs;
     mutable std::shared_ptr<Texture> atlas_;
     mutable Shelf shelf;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "engine/widgets/text/Font.h"
 #include "engine/widgets/text/Utf8.h"
@@ -17,10 +18,27 @@ struct Line {
     float width;  ///< ems
 };
 
+/// An accent or another mark that follows its letter. It takes no room of its own: the face draws it to sit on a small
+/// letter that starts where the mark is written, since there is no shaping to move it.
+bool IsMark(char32_t character, const Font& font) {
+    return font.Advance(character) == 0.0f && font.Ink(character).width > 0.0f;
+}
+
 float Width(std::u32string_view characters, const Font& font) {
     float width = 0.0f;
-    for (const char32_t character : characters) width += font.Advance(character) + TRACKING;
+    for (const char32_t character : characters) {
+        if (!IsMark(character, font)) width += font.Advance(character) + TRACKING;
+    }
     return std::max(width - TRACKING, 0.0f);
+}
+
+/// In ems, from the pen of the letter that a mark belongs to: over its middle, and above a tall letter for a mark that
+/// stands above small ones.
+Vector2 MarkOffset(char32_t mark, char32_t letter, const Font& font) {
+    const Rect markInk = font.Ink(mark), letterInk = font.Ink(letter);
+    const float middle = letterInk.width > 0.0f ? letterInk.center().x : 0.5f * font.Advance(letter);
+    const bool above = markInk.y >= font.xHeight();
+    return {middle - markInk.center().x, above ? std::max(letterInk.max().y - font.xHeight(), 0.0f) : 0.0f};
 }
 
 std::u32string_view Trimmed(std::u32string_view characters) {
@@ -87,8 +105,16 @@ TextLayout TextLayout::Of(std::string_view text, const Font& font, const Style& 
     Vector2 pen{0.0f, (style.box.y - layout.size.y) * align.y + layout.size.y - font.capHeight() * layout.fontSize};
     for (const Line& line : lines) {
         pen.x = (style.box.x - line.width * layout.fontSize) * align.x;
+        std::optional<Letter> last;  ///< that took room, blanks included
         for (const char32_t character : line.characters) {
+            if (IsMark(character, font)) {
+                const Vector2 offset =
+                    last ? MarkOffset(character, last->character, font) * layout.fontSize : Vector2();
+                layout.letters.push_back({character, (last ? last->pen : pen) + offset});
+                continue;
+            }
             if (character != U' ') layout.letters.push_back({character, pen});
+            last = Letter{character, pen};
             pen.x += (font.Advance(character) + TRACKING) * layout.fontSize;
         }
         pen.y -= style.lineSpacing * layout.fontSize;
