@@ -105,6 +105,9 @@ TEST(PlainText, KeepsWholePrintableCharactersOnly) {
                         "f\xE2\x82",
                         24),
               "abcdef");
+    // A heart asked for in colour, a byte-order mark, a soft hyphen, a flag's tag letters and a grapheme joiner.
+    EXPECT_EQ(PlainText("\u2764\uFE0F|\uFEFFa|b\u00ADc|\U0001F3F4\U000E0067\U000E007F|e\u034F\u0301", 24),
+              "\u2764|a|bc|\U0001F3F4|e\u0301");
 }
 
 }  // namespace

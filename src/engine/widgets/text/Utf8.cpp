@@ -8,10 +8,12 @@ namespace {
 constexpr char32_t REPLACEMENT = 0xFFFD;
 
 bool Prints(char32_t character) {
-    // The controls, the marks of width and direction, the surrogates, and what is no character.
+    // The controls, the marks of width and direction, the selectors of a variant, the soft hyphen and the other marks
+    // that only steer how their neighbours are drawn, the surrogates, and what is no character.
     constexpr std::pair<char32_t, char32_t> UNPRINTABLE[] = {
-        {0, 0x1F},        {0x7F, 0x9F},     {0x200B, 0x200F},      {0x2028, 0x202E},
-        {0x2060, 0x206F}, {0xD800, 0xDFFF}, {REPLACEMENT, 0xFFFF}, {0x110000, 0x1FFFFF}};
+        {0, 0x1F},        {0x7F, 0x9F},     {0xAD, 0xAD},          {0x34F, 0x34F},     {0x61C, 0x61C},
+        {0x180B, 0x180F}, {0x200B, 0x200F}, {0x2028, 0x202E},      {0x2060, 0x206F},   {0xD800, 0xDFFF},
+        {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {REPLACEMENT, 0xFFFF}, {0xE0000, 0xE0FFF}, {0x110000, 0x1FFFFF}};
     return std::ranges::none_of(UNPRINTABLE,
                                 [=](auto range) { return character >= range.first && character <= range.second; });
 }
