@@ -110,10 +110,6 @@ void Read(const DataNode& node, float& value) {
     if (!std::isfinite(value)) node.Fail("is too large");
 }
 
-void Read(const DataNode& node, double& value) {
-    value = node.Number();
-}
-
 void Read(const DataNode& node, std::string& value) {
     value = node.Text();
 }

@@ -60,7 +60,6 @@ private:
 void Read(const DataNode& node, bool& value);
 void Read(const DataNode& node, int& value);
 void Read(const DataNode& node, float& value);
-void Read(const DataNode& node, double& value);
 void Read(const DataNode& node, std::string& value);
 void Read(const DataNode& node, Vector2& value);
 void Read(const DataNode& node, Vector3& value);

@@ -11,7 +11,3 @@ Matrix4 Matrix4::Inverse() const {
 Matrix4 Matrix4::operator*(const Matrix4& other) const {
     return std::bit_cast<Matrix4>(std::bit_cast<glm::mat4>(*this) * std::bit_cast<glm::mat4>(other));
 }
-
-Vector4 Matrix4::operator*(Vector4 v) const {
-    return std::bit_cast<Vector4>(std::bit_cast<glm::mat4>(*this) * std::bit_cast<glm::vec4>(v));
-}

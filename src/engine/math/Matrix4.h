@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/math/Quaternion.h"
-#include "engine/math/Vector4.h"
 
 /// A column-major transformation, laid out as OpenGL reads it. The default is the identity.
 struct Matrix4 {
@@ -30,6 +29,5 @@ struct Matrix4 {
     [[nodiscard]] Matrix4 Inverse() const;
 
     Matrix4 operator*(const Matrix4& other) const;
-    Vector4 operator*(Vector4 v) const;
     constexpr bool operator==(const Matrix4&) const = default;
 };

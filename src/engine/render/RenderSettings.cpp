@@ -1,7 +1,5 @@
 #include "engine/render/RenderSettings.h"
 
-#include "engine/render/resources/Material.h"
-
 RenderSettings& RenderSettings::Current() {
     static RenderSettings current;
     return current;

@@ -41,10 +41,6 @@ float ScriptLine::Number(std::size_t index) const {
     return *value;
 }
 
-float ScriptLine::NumberOr(std::size_t index, float fallback) const {
-    return index < arguments.size() ? Number(index) : fallback;
-}
-
 float ScriptLine::Seconds(std::size_t index) const {
     const float seconds = Number(index);
     if (seconds < 0.0f) throw PlaytestFailure("\"" + Word(index) + "\" seconds would turn the game's clock back");

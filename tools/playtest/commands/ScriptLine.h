@@ -16,7 +16,6 @@ struct ScriptLine {
 
     [[nodiscard]] const std::string& Word(std::size_t index) const;
     [[nodiscard]] float Number(std::size_t index) const;
-    [[nodiscard]] float NumberOr(std::size_t index, float fallback) const;
     /// How long a step may take, which cannot be negative: the game's clock never runs backwards.
     [[nodiscard]] float Seconds(std::size_t index) const;
     [[nodiscard]] float SecondsOr(std::size_t index, float fallback) const;

@@ -7,6 +7,7 @@
 
 #include "engine/math/Matrix4.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/gl/ShaderSources.h"
 
 /// Every uniform of every shader, spelt as the shaders spell them.
