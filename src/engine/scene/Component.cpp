@@ -41,10 +41,6 @@ void Component::StopAllRoutines() {
     routines.clear();
 }
 
-void Component::Destroy() {
-    World::Current().Doom(*this);
-}
-
 void Component::DestroyImmediate() {
     Retire();
     Expire();

@@ -38,8 +38,7 @@ public:
     RoutineHandle CallLater(float gameSeconds, Callback call);
     void StopAllRoutines();
 
-    /// Removes this component alone, at the end of the frame. To remove the object, destroy that.
-    void Destroy();
+    /// Removes this component alone, at once. To remove the object, destroy that.
     void DestroyImmediate();
 
 private:

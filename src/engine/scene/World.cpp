@@ -92,10 +92,6 @@ void World::Doom(GameObject& object, float gameSeconds) {
     doomedObjects.push_back({&object, Time::time() + gameSeconds});
 }
 
-void World::Doom(Component& component) {
-    doomedComponents.emplace_back(&component);
-}
-
 void World::Run(StepList& list) {
     StartNewcomers();
     list.Run();
@@ -115,9 +111,6 @@ void World::StartNewcomers() {
 }
 
 void World::DestroyDoomed() {
-    for (const auto& component : std::exchange(doomedComponents, {})) {
-        if (component) component->DestroyImmediate();
-    }
     // By index: a destroy step may doom more.
     for (std::size_t i = 0; i < doomedObjects.size(); ++i) {
         const DoomedObject doomed = doomedObjects[i];

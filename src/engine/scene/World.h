@@ -60,7 +60,6 @@ private:
     Component::Rank NextRank(const Component& component);
     void Enlist(Component& component);
     void Doom(GameObject& object, float gameSeconds);
-    void Doom(Component& component);
     /// The object has died, or one of its components has: it is looked over when the frame ends.
     void NoteDeath(GameObject& object) { bereaved.push_back(&object); }
     void Run(StepList& list);
@@ -71,7 +70,6 @@ private:
     std::array<StepList, 3> steps;
     std::vector<Handle<Component>> newcomers;
     std::vector<DoomedObject> doomedObjects;
-    std::vector<Handle<Component>> doomedComponents;
     std::uint64_t componentsMade = 0;
     std::vector<GameObject*> bereaved;  ///< still in memory until `ReleaseDead`; may repeat
 };
