@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "core/rounds/Round.h"
+#include "core/util/floatExtensions.h"
 #include "engine/base/Log.h"
 #include "race/RaceManager.h"
 
@@ -15,7 +16,7 @@ constexpr int MAX_STARS = RoundSaveData::MAX_STARS;
 /// Times are judged to the hundredth, as they are shown.
 float RoundTime(float seconds) {
     Log::Info("totalTime = {}", seconds);
-    const auto rounded = static_cast<float>(std::nearbyint(static_cast<double>(seconds) * 100.0) / 100.0);
+    const auto rounded = static_cast<float>(floatExtensions::Hundredths(seconds) / 100.0);
     Log::Info("after proc totalTime = {}", rounded);
     return rounded;
 }
