@@ -62,9 +62,10 @@ void UIavatarController::Declare(Fields& fields) {
 }
 
 void UIavatarController::OnCreate() {
-    // A message counts as shown from the moment it appears, so a game that ends under it gives the gift then or never.
+    // A show-once message counts as shown from the moment it appears, so a game that ends under it gives the gift then
+    // or never. Any other comes back, and gives its gift when it is closed.
     Lifecycle::OnQuit.Subscribe(this, [this] {
-        if (!gameObject().activeSelf()) return;
+        if (!gameObject().activeSelf() || !activePopup.showOnlyOnce) return;
         gameObject().SetActive(false);
         RunSpecialAction();
         GameSaver::SoftSave();
