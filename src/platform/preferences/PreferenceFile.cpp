@@ -158,9 +158,9 @@ PreferenceValues PreferenceFile::Read() {
     return values ? std::move(*values) : Recover();
 }
 
-// Every save writes the file before its good copy, so a good copy alone is what remains of a recovery that was cut
-// short after the damaged file had been moved aside and before the good copy took its place. Taking the folder for a
-// new install would replace the good copy, and the career with it, at the first save.
+// Every save writes the file before its good copy, so a good copy alone means that the file was lost after a save,
+// removed or moved aside by something other than a save. Taking the folder for a new install would replace the good
+// copy, and the career with it, at the first save.
 PreferenceValues PreferenceFile::RecoverMissing() {
     const fs::path lastGoodFile = folder / LAST_GOOD_NAME;
     std::error_code unreadable;
