@@ -10,6 +10,7 @@
 #include "core/rounds/Round.h"
 #include "core/save/GPGSSavedGamesAdaptor.h"
 #include "core/save/snapshot/Snapshot.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/resources/Texture.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -62,6 +63,20 @@ TEST_F(Friends, TheSidebarRanksThemWithThePlayerWhileTheMapIsOpen) {
 
     game.Tap("OnBackBtn");
     EXPECT_THAT(Rows(), ElementsAre());
+}
+
+TEST_F(Friends, ClosingTheTableLetsGoOfAssetsThatNothingHolds) {
+    for (const bool slideOut : {true, false}) {
+        OpenMap();
+        game.Wait(1.0f);
+        const std::weak_ptr<const Texture> dropped = Assets::Load<Texture>("PaintShop/NumberPlates/Numbers");
+        ASSERT_FALSE(dropped.expired());
+        game.Tap(slideOut ? "OnBackBtn" : "OnShopBtn");
+        game.Wait(1.0f);
+        EXPECT_TRUE(dropped.expired()) << (slideOut ? "back to the start menu" : "into the shop");
+        game.Tap("OnBackBtn");
+        game.Wait(1.0f);
+    }
 }
 
 TEST_F(Friends, TheMapPinsOneToARoundAndClearsTheWayForThePlayer) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/rounds/RoundDatabase.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Fields.h"
 #include "engine/render/resources/Texture.h"
 #include "engine/scene/loading/Template.h"
@@ -57,13 +58,19 @@ void UISocialSidebar::OpenRankings() {
 }
 
 void UISocialSidebar::CloseRankings() {
-    const Tween last = SlideRowsTo(offScreenX).OnComplete([this] { rankingsContainer->SetActive(false); });
-    if (!last.IsActive()) rankingsContainer->SetActive(false);
+    const Tween last = SlideRowsTo(offScreenX).OnComplete([this] { HideRankings(); });
+    if (!last.IsActive()) HideRankings();
 }
 
 void UISocialSidebar::CloseRankingsInstantly() {
-    rankingsContainer->SetActive(false);
+    HideRankings();
     ParkRows();
+}
+
+void UISocialSidebar::HideRankings() const {
+    rankingsContainer->SetActive(false);
+    // A good moment to let go of what the screens before no longer hold: the table has gone from sight.
+    Assets::ReleaseUnused();
 }
 
 Tween UISocialSidebar::SlideRowsTo(float x) const {

@@ -41,6 +41,7 @@ private:
     /// The filled rows, one after another. Returns the last one's movement.
     Tween SlideRowsTo(float x) const;
     void ParkRows() const;
+    void HideRankings() const;
 
     std::shared_ptr<const Template> prefab;
     float spacing = 0.0f;  ///< between rows
