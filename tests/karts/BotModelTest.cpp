@@ -116,6 +116,21 @@ TEST_F(BotDriver, SwervesRoundAnObstacleOnTheSideThatIsNearer) {
     EXPECT_GT(Dot(bot.transform().position() - road.pos, road.right), 0.8f);
 }
 
+// In the frame that crosses the line the kart's marker still holds a time beyond the end of the lap, and the items
+// just past the line come into view in that same frame.
+TEST_F(BotDriver, SwervesRoundAnObstacleJustPastTheLine) {
+    Lay({.radius = 600.0f,
+         .items =
+             R"({"templateName": "Cone", "collision": "UsePhysicsCollision", "trackSpacePosition": [-0.4, 0, 0.5]})"});
+    const TestKart bot = Enter({.controlType = AI, .mode = DRIVEN_BY_BOT, .t = 38.0f});
+    bot.hub->RandomiseBehaviour(1);
+    while (bot.logic->SplineTime() > 1.0f) engine.RunFrames(1);
+    ASSERT_EQ(bot.logic->NearbyTrackItems().size(), 1u);
+    while (bot.logic->SplineTime() < 0.5f) engine.RunFrames(1);
+    const TrackSpline::Transform& road = bot.logic->TrackMarker();
+    EXPECT_GT(Dot(bot.transform().position() - road.pos, road.right), 0.8f);
+}
+
 TEST_F(BotDriver, HasItselfSetDownAgainAfterFourSecondsStuckButNotOnTheGrid) {
     Lay({});
     const TestKart bot = Enter({.controlType = AI, .mode = DRIVEN_BY_BOT});

@@ -6,6 +6,7 @@
 #include "karts/control/AutoSteering.h"
 #include "karts/dynamics/VehicleBase.h"
 #include "race/RaceManager.h"
+#include "track/RaceTrack.h"
 #include "track/items/TrackItem.h"
 
 namespace {
@@ -86,11 +87,14 @@ PlayerInputBot::Avoidance PlayerInputBot::CalculateAvoidanceSteering(const Track
     using enum ItemAwareness::Decision;
     const Transform& kart = *transform;
     const Vector3 position = kart.position();
+    // The marker keeps the time that the search found, which runs past the end of the lap in the frame that crosses
+    // the line: compared with that, every item just beyond the line would seem to be behind the kart already.
+    const float kartTime = RaceTrack::Instance()->centreSpline.WrapT(marker.t);
     Avoidance avoidance;
     float range = AVOIDANCE_RANGE;
     for (auto& [item, decision] : logic->Awareness->Responses) {
         if (!item || decision == Cleared) continue;
-        if (marker.t > item->itemInfo->SplineTime()) {
+        if (kartTime > item->itemInfo->SplineTime()) {
             decision = Cleared;
             continue;
         }
