@@ -232,19 +232,7 @@ void RaceManager::OnRacerCompletedLap(Racer& racer) {
 void RaceManager::OnRacerFinishedRace(Racer& racer) {
     // The parade takes a finisher over the line again and again.
     if (racer.State == Racer::RaceState::Finished) return;
-    // Offline the places were sorted before this frame's driving, and a kart that has just crossed the line may have
-    // passed another on the way to it. The karts whose step comes later in the frame have moved too, and one of them
-    // may cross the line in this frame as well: the first finish of a frame places everybody as they stand, and those
-    // who finish later in the frame keep those places.
-    const auto finishedJustNow = [](const auto& other) {
-        return other->State == Racer::RaceState::Finished && other->RaceFinishTime == Time::time();
-    };
-    if (IsIn(Racing) && !IsMultiplayer && std::ranges::none_of(Racers, finishedJustNow)) {
-        for (const auto& other : Racers) {
-            if (other->RaceLogic()) other->RaceLogic()->ReportProgressWhereItStands();
-        }
-        RaceController->UpdateRacePositions(Racers);
-    }
+    if (IsIn(Racing) && !IsMultiplayer) RankAtFirstFinishOfFrame();
     if (RaceController) RaceController->PlaceFinisher(racer, Racers);
 
     racer.OnRaceCompleted(GetAwardedStars(*currentRoundInfo, racer));
@@ -252,6 +240,21 @@ void RaceManager::OnRacerFinishedRace(Racer& racer) {
 
     if (IsIn(PostRaceParade)) RefreshMultiplayerResults();
     if (IsIn(Racing) && racer.IsLocalHuman()) OnLocalPlayerFinished();
+}
+
+// Offline the places were sorted before this frame's driving, and a kart that has just crossed the line may have passed
+// another on the way to it. The karts whose step comes later in the frame have moved too, and one of them may cross the
+// line in this frame as well: the first finish of a frame places everybody as they stand, and those who finish later
+// in the frame keep those places.
+void RaceManager::RankAtFirstFinishOfFrame() {
+    const auto finishedJustNow = [](const auto& other) {
+        return other->State == Racer::RaceState::Finished && other->RaceFinishTime == Time::time();
+    };
+    if (std::ranges::any_of(Racers, finishedJustNow)) return;
+    for (const auto& other : Racers) {
+        if (other->RaceLogic()) other->RaceLogic()->ReportProgressWhereItStands();
+    }
+    RaceController->UpdateRacePositions(Racers);
 }
 
 void RaceManager::OnLocalPlayerFinished() {

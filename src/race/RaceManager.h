@@ -133,6 +133,7 @@ private:
 
     void UpdateRaceCountdown(bool isPausedMultiplayer);
     [[nodiscard]] bool HasModeEndedFor(const Racer& player) const;
+    void RankAtFirstFinishOfFrame();
     void OnLocalPlayerFinished();
     void RefreshMultiplayerResults() const;
     void SetupDefaultPlayers();
