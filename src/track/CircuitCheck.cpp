@@ -32,9 +32,14 @@ constexpr float NARROWEST_SIDE = 8.0f;
 constexpr float GRID_TOLERANCE = 0.1f;
 constexpr float ROOM_FOR_A_KART = 2.5f;
 
+/// Metres, in a straight line from the node to the next.
+float SegmentLength(const TrackSpline& centre, int index) {
+    return Distance(centre.nodes[index].pos, centre.nodes[centre.GetNextNodeIndex(index)].pos);
+}
+
 void CheckNode(const TrackSpline& centre, int index, Findings& faults) {
     const TrackSpline::Node& node = centre.nodes[index];
-    if (Distance(node.pos, centre.nodes[centre.GetNextNodeIndex(index)].pos) < SHORTEST_SEGMENT) {
+    if (SegmentLength(centre, index) < SHORTEST_SEGMENT) {
         faults.push_back(fmt::format("has nodes[{}] on top of the next node; move or remove one", index));
     }
     if (node.inTangent == Vector3::ZERO || node.outTangent == Vector3::ZERO) {
@@ -49,7 +54,7 @@ void CheckNode(const TrackSpline& centre, int index, Findings& faults) {
 void CheckProportions(const TrackSpline& centre, Findings& faults) {
     for (int index = 0; index <= centre.Length(); ++index) {
         const TrackSpline::Node& node = centre.nodes[index];
-        if (Distance(node.pos, centre.nodes[centre.GetNextNodeIndex(index)].pos) > LONGEST_SEGMENT) {
+        if (SegmentLength(centre, index) > LONGEST_SEGMENT) {
             faults.push_back(
                 fmt::format("has over {} m between nodes[{}] and the next; add a node", LONGEST_SEGMENT, index));
         }
@@ -97,7 +102,8 @@ void CheckExtent(const Frames& frames, const Environment& environment, Findings&
             }
             if (Heightfield::Encode(edge.y - Heightfield::trackHeightOffset) == 0.0f) {
                 return faults.push_back(
-                    fmt::format("lies at exactly -5 m at t = {}, which the terrain reads as no road", frame.t));
+                    fmt::format("lies at exactly {} m at t = {}, which the terrain reads as no road",
+                                -Heightfield::yOffset, frame.t));
             }
         }
     }
