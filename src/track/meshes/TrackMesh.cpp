@@ -53,6 +53,28 @@ private:
     float step = -1.0f;
 };
 
+/// A strip on the edge of the ground lends the skirt below it its outermost vertex, facing out.
+void RecordEdge(const TrackMesh::Loft& loft, const std::vector<Vert>& verts, const TrackSpline::Transform& frame) {
+    if (loft.outerEdge) {
+        loft.outerEdge->verts.push_back({PlaceInMesh(verts[loft.firstVert], frame), -frame.right});
+    } else if (loft.innerEdge) {
+        loft.innerEdge->verts.push_back({PlaceInMesh(verts[loft.lastVert - 1], frame), frame.right});
+    }
+}
+
+/// The material's coordinates run along the road with `runningU`. A road that shows the racing line has a second set,
+/// slid across by `lineShift`.
+void AddRowUVs(Mesh& mesh, const std::vector<Vert>& verts, const TrackMesh::Loft& loft, float runningU,
+               std::optional<float> lineShift) {
+    for (int index = loft.firstVert; index < loft.lastVert; ++index) {
+        const float v = index == loft.lastVert - 1 ? verts[index].texV1 : verts[index].texV;
+        mesh.uv.push_back({runningU * loft.texUScale, v});
+        if (lineShift) {
+            mesh.uv2.push_back({runningU * LINE_U_SCALE, v + (v < 0.5f ? LINE_V_INSET : -LINE_V_INSET) + *lineShift});
+        }
+    }
+}
+
 void StitchRow(Mesh& mesh, int row, int columns) {
     for (int column = columns - 1; column > 0; --column) {
         const int current = row * columns + column, previous = current - columns;
@@ -197,11 +219,7 @@ std::shared_ptr<Mesh> TrackMesh::GenerateMeshLofted(const TrackSpline& spline, c
     for (const float t : times) {
         // MaxT falls just short of the start line, which would leave a crack there.
         const TrackSpline::Transform frame = spline.Interpolate(t == spline.MaxT() ? 0.0f : t);
-        if (loft.outerEdge) {
-            loft.outerEdge->verts.push_back({PlaceInMesh(verts[loft.firstVert], frame), -frame.right});
-        } else if (loft.innerEdge) {
-            loft.innerEdge->verts.push_back({PlaceInMesh(verts[loft.lastVert - 1], frame), frame.right});
-        }
+        RecordEdge(loft, verts, frame);
 
         const Vector3 middle = PlaceInMesh(verts[(loft.firstVert + loft.lastVert) / 2], frame);
         runningU += U_PER_METRE * Distance(middle, previousMiddle.value_or(middle));
@@ -209,13 +227,7 @@ std::shared_ptr<Mesh> TrackMesh::GenerateMeshLofted(const TrackSpline& spline, c
 
         const std::vector<Vector3> row = RowOn(verts, loft, frame);
         mesh->vertices.insert(mesh->vertices.end(), row.begin(), row.end());
-        const float shift = follower ? follower->ShiftAt(frame) : 0.0f;
-        for (int index = loft.firstVert; index < loft.lastVert; ++index) {
-            const float v = index == loft.lastVert - 1 ? verts[index].texV1 : verts[index].texV;
-            mesh->uv.push_back({runningU * loft.texUScale, v});
-            if (follower)
-                mesh->uv2.push_back({runningU * LINE_U_SCALE, v + (v < 0.5f ? LINE_V_INSET : -LINE_V_INSET) + shift});
-        }
+        AddRowUVs(*mesh, verts, loft, runningU, follower ? std::optional(follower->ShiftAt(frame)) : std::nullopt);
     }
     StitchAndShade(*mesh, times, columns, RowOn(verts, loft, spline.Interpolate(loft.startT - loft.step)),
                    RowOn(verts, loft, spline.Interpolate(loft.endT + loft.step)));
