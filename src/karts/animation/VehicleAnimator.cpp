@@ -21,6 +21,7 @@ constexpr float FADE_SECONDS = 0.2f;
 constexpr float JUST_STARTED = 0.01f;  // a time of exactly 0 means that a clip has ended and rewound
 constexpr float emoteRepeatTime = 6.0f, EMOTE_REPEAT_JITTER = 2.0f;
 constexpr float WHEEL_DEGREES_PER_SPEED = 1.62f;
+constexpr float FULL_TURN = 360.0f;  // degrees
 
 void Scrub(float value, int layer, AnimationState* negative, AnimationState* positive) {
     if (AnimationState* unused = value < 0.0f ? positive : negative) unused->enabled = false;
@@ -139,10 +140,10 @@ void VehicleAnimator::Update() {
 void VehicleAnimator::LateUpdate() {
     if (!animatable || Time::deltaTime() == 0.0f) return;
     wheelRotation = animatable->GetWheelRotationSpeed() * WHEEL_DEGREES_PER_SPEED;
-    if (wheelRotation > 360.0f) {
-        wheelRotation -= 360.0f;
+    if (wheelRotation > FULL_TURN) {
+        wheelRotation -= FULL_TURN;
     } else if (wheelRotation < 0.0f) {
-        wheelRotation += 360.0f;
+        wheelRotation += FULL_TURN;
     }
 
     const Quaternion spin = Quaternion::AngleAxis(wheelRotation, Vector3::RIGHT);

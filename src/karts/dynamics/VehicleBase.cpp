@@ -34,6 +34,7 @@ constexpr float FULL_DRAFT_SAVING = 0.5f;  // of the air drag
 constexpr float FAILURE_STEERING_RATE = 10.0f;  // a second
 constexpr float FAILURE_STEERING_KEPT = 0.75f;  // a frame
 constexpr float METRES_PER_WHEEL_TURN = 0.55f;
+constexpr float FULL_TURN = 360.0f;  // degrees
 
 constexpr float FAINTEST_IMPACT = 0.1f;
 constexpr float HEAVY_IMPACT = 0.5f;
@@ -167,7 +168,7 @@ void VehicleBase::ApplyMechanicalFailure() {
 
 void VehicleBase::ApplySpinOut(float effectTime, float timeRemaining, float steeringMultiplier, int numSpins) {
     const float shareLeft = effectTime > 0.0f ? timeRemaining / effectTime : 0.0f;
-    if (animator) animator->SetRotationOffset((1.0f - shareLeft) * 360.0f * static_cast<float>(numSpins));
+    if (animator) animator->SetRotationOffset((1.0f - shareLeft) * FULL_TURN * static_cast<float>(numSpins));
     // The steering comes back over the last second.
     spinoutSteeringMultiplier = Math::Lerp(1.0f, steeringMultiplier, timeRemaining);
     controls().AccelButton = 0.0f;
