@@ -12,6 +12,7 @@ constexpr float T_PER_METRE = 0.01f;
 constexpr float DIRECTION_STEP = 0.005f;  ///< of a segment
 constexpr float SCAN_STEP = 0.1f;
 constexpr float WARM_REACH = 0.05f;  ///< of t, either side of the last answer
+constexpr float STEPS_AHEAD = 2.0f;  ///< of the last step: how much further the warm window reaches the way it went
 constexpr float NARROWEST_WINDOW = 0.000001f;
 constexpr float CLOSE_ENOUGH_SQUARED = 0.000625f;  ///< 25 mm
 
@@ -26,8 +27,8 @@ struct Window {
 };
 
 Window WarmWindow(float lastT, float lastStep, float start, float end) {
-    return {std::max(start, lastT - WARM_REACH + 2.0f * std::min(lastStep, 0.0f)),
-            std::min(end, lastT + WARM_REACH + 2.0f * std::max(lastStep, 0.0f))};
+    return {std::max(start, lastT - WARM_REACH + STEPS_AHEAD * std::min(lastStep, 0.0f)),
+            std::min(end, lastT + WARM_REACH + STEPS_AHEAD * std::max(lastStep, 0.0f))};
 }
 
 Window ColdWindow(int nearestNode, float start, float end) {
