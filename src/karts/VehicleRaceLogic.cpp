@@ -31,7 +31,7 @@ constexpr float LONGEST_STRIDE = 200.0f;
 constexpr float REDROP_SCATTER = 4.0f;
 constexpr float ITEM_REACH = 0.5f;
 
-constexpr float ITEM_LATCH_TIME = 1.0f;
+constexpr float ITEM_LATCH_TIME = 1.0f;  // seconds
 
 /// Moves a clock on by a frame. Beyond a few minutes a frame is only a few hundred of the float's steps, so what each
 /// sum rounds away is carried into the next; otherwise the clock would run a hundredth out by two minutes, and seconds

@@ -25,10 +25,12 @@ public:
 
     /// So much spline time further along the centre line.
     [[nodiscard]] TrackSpline::Transform GetAdvancedTrackMarker(float advance) const;
-    // The first frame ahead, in steps of a tenth of a segment, that is so many metres away as the crow flies. Where the
-    // circuit is too small for that, they give up after one lap.
+    /// The first point past spline time `t`, in steps of a tenth of a segment, that lies so many metres from it as the
+    /// crow flies. Where the circuit is too small for that, the search gives up after one lap.
     [[nodiscard]] TrackSpline::Transform GetAdvancedTrackMarker(float t, float metres) const;
+    /// The same on the racing line, from `t` on that line.
     [[nodiscard]] TrackSpline::Transform GetAdvancedRacingLineMarker(float t, float metres) const;
+    /// The same from where the kart is on the racing line.
     [[nodiscard]] TrackSpline::Transform GetAdvancedRacingLineMarker(float metres) const;
 
     /// Whether its racer is racing.
