@@ -234,7 +234,8 @@ std::shared_ptr<Mesh> TrackMesh::GenerateMeshLofted(const TrackSpline& spline, c
     return mesh;
 }
 
-// Lengyel's method.
+// Each corner gathers the directions in which u and v grow across its triangles. The tangent is the u direction made
+// square to the normal, and its w says whether v runs the other way, as it does on a mirrored texture.
 void TrackMesh::CalculateMeshTangents(Mesh& mesh) {
     std::vector<Vector3> alongU(mesh.vertices.size()), alongV(mesh.vertices.size());
     for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
