@@ -12,6 +12,7 @@ namespace {
 
 constexpr float RPM_PER_RADIAN_A_SECOND = 60.0f / (2.0f * Math::PI);
 constexpr float THROTTLE_OPENING_RATE = 30.0f;  // a second
+constexpr float RPM_PER_TORQUE_CURVE_STEP = 1000.0f;
 
 }  // namespace
 
@@ -32,7 +33,7 @@ void VehicleEngine::Start() {
 
 float VehicleEngine::GetCurrentTorque() const {
     if (vehicleController->input().Neutral || RPM >= maxRPM) return 0.0f;
-    return torqueCurve.Evaluate(RPM / 1000.0f) * torqueMultiplier;
+    return torqueCurve.Evaluate(RPM / RPM_PER_TORQUE_CURVE_STEP) * torqueMultiplier;
 }
 
 float VehicleEngine::DriveTorque() const {
