@@ -24,6 +24,8 @@ namespace {
 
 /// The share of a kart's drive force that the easiest bot has; difficulty adds the rest.
 constexpr float EASIEST_DRIVE_SHARE = 0.6f;
+/// Percent: the difficulty at which a bot has the whole of it.
+constexpr float FULL_DRIVE_DIFFICULTY = 100.0f;
 
 std::shared_ptr<Racer> MakeRacer(std::string name, Racer::ControlType control, std::shared_ptr<KartData> kart,
                                  std::shared_ptr<DriverData> driver) {
@@ -151,5 +153,5 @@ void RaceManager::CreateVehicles() {
 }
 
 float RaceManager::GetDriveForceFromAIDifficulty(float opponentDifficulty, float baseDriveForce) {
-    return Math::LerpUnclamped(EASIEST_DRIVE_SHARE, 1.0f, opponentDifficulty / 100.0f) * baseDriveForce;
+    return Math::LerpUnclamped(EASIEST_DRIVE_SHARE, 1.0f, opponentDifficulty / FULL_DRIVE_DIFFICULTY) * baseDriveForce;
 }
