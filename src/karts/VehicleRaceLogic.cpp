@@ -98,9 +98,7 @@ void VehicleRaceLogic::Update() {
     if (!IsControllable()) return;
 
     RunClocks();
-    if (racerInfo->IsLocalHuman() && Distance(Position(), trackMarker.pos) > maxDistFromTrackForRedrop) {
-        RescueBecause("off track");
-    }
+    if (racerInfo->IsLocalHuman() && IsAstrayFrom(trackMarker)) RescueBecause("off track");
     RecordProgress(previousTime);
     if (warmUpTime > lastTrackItemRefreshTime + itemUpdateIncrement) RefreshNearbyItemList();
     TouchItems();
@@ -142,6 +140,10 @@ void VehicleRaceLogic::CalculateRaceDistanceInMetres() {
                            static_cast<float>(racer.CurrentLap - 1) * line.ApproxLengthInMetres();
     // At the start line the racing line and the lap count wrap on different frames, and are a lap apart in between.
     if (std::abs(distance - racer.TotalRaceDistanceMetres) < LONGEST_STRIDE) racer.TotalRaceDistanceMetres = distance;
+}
+
+bool VehicleRaceLogic::IsAstrayFrom(const TrackSpline::Transform& marker) const {
+    return Distance(Position(), marker.pos) > maxDistFromTrackForRedrop;
 }
 
 void VehicleRaceLogic::SetWrongWay(bool value) {
@@ -189,7 +191,7 @@ void VehicleRaceLogic::ReportProgressWhereItStands() {
     float t = warmUpTime, step = lastDeltaSplineStep;
     const TrackSpline::Transform marker = Follow(track->centreSpline, Position(), t, step);
     // The step sets a stray player back before it looks at the line.
-    const bool setBack = Distance(Position(), marker.pos) > maxDistFromTrackForRedrop || CrossesLine(t, warmUpTime);
+    const bool setBack = IsAstrayFrom(marker) || CrossesLine(t, warmUpTime);
     if (racerInfo->IsLocalHuman() && setBack) return;
     // As the step reports a crossing: the very start of the next lap, however far past the line the kart has come.
     const bool crossing = CrossesLine(warmUpTime, t) && !IsDemo;

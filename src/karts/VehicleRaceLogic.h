@@ -71,6 +71,8 @@ private:
 
     void FollowSplines();
     void CalculateRaceDistanceInMetres();
+    /// Whether the kart is further from the centre line at `marker` than a player may stray before being put back.
+    [[nodiscard]] bool IsAstrayFrom(const TrackSpline::Transform& marker) const;
     void SetWrongWay(bool value);
     void RunClocks();
     void RescueBecause(std::string_view trouble);
