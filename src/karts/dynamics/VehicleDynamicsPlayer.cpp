@@ -164,7 +164,7 @@ void VehicleDynamicsPlayer::FixedUpdate() {
     speed = Velocity().WithY(0.0f).Magnitude();
     ApplyDrag(surface.dragMultiplier);
 
-    const Vector3 load = TrackLoadTransfer();
+    const Vector3 load = UpdateLoadTransfer();
     const float axleTorque = AxleTorque(surface.dragMultiplier);
     if (speed < antiJitterMaxSpeed) {
         Crawl(axleTorque);
@@ -186,7 +186,7 @@ void VehicleDynamicsPlayer::ApplyDrag(float surfaceDrag) {
     rigidBody->AddForce(-Velocity().WithY(0.0f) * resistance * DRAG_STEPS_PER_SECOND * RaceManager::FixedDeltaTime());
 }
 
-Vector3 VehicleDynamicsPlayer::TrackLoadTransfer() {
+Vector3 VehicleDynamicsPlayer::UpdateLoadTransfer() {
     const Vector3 change = transform().InverseTransformDirection(Velocity() - lastVelocity);
     lastAcceleration = Math::Lerp(lastAcceleration, change, LOAD_SMOOTHING);
     lastVelocity = Velocity();

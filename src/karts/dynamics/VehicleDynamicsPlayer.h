@@ -51,8 +51,8 @@ private:
     [[nodiscard]] float SkidLoudness() const;
 
     void ApplyDrag(float surfaceDrag);
-    /// Where the kart's weight has shifted to, in its own axes.
-    Vector3 TrackLoadTransfer();
+    /// Takes in this step's change of velocity, and returns where the kart's weight has shifted to, in its own axes.
+    Vector3 UpdateLoadTransfer();
     [[nodiscard]] float AxleTorque(float surfaceDrag) const;
     void Crawl(float axleTorque);
     void RollOnTyres(float axleTorque, Vector3 load, float surfaceFriction);
