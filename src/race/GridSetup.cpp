@@ -190,7 +190,8 @@ void GridSetup::SetupBotRacer(GameObject& kart) {
             RaceManager::GetDriveForceFromAIDifficulty(std::max(difficulty, LOWEST_DIFFICULTY), dynamics->driveForce);
         if (dynamics->effectsEnabled) EnsureComponent<PlayerVehicleEffects>(kart);
     }
-    MakeOpponent(kart, BOT_ENGINE, botIndex++);
+    MakeOpponent(kart, BOT_ENGINE, botIndex);
+    ++botIndex;
 }
 
 void GridSetup::SetupRemoteRacer(const Racer& racer, GameObject& kart) const {

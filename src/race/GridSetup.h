@@ -32,5 +32,5 @@ private:
     const Round& round;
     bool multiplayer;
     float difficultyDecreasePerBot;
-    int botIndex = 0;
+    int botIndex = 0;  ///< of the next bot to be seated, from 0
 };
