@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "app/ComponentOrder.h"
+#include "core/QualityManager.h"
 #include "engine/base/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/loading/Template.h"
@@ -24,6 +25,8 @@ TestEngine::TestEngine(Engine::Options options) : engine(WithTestContent(std::mo
     const Application::Options game;
     Screen::width = game.width;
     Screen::height = game.height;
+    // So is the device's quality tier.
+    QualityManager::SetQualityLevel(QualityManager::GetDeviceGraphicsLevel());
 }
 
 void TestEngine::RunFrames(int count) {
