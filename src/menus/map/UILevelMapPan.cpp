@@ -15,8 +15,15 @@ constexpr float SPENT_MOMENTUM = 1e-4f;
 constexpr float SPRING_SHARE_PER_MS = 0.92f;
 constexpr float SETTLED_STEP = 0.01f;
 
+/// The top of the screen; its bottom lies as far below the middle.
+constexpr float SCREEN_EDGE = 1.0f;
+
+/// A longer frame, such as one spent loading, springs and slows the map as if it had lasted this long.
+constexpr float LONGEST_FRAME_SECONDS = 1.0f;
+constexpr float MS_PER_SECOND = 1000.0f;
+
 float FrameMilliseconds() {
-    return Math::Round(std::min(Time::unscaledDeltaTime(), 1.0f) * 1000.0f);
+    return Math::Round(std::min(Time::unscaledDeltaTime(), LONGEST_FRAME_SECONDS) * MS_PER_SECOND);
 }
 
 }  // namespace
@@ -42,9 +49,9 @@ void UILevelMapPan::UpdatePosition() {
 }
 
 float UILevelMapPan::Overshoot(float allowance) const {
-    const float bottomGap = bottomClamp->position().y + 1.0f - allowance;
+    const float bottomGap = bottomClamp->position().y + SCREEN_EDGE - allowance;
     if (bottomGap > 0.0f) return -bottomGap;
-    return std::max(1.0f - allowance - topClamp->position().y, 0.0f);
+    return std::max(SCREEN_EDGE - allowance - topClamp->position().y, 0.0f);
 }
 
 float UILevelMapPan::ShownScale() const {
