@@ -48,6 +48,11 @@ Node FindLast(const std::vector<Node>& nodes, Predicate matches) {
     return found == nodes.rend() ? Node() : *found;
 }
 
+/// A skipped round counts as won with every star.
+void AwardSkippedRound(PlayerSettings& profile) {
+    if (RoundSaveData* record = profile.CurrentRoundData()) record->SetStars(RoundSaveData::MAX_STARS);
+}
+
 /// The record of a node that counts towards the career; null for any other.
 RoundSaveData* CareerRecord(const Node& node) {
     return node && node->round() && node->round()->category == Round::Category::Game ? node->RoundData() : nullptr;
@@ -78,7 +83,7 @@ void UILevelMapController::Init() {
     // A skip waiting for the map has been paid for already: a game that ends first still gives the round its stars.
     Lifecycle::OnQuit.Subscribe(this, [this] {
         if (!std::exchange(skippingRound, false)) return;
-        if (RoundSaveData* record = profile().CurrentRoundData()) record->SetStars(RoundSaveData::MAX_STARS);
+        AwardSkippedRound(profile());
         GameSaver::SoftSave();
     });
 }
@@ -240,7 +245,7 @@ Routine UILevelMapController::PlayReveal(std::vector<std::shared_ptr<Round>> gro
 }
 
 void UILevelMapController::SkipRound() {
-    if (RoundSaveData* record = profile().CurrentRoundData()) record->SetStars(RoundSaveData::MAX_STARS);
+    AwardSkippedRound(profile());
     game().ReportGameServices();
     GameSaver::SoftSave();
     UI().common->topLeftGroup->stars->Refresh();
