@@ -19,19 +19,21 @@ void UIStarController::Declare(Fields& fields) {
 void UIStarController::Open(int newStarsNum, bool animated, bool shouldShowStars) {
     if (standIn) standIn->SetActive(!shouldShowStars);
     if (!shouldShowStars) return gameObject().SetActive(false);
+    animated ? PopIn(newStarsNum) : Show(newStarsNum);
+}
 
-    const int count = static_cast<int>(stars.size());
-    if (animated) {
-        for (int i = numStars; i < std::min(newStarsNum, count); ++i) {
-            const float delay = SECONDS_BETWEEN_STARS * static_cast<float>(i);
-            stars[i]->SetLocalScale({});
-            Tweens::Scale(*stars[i], 1.0f, POP_SECONDS).SetEase(Ease::OutElastic).SetDelay(delay);
-            CallLater(delay, [] { AudioController::Play("star"); });
-        }
-        return;
+void UIStarController::PopIn(int count) {
+    for (int i = numStars; i < std::min(count, static_cast<int>(stars.size())); ++i) {
+        const float delay = SECONDS_BETWEEN_STARS * static_cast<float>(i);
+        stars[i]->SetLocalScale({});
+        Tweens::Scale(*stars[i], 1.0f, POP_SECONDS).SetEase(Ease::OutElastic).SetDelay(delay);
+        CallLater(delay, [] { AudioController::Play("star"); });
     }
-    numStars = newStarsNum;
-    for (int i = 0; i < count; ++i) {
+}
+
+void UIStarController::Show(int count) {
+    numStars = count;
+    for (int i = 0; i < std::ssize(stars); ++i) {
         Tweens::Kill(*stars[i]);
         stars[i]->SetLocalScale(i < numStars ? Vector3::ONE : Vector3{});
     }

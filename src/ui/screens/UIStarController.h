@@ -13,4 +13,10 @@ public:
     std::vector<Handle<Transform>> stars;
     Handle<GameObject> standIn;  ///< optional; fills the row's place in a round that has no stars
     int numStars = 0;
+
+private:
+    /// One after another, the stars from `numStars` up to `count`.
+    void PopIn(int count);
+    /// The first `count` stars at once, and the rest hidden.
+    void Show(int count);
 };
