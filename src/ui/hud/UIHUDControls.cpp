@@ -105,8 +105,8 @@ void UIHUDControls::UpdateInput(PlayerInputLocal& input) {
 
 float UIHUDControls::ReadPedal(const Handle<TouchArea>& area, const Handle<UI2DSpriteSequence>& strip,
                                bool held) const {
-    float travel = held ? 1.0f : 0.0f;
-    if (forceTouchEnabled) travel = area ? GetBtnTouchForce(*area) : 0.0f;
+    const float travel = forceTouchEnabled ? (area ? GetBtnTouchForce(*area) : 0.0f) : (held ? 1.0f : 0.0f);
     if (strip) strip->SetFrame(travel);
+    // A finger's pressure shows on the strip, but the pedal drives the kart only while its button is held.
     return held ? travel : 0.0f;
 }
