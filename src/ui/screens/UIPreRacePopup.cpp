@@ -141,6 +141,7 @@ std::string UIPreRacePopup::GetObjectiveText(const Round& round) {
     switch (round.mode) {
         case Round::Mode::Conventional:
         case Round::Mode::Multiplayer:
+            // The objectives go from one star up, and the card lists the places from the best down.
             return fmt::format("{},{},{}", Place(objectives[2]), Place(objectives[1]), Place(objectives[0]));
         case Round::Mode::QualifyTime:
         case Round::Mode::ObstacleCourse: return floatExtensions::FormatTimeWithDecimals(objectives[0]);

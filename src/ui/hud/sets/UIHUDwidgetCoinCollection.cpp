@@ -53,5 +53,6 @@ void UIHUDwidgetCoinCollection::RefreshMeter() {
 }
 
 float UIHUDwidgetCoinCollection::MeterShare(float coins) const {
-    return Math::InverseLerp(0.0f, round->starObjectives[2], coins * THIRD_STAR_SHARE);
+    const float thirdStarCoins = round->starObjectives.back();
+    return Math::InverseLerp(0.0f, thirdStarCoins, coins * THIRD_STAR_SHARE);
 }
