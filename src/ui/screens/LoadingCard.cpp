@@ -66,9 +66,13 @@ void LoadingCard::Flatten() {
         child->gameObject().SetActive(false);
         stilled.emplace_back(&child->gameObject());
     }
+    PutUpStill(std::move(picture), *canvas);
+}
+
+void LoadingCard::PutUpStill(std::shared_ptr<RenderTexture> picture, const Canvas& canvas) {
     still = GameObject::Create("Still", &transform());
     stillScreenSize = Screen::size();
-    still->transform().SetPosition(canvas->transform().position());
+    still->transform().SetPosition(canvas.transform().position());
     const auto sprite = still->AddComponent<Sprite>();
     sprite->image = std::move(picture);
     sprite->size = Canvas::Size();

@@ -4,6 +4,8 @@
 #include "ui/BackKeyListener.h"
 #include "ui/UIsingletonAccess.h"
 
+class RenderTexture;
+
 /// Base of the full-screen cards that hide a change of scene. While one is up it takes every touch and key.
 /// Its waits count real time, so that a race paused behind it cannot keep it up.
 class LoadingCard : public UIsingletonAccess, public BackKeyListener {
@@ -24,6 +26,8 @@ private:
     /// stack of them, each of which a software renderer would paint over the whole scene. It is taken as soon as the
     /// card is opaque, while nothing can be seen to wait for it, and not in the frame in which the card begins to fade.
     void Flatten();
+    /// Lays the picture over the whole canvas, behind what goes on moving.
+    void PutUpStill(std::shared_ptr<RenderTexture> picture, const Canvas& canvas);
     /// Brings back what the picture stood in for.
     void Unflatten();
 
