@@ -7,7 +7,10 @@
 
 namespace {
 
-constexpr float MOMENTUM_PER_PERCENT = 0.01f * 0.67f;
+constexpr float PERCENT = 0.01f;
+/// Each drag step takes the momentum this share of the way towards the momentum plus the step.
+constexpr float MOMENTUM_TAKE_UP = 0.67f;
+constexpr float MOMENTUM_PER_PERCENT = PERCENT * MOMENTUM_TAKE_UP;
 constexpr float MOMENTUM_KEPT_PER_MS = 0.991f;
 constexpr float FRAMES_PER_MS = 0.06f;  ///< the momentum is a distance per frame at 60 Hz
 constexpr float SPENT_MOMENTUM = 1e-4f;
