@@ -1,14 +1,12 @@
 #include "ui/screens/UIRewardView.h"
 
-#include "core/profile/PlayerSettings.h"
+#include "core/save/GameSaver.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Label.h"
-#include "menus/currency/UICurrencyDisplay.h"
+#include "menus/currency/UIBuyCurrencyMenu.h"
 #include "services/ads/RewardedAdAdaptor.h"
 #include "services/analytics/AnalyticsEvent.h"
-#include "ui/UImanager.h"
-#include "ui/overlay/UICommonElements.h"
 
 void UIRewardView::Declare(Fields& fields) {
     fields.Require("textLabel", textLabel);
@@ -45,10 +43,7 @@ void UIRewardView::OnAdClosed() {
 
 void UIRewardView::OnRewardPlayer() {
     Log::Info("Rewarded Ad OnRewardPlayer()");
-    UICurrencyDisplay& counter = *UI().common->currencyDisplay;
-    const int before = counter.coinsDisplayed();
-    profile().AddCoins(rewardAmount, true);
-    counter.AddCurrencyAnim(before, transform().position(), CurrencyType::coins);
+    UIBuyCurrencyMenu::GiftCoins(rewardAmount, transform().position());
     receivedRewardedAdReward = true;
     AnalyticsEvent::SpendRewardItem(rewardedAd->GetPlacementName());
     GameSaver::SoftSave();
