@@ -155,7 +155,7 @@ PreferenceValues PreferenceFile::Read() {
     const auto text = ReadWhole(folder / FILE_NAME, unreadable);
     if (!text) return RecoverUnreadable(unreadable);
     auto values = Parse(*text);
-    return values ? std::move(*values) : Recover();
+    return values ? std::move(*values) : RecoverDamaged();
 }
 
 // Every save writes the file before its good copy, so a good copy alone means that the file was lost after a save,
@@ -191,14 +191,15 @@ PreferenceValues PreferenceFile::StopSaving(const std::string& unreadable, const
     return {};
 }
 
-PreferenceValues PreferenceFile::Recover() {
+PreferenceValues PreferenceFile::RecoverDamaged() {
     const fs::path damaged = folder / FILE_NAME;
     const fs::path aside = UnusedDamagedName(folder);
-    std::error_code error;
+    std::error_code notSetAside;
     // Copied rather than moved: were the file missing when the game stopped before the good copy took its place, the
     // next start would take the folder for a new install, and its first save would replace the good copy too.
-    fs::copy_file(damaged, aside, error);
-    const std::string setAside = error ? "could not be set aside" : "was set aside as " + aside.filename().string();
+    fs::copy_file(damaged, aside, notSetAside);
+    const std::string setAside =
+        notSetAside ? "could not be set aside" : "was set aside as " + aside.filename().string();
 
     const fs::path lastGoodFile = folder / LAST_GOOD_NAME;
     std::error_code unreadable;
@@ -212,7 +213,8 @@ PreferenceValues PreferenceFile::Recover() {
     Log::Warning("{} is damaged and {}; {}.", damaged.string(), setAside,
                  lastGood ? "using the last good copy" : "there is no good copy, so the game starts afresh");
     if (!lastGood) return {};
-    if (!error) Write(*lastGood);
+    // The damaged file may be all that is left of a career, so it is written over only once a copy of it is safe.
+    if (!notSetAside) Write(*lastGood);
     return std::move(*lastGood);
 }
 

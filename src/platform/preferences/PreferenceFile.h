@@ -23,7 +23,7 @@ public:
     bool Write(const PreferenceValues& values) const;
 
 private:
-    [[nodiscard]] PreferenceValues Recover();
+    [[nodiscard]] PreferenceValues RecoverDamaged();
     [[nodiscard]] PreferenceValues RecoverMissing();
     [[nodiscard]] PreferenceValues RecoverUnreadable(const std::error_code& error);
     /// Nothing, and nothing written from now on, since `unreadable` may hold the player's profile.
