@@ -83,40 +83,57 @@ float LargestSize(Vector2 extent, Vector2 box) {
     return std::min(box.x > 0.0f ? box.x / extent.x : UNBOUNDED, box.y > 0.0f ? box.y / extent.y : UNBOUNDED);
 }
 
+/// The lines, and the largest size, up to the style's, at which they fit the box.
+struct Fit {
+    std::vector<Line> lines;
+    Vector2 extent;  ///< ems
+    float fontSize;
+};
+
+Fit FitToBox(std::u32string_view characters, const Font& font, const TextLayout::Style& style) {
+    const bool wraps = style.box.x > 0.0f && style.box.y > 0.0f;
+    // A smaller size may wrap differently, so creep down until the lines need no more than one step of shrinking.
+    for (float trial = style.fontSize;; trial *= SHRINK_STEP) {
+        Fit fit;
+        fit.lines = BreakLines(characters, font, wraps ? style.box.x / trial : UNBOUNDED);
+        fit.extent = Extent(fit.lines, font, style.lineSpacing);
+        fit.fontSize = std::min(trial, LargestSize(fit.extent, style.box));
+        if (!wraps || !(fit.fontSize < trial * SHRINK_STEP)) return fit;
+    }
+}
+
+/// Its letters, from `pen` on its baseline.
+void PlaceLine(const Line& line, Vector2 pen, float fontSize, const Font& font,
+               std::vector<TextLayout::Letter>& letters) {
+    std::optional<TextLayout::Letter> last;  ///< that took room, blanks included
+    for (const char32_t character : line.characters) {
+        if (IsMark(character, font)) {
+            const Vector2 offset = last ? MarkOffset(character, last->character, font) * fontSize : Vector2();
+            letters.push_back({character, (last ? last->pen : pen) + offset});
+            continue;
+        }
+        if (character != U' ') letters.push_back({character, pen});
+        last = TextLayout::Letter{character, pen};
+        pen.x += (font.Advance(character) + TRACKING) * fontSize;
+    }
+}
+
 }  // namespace
 
 TextLayout TextLayout::Of(std::string_view text, const Font& font, const Style& style) {
     const std::u32string characters = DecodeUtf8(text);
-    const bool wraps = style.box.x > 0.0f && style.box.y > 0.0f;
+    const Fit fit = FitToBox(characters, font, style);
 
     TextLayout layout;
-    std::vector<Line> lines;
-    // A smaller size may wrap differently, so creep down until the lines need no more than one step of shrinking.
-    for (float trial = style.fontSize;; trial *= SHRINK_STEP) {
-        lines = BreakLines(characters, font, wraps ? style.box.x / trial : UNBOUNDED);
-        layout.size = Extent(lines, font, style.lineSpacing);
-        layout.fontSize = std::min(trial, LargestSize(layout.size, style.box));
-        if (!wraps || !(layout.fontSize < trial * SHRINK_STEP)) break;
-    }
-    layout.size *= layout.fontSize;
-    layout.lineCount = static_cast<int>(lines.size());
+    layout.fontSize = fit.fontSize;
+    layout.size = fit.extent * fit.fontSize;
+    layout.lineCount = static_cast<int>(fit.lines.size());
 
     const Vector2 align = PivotFraction(style.align);
     Vector2 pen{0.0f, (style.box.y - layout.size.y) * align.y + layout.size.y - font.capHeight() * layout.fontSize};
-    for (const Line& line : lines) {
+    for (const Line& line : fit.lines) {
         pen.x = (style.box.x - line.width * layout.fontSize) * align.x;
-        std::optional<Letter> last;  ///< that took room, blanks included
-        for (const char32_t character : line.characters) {
-            if (IsMark(character, font)) {
-                const Vector2 offset =
-                    last ? MarkOffset(character, last->character, font) * layout.fontSize : Vector2();
-                layout.letters.push_back({character, (last ? last->pen : pen) + offset});
-                continue;
-            }
-            if (character != U' ') layout.letters.push_back({character, pen});
-            last = Letter{character, pen};
-            pen.x += (font.Advance(character) + TRACKING) * layout.fontSize;
-        }
+        PlaceLine(line, pen, layout.fontSize, font, layout.letters);
         pen.y -= style.lineSpacing * layout.fontSize;
     }
     return layout;
