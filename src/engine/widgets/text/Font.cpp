@@ -113,6 +113,22 @@ bool Font::LoadOutline(char32_t character) const {
     return FT_Load_Char(face.get(), known ? character : U'?', FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0;
 }
 
+bool Font::MakeRoom(int width, int height, char32_t character) const {
+    if (shelf.x + width > ATLAS_SIZE) shelf = {0, shelf.y + shelf.height + GAP, 0};
+    if (shelf.y + height <= ATLAS_SIZE) return true;
+    // Over a session, players' names can bring in letters from the whole face, twice what the atlas holds, so the
+    // room is taken back. Not at once: the letters already drawn in this frame would be drawn over before it is
+    // shown. This letter is missing for a frame, and the next draws only what it shows, unless this frame alone
+    // asks for more than the atlas holds.
+    if (startedInFrame != Time::frameCount()) {
+        if (!fullInFrame) Log::Info("The glyph atlas is full, so it starts afresh with the next frame");
+        fullInFrame = Time::frameCount();
+        return false;
+    }
+    Log::Warning("The glyph atlas is full, so U+{:04X} is left blank", static_cast<unsigned>(character));
+    return false;
+}
+
 Font::Glyph Font::Rasterise(char32_t character) const {
     // Distances are taken from the filled picture rather than from the outline, whose contours may overlap.
     FT_GlyphSlot slot = face->glyph;
@@ -123,20 +139,7 @@ Font::Glyph Font::Rasterise(char32_t character) const {
                                          coverage.pitch, SPREAD_PIXELS);
     const int width = field.width, height = field.height;
     if (width == 0) return {};
-    if (shelf.x + width > ATLAS_SIZE) shelf = {0, shelf.y + shelf.height + GAP, 0};
-    if (shelf.y + height > ATLAS_SIZE) {
-        // Over a session, players' names can bring in letters from the whole face, twice what the atlas holds, so the
-        // room is taken back. Not at once: the letters already drawn in this frame would be drawn over before it is
-        // shown. This letter is missing for a frame, and the next draws only what it shows, unless this frame alone
-        // asks for more than the atlas holds.
-        if (startedInFrame != Time::frameCount()) {
-            if (!fullInFrame) Log::Info("The glyph atlas is full, so it starts afresh with the next frame");
-            fullInFrame = Time::frameCount();
-            return {};
-        }
-        Log::Warning("The glyph atlas is full, so U+{:04X} is left blank", static_cast<unsigned>(character));
-        return {};
-    }
+    if (!MakeRoom(width, height, character)) return {};
 
     for (int row = 0; row < height; ++row) {
         std::copy_n(field.values.begin() + (height - 1 - row) * width, width,

@@ -66,6 +66,8 @@ private:
     [[nodiscard]] Texture& Atlas() const;
     void StartAtlasAfresh() const;
     bool LoadOutline(char32_t character) const;
+    /// Moves the shelf on to where a glyph of this many pixels fits; false when the atlas has no room left for it.
+    [[nodiscard]] bool MakeRoom(int width, int height, char32_t character) const;
     [[nodiscard]] Glyph Rasterise(char32_t character) const;
 
     std::unique_ptr<FT_LibraryRec_, Closer> library;
