@@ -79,9 +79,7 @@ void SceneDrawer::ForgetScene() {
     // The batches would otherwise keep the old scene's meshes and pictures until the next frame is drawn, while the
     // next scene is built and its pictures decoded.
     statics.Forget();
-    shadowMap.Release();
-    buffers.clear();
-    idleBuffers.clear();
+    ReleaseTargets();
     // After this, what the old scene's objects and assets let go of is freed at once, not when the queue moves on. The
     // heap keeps what it has, since the next scene is about to fill it again. Building that scene takes longer than
     // the queue takes to empty.
@@ -93,9 +91,7 @@ void SceneDrawer::Prepare() {
     // New scenery is as good as a new scene, which needs the room more than it needs what the old one left in it.
     const bool isNewScene = statics.Refresh();
     if (isNewScene) {
-        shadowMap.Release();
-        buffers.clear();
-        idleBuffers.clear();
+        ReleaseTargets();
         GpuTexture::BeginFrame();
     }
     const std::size_t before = GpuTexture::EvictableBytes();
@@ -108,6 +104,12 @@ void SceneDrawer::Prepare() {
     const bool isCrowded = after > before + LARGE_ARRIVAL_BYTES && after > GpuTexture::BUDGET_BYTES;
     if (isNewScene || isCrowded) MoveIn();
     device.EndPass(Graphics::Pass::Prepare);
+}
+
+void SceneDrawer::ReleaseTargets() {
+    shadowMap.Release();
+    buffers.clear();
+    idleBuffers.clear();
 }
 
 void SceneDrawer::MoveIn() {

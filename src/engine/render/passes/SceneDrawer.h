@@ -39,6 +39,8 @@ private:
     /// Frees the buffers that none of these cameras can use; true if there were any. The software renderer would keep
     /// what they held until its queue moved on, so the caller recycles it.
     bool KeepOnlyBuffersFor(std::span<const Camera* const> cameras);
+    /// The shadow map and the scene buffers, which the cameras of the next scene make again as they need them.
+    void ReleaseTargets();
     /// Uploads the textures of a new scene or stage, in the room that has just been freed for them.
     void MoveIn();
     /// Mesa's software renderer lets go of what a lot of triangles used only when its place in the queue is next taken.
