@@ -100,7 +100,10 @@ void SceneDrawer::Prepare() {
     // A showroom's multisampling takes its room from the pictures' budget: those that it hides make way for it.
     std::size_t buffersTake = 0;
     for (const SceneBuffer& buffer : idleBuffers) buffersTake += buffer.sampleBytes();
-    GpuTexture::EvictIdle(isNewScene ? 1 : 2, buffersTake);
+    // The cameras draw after this, so what they showed in the last frame has not been asked for in this one yet, and
+    // is spared. A new scene spares only its own scenery.
+    constexpr std::uint64_t THIS_FRAME = 1, SINCE_THE_LAST = 2;
+    GpuTexture::EvictIdle(isNewScene ? THIS_FRAME : SINCE_THE_LAST, buffersTake);
     const bool isCrowded = after > before + LARGE_ARRIVAL_BYTES && after > GpuTexture::BUDGET_BYTES;
     if (isNewScene || isCrowded) MoveIn();
     device.EndPass(Graphics::Pass::Prepare);
