@@ -87,6 +87,21 @@ void AddShareOf(const std::uint8_t* bytes, float share, std::span<float> sums) {
     for (; i < sums.size(); ++i) sums[i] += share * static_cast<float>(bytes[i]);
 }
 
+/// Pixel `x` of a coarse row, from a fine row that has already been averaged down its height.
+template <int CHANNELS>
+std::array<float, CHANNELS> AveragedAcross(std::span<const float> row, const Coverage& columns, int x) {
+    std::array<float, CHANNELS> sum{};
+    const float* from = row.data() + static_cast<std::ptrdiff_t>(columns.first[x]) * CHANNELS;
+    for (int i = columns.offsets[x]; i < columns.offsets[x + 1]; ++i, from += CHANNELS) {
+        for (int channel = 0; channel < CHANNELS; ++channel) sum[channel] += columns.shares[i] * from[channel];
+    }
+    return sum;
+}
+
+std::uint8_t RoundedToByte(float value) {
+    return static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
+}
+
 /// Each pixel is the average of what it covers, so nothing is lost between samples. A row at a time is averaged down
 /// its height first, which keeps the room that it takes to a row.
 template <int CHANNELS>
@@ -104,12 +119,7 @@ Level Resampled(const Level& fine, int width, int height) {
             AddShareOf(fine.pixels.data() + static_cast<std::size_t>(fineY) * rowLength, share, row);
         });
         for (int x = 0; x < width; ++x) {
-            std::array<float, CHANNELS> sum{};
-            const float* from = row.data() + static_cast<std::ptrdiff_t>(columns.first[x]) * CHANNELS;
-            for (int i = columns.offsets[x]; i < columns.offsets[x + 1]; ++i, from += CHANNELS) {
-                for (int channel = 0; channel < CHANNELS; ++channel) sum[channel] += columns.shares[i] * from[channel];
-            }
-            for (const float value : sum) *to++ = static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
+            for (const float value : AveragedAcross<CHANNELS>(row, columns, x)) *to++ = RoundedToByte(value);
         }
     }
     return coarse;
