@@ -15,6 +15,8 @@ using Level = TextureLevels::Level;
 
 constexpr int RGBA = 4;
 constexpr std::uint8_t OPAQUE = 255;
+/// The smallest device scale. At exactly half each way, the average of four that makes the mipmaps serves.
+constexpr float HALF = 0.5f;
 
 /// Returns whether every pixel was opaque.
 bool Premultiply(std::span<std::uint8_t> rgba) {
@@ -125,6 +127,13 @@ Level Resampled(const Level& fine, int width, int height) {
     return coarse;
 }
 
+template <int CHANNELS>
+Level Scaled(const Level& fine, float scale) {
+    const int width = std::max(1, Math::RoundToInt(fine.width * scale));
+    const int height = std::max(1, Math::RoundToInt(fine.height * scale));
+    return Resampled<CHANNELS>(fine, width, height);
+}
+
 /// An ordered dither spreads what each pixel's channels lose over its neighbours, so that a smooth gradient shows no
 /// bands, and filtering, which averages neighbours, gets back much of what they held.
 std::uint16_t Packed(const std::uint8_t* rgba, int x, int y) {
@@ -161,13 +170,10 @@ TextureLevels TextureLevels::Of(Texture&& texture, Use use) {
     result.opaque = rgba && Premultiply(levels.front().pixels);
 
     const auto halved = rgba ? Halved<RGBA> : Halved<1>;
-    if (const float scale = std::clamp(texture.deviceScale, 0.5f, 1.0f); scale == 0.5f) {
+    if (const float scale = std::clamp(texture.deviceScale, HALF, 1.0f); scale == HALF) {
         levels.front() = halved(levels.front());
     } else if (scale < 1.0f) {
-        const Level& fine = levels.front();
-        const int width = std::max(1, Math::RoundToInt(fine.width * scale));
-        const int height = std::max(1, Math::RoundToInt(fine.height * scale));
-        levels.front() = rgba ? Resampled<RGBA>(fine, width, height) : Resampled<1>(fine, width, height);
+        levels.front() = rgba ? Scaled<RGBA>(levels.front(), scale) : Scaled<1>(levels.front(), scale);
     }
     while (texture.mipmaps && std::max(levels.back().width, levels.back().height) > 1)
         levels.push_back(halved(levels.back()));
