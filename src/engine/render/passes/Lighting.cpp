@@ -44,11 +44,12 @@ Lighting Lighting::Of(const RenderSettings& settings, const Light* sun) {
     const Vector3 ambient = Scale(Rgb(settings.ambientLight), tint) * exposure;
     lighting.skyLight = Scale(ambient, SKY_SHARE);
     lighting.groundLight = Scale(ambient, GROUND_SHARE);
-    lighting.skyReflection = Math::Lerp(sky, Vector3::ONE * exposure, 0.5f);
-    lighting.groundReflection = MIRRORED_GROUND * exposure;
     if (settings.surroundings) {
         lighting.skyReflection = Rgb(settings.surroundings->above);
         lighting.groundReflection = Rgb(settings.surroundings->below);
+    } else {
+        lighting.skyReflection = Math::Lerp(sky, Vector3::ONE * exposure, 0.5f);
+        lighting.groundReflection = MIRRORED_GROUND * exposure;
     }
 
     if (sun) {
