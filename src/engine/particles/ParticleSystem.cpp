@@ -87,7 +87,6 @@ Bounds ParticleSystem::bounds() const {
 }
 
 Renderer::Geometry ParticleSystem::GeometryFor(const Camera& camera) {
-    constexpr float INSTANT = 0.01f;
     const double now = Time::time();
     const Matrix4 toWorld = SpaceToWorld();
     const Vector3 eye = camera.transform().position();
@@ -96,10 +95,8 @@ Renderer::Geometry ParticleSystem::GeometryFor(const Camera& camera) {
         if (!particle.IsAlive(now)) continue;
         const float age = particle.AgeAt(now), life = age / particle.lifetime;
         const Vector3 place = PositionAt(particle, age);
-        Color color = particle.color * Math::Lerp(Color::WHITE, endTint, life);
-        color.a *= FactorAt(alphaOverLifetime, life);
         const Vector3 inWorld = toWorld.MultiplyPoint(place);
-        if (nearFade > 0.0f) color.a *= Math::InverseLerp(nearFade / 2.0f, nearFade, Distance(inWorld, eye));
+        const Color color = ColorAt(particle, life, Distance(inWorld, eye));
         if (color.a <= 0.0f) continue;
         const ParticleQuads::Look look{inWorld, particle.size * FactorAt(sizeOverLifetime, life),
                                        particle.angle + particle.spin * age, color};
@@ -108,7 +105,7 @@ Renderer::Geometry ParticleSystem::GeometryFor(const Camera& camera) {
         } else if (facing == Facing::Up) {
             quads.AddFlat(look);
         } else {
-            const Vector3 velocity = toWorld.MultiplyVector(PositionAt(particle, age + INSTANT) - place) / INSTANT;
+            const Vector3 velocity = VelocityAt(particle, age, place, toWorld);
             quads.AddStreak(look, (velocity - (space == Space::World ? camera.velocity() : Vector3())) * stretch);
         }
     }
@@ -178,6 +175,19 @@ Vector3 ParticleSystem::PositionAt(const Particle& particle, float age) const {
     const Vector3 terminalVelocity = acceleration / drag;
     return particle.origin + terminalVelocity * age +
            (particle.velocity - terminalVelocity) * ((1.0f - std::exp(-drag * age)) / drag);
+}
+
+Vector3 ParticleSystem::VelocityAt(const Particle& particle, float age, Vector3 position,
+                                   const Matrix4& toWorld) const {
+    constexpr float INSTANT = 0.01f;  // seconds
+    return toWorld.MultiplyVector(PositionAt(particle, age + INSTANT) - position) / INSTANT;
+}
+
+Color ParticleSystem::ColorAt(const Particle& particle, float life, float distanceToEye) const {
+    Color color = particle.color * Math::Lerp(Color::WHITE, endTint, life);
+    color.a *= FactorAt(alphaOverLifetime, life);
+    if (nearFade > 0.0f) color.a *= Math::InverseLerp(nearFade / 2.0f, nearFade, distanceToEye);
+    return color;
 }
 
 Matrix4 ParticleSystem::SpaceToWorld() const {

@@ -92,6 +92,11 @@ private:
     [[nodiscard]] float Varied(float value) { return value * (1.0f - variation * random.Value()); }
     void ForgetTheDead();
     [[nodiscard]] Vector3 PositionAt(const Particle& particle, float age) const;
+    /// In world space, from where it is a moment later; `position` is where it is at `age`, in the particles' space.
+    [[nodiscard]] Vector3 VelocityAt(const Particle& particle, float age, Vector3 position,
+                                     const Matrix4& toWorld) const;
+    /// Tinted and faded with `life`, from 0 at its birth to 1 at its death, and faded near the eye.
+    [[nodiscard]] Color ColorAt(const Particle& particle, float life, float distanceToEye) const;
     [[nodiscard]] Matrix4 SpaceToWorld() const;
 
     std::vector<Particle> particles;  ///< oldest first; some may have died
