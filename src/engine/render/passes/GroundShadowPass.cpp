@@ -17,6 +17,19 @@ constexpr float CONTACT_SPREAD = 0.65f;                // of the footprint, from
 constexpr float LIFT = 0.025f;                         // metres; the ground is never quite a plane
 constexpr float DEPTH_BIAS = -3.0f;
 
+/// Whether any of the ground that it may darken is in view.
+bool IsInView(const GroundShadow& shadow, const View& view) {
+    const Vector3 reach = Vector3::ONE * (shadow.footprint.Magnitude() / 2 + shadow.height * Silhouette::LONGEST_SLANT);
+    return view.camera.cullingMask.Contains(shadow.gameObject().layer) &&
+           view.frustum.Intersects(Transformed({-reach, reach}, shadow.transform().localToWorld()));
+}
+
+/// Frames since its outline was traced, and fewer for one further away; infinite for one that must be traced now.
+float Urgency(const Silhouette* silhouette, float distance) {
+    const float age = silhouette ? static_cast<float>(Time::frameCount() - silhouette->frame) : HUGE_VALF;
+    return age > OLDEST_TRACE ? HUGE_VALF : age / (1 + distance);
+}
+
 }  // namespace
 
 GroundShadowPass::GroundShadowPass() {
@@ -30,14 +43,8 @@ void GroundShadowPass::Prepare(const Device& device, const View& view) {
     for (GroundShadow* shadow : GroundShadow::All()) {
         const Matrix4& toWorld = shadow->transform().localToWorld();
         const float distance = Distance(toWorld.Column(3), view.eye) / LargestScale(toWorld);
-        const Vector3 reach =
-            Vector3::ONE * (shadow->footprint.Magnitude() / 2 + shadow->height * Silhouette::LONGEST_SLANT);
-        if (distance > FADE_END || !view.camera.cullingMask.Contains(shadow->gameObject().layer) ||
-            !view.frustum.Intersects(Transformed({-reach, reach}, toWorld)))
-            continue;
-        const Silhouette* silhouette = shadow->silhouette.get();
-        const float age = silhouette ? static_cast<float>(Time::frameCount() - silhouette->frame) : HUGE_VALF;
-        sightings.push_back({shadow, distance, age > OLDEST_TRACE ? HUGE_VALF : age / (1 + distance)});
+        if (distance > FADE_END || !IsInView(*shadow, view)) continue;
+        sightings.push_back({shadow, distance, Urgency(shadow->silhouette.get(), distance)});
     }
 
     std::ranges::sort(sightings, std::greater(), &Sighting::urgency);
