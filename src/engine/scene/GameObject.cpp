@@ -68,6 +68,7 @@ void GameObject::DestroyImmediate() {
         for (std::size_t i = 0; i < object->components.size(); ++i) object->components[i]->Retire();
     }
 
+    // Gathered again, since an end may have moved an object out of the tree or made a new one in it.
     tree.clear();
     CollectTree(tree);
     transform_.Detach();
