@@ -45,14 +45,15 @@ Transform* Follow(Transform* from, const std::vector<std::string>& steps) {
 }
 
 Color ParseHexColor(const DataNode& node) {
+    constexpr std::string_view OPAQUE_FORM = "#RRGGBB", FULL_FORM = "#RRGGBBAA";
     const std::string text = node.Text();
     const char* end = text.data() + text.size();
     std::uint32_t bits = 0;
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
+    if ((text.size() != OPAQUE_FORM.size() && text.size() != FULL_FORM.size()) || text[0] != '#' ||
         std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
-        node.Fail(fmt::format("is \"{}\"; a colour is \"#RRGGBB\" or \"#RRGGBBAA\"", text));
+        node.Fail(fmt::format("is \"{}\"; a colour is \"{}\" or \"{}\"", text, OPAQUE_FORM, FULL_FORM));
     }
-    if (text.size() == 7) bits = (bits << 8) | 0xFFu;
+    if (text.size() == OPAQUE_FORM.size()) bits = (bits << 8) | 0xFFu;
     const auto channel = [bits](int shift) { return static_cast<float>((bits >> shift) & 0xFFu) / 255.0f; };
     return {channel(24), channel(16), channel(8), channel(0)};
 }
