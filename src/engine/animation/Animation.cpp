@@ -110,7 +110,7 @@ void Animation::Begin(AnimationState& state, float fadeSeconds) {
             state.weight = 1.0f;
             state.fadeRate = 0.0f;
         } else {
-            Rewind(other);
+            StopAtStart(other);
         }
     }
     poseIsStale = true;
@@ -125,13 +125,13 @@ void Animation::Advance(AnimationState& state, float deltaTime) {
     if (state.fadeRate > 0.0f) {
         state.weight = Math::MoveTowards(state.weight, state.targetWeight, state.fadeRate * deltaTime);
         if (state.weight == state.targetWeight) state.fadeRate = 0.0f;
-        if (state.weight == 0.0f && state.targetWeight == 0.0f) return Rewind(state);
+        if (state.weight == 0.0f && state.targetWeight == 0.0f) return StopAtStart(state);
     }
     const bool ranOut = state.speed > 0.0f ? state.time >= state.length() : state.speed < 0.0f && state.time <= 0.0f;
     if (!ranOut || state.wrapMode != WrapMode::Once) return;
     // What follows a camera is its last pose, not the one of a frame earlier.
     if (alwaysAnimate) Sample();
-    Rewind(state);
+    StopAtStart(state);
 }
 
 void Animation::CollectEvents(const AnimationState& state, float since) {
@@ -157,7 +157,7 @@ void Animation::StartQueued() {
     queue = std::move(later);
 }
 
-void Animation::Rewind(AnimationState& state) {
+void Animation::StopAtStart(AnimationState& state) {
     state.enabled = false;
     state.time = 0.0f;
     state.weight = 0.0f;

@@ -55,7 +55,8 @@ private:
     void Advance(AnimationState& state, float deltaTime);
     void CollectEvents(const AnimationState& state, float since);
     void StartQueued();
-    static void Rewind(AnimationState& state);
+    /// Disabled, at its first frame and without weight, as a clip that has never played.
+    static void StopAtStart(AnimationState& state);
 
     std::deque<AnimationState> states_;
     std::vector<QueuedFade> queue;
