@@ -17,6 +17,21 @@ namespace {
 
 AnalyticsLog* current = nullptr;
 
+/// On a full disk a line may go in only in part, and the next one would be joined to it, spoiling both. So what went
+/// in is taken out again.
+void AppendWhole(int descriptor, std::string_view line) {
+    const off_t end = lseek(descriptor, 0, SEEK_END);
+    for (std::string_view rest = line; !rest.empty();) {
+        const ssize_t written = write(descriptor, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            if (end >= 0) std::ignore = ftruncate(descriptor, end);
+            return;
+        }
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
 }  // namespace
 
 AnalyticsLog::AnalyticsLog(std::string file, std::uintmax_t capBytes)
@@ -58,16 +73,6 @@ void AnalyticsLog::Append(const std::string& line) const {
     // appended to whatever it points at, outside the folder.
     const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor < 0) return;
-    // On a full disk the line may go in only in part, and the next one would be joined to it, spoiling both.
-    const off_t end = lseek(descriptor, 0, SEEK_END);
-    for (std::string_view rest = line; !rest.empty();) {
-        const ssize_t written = write(descriptor, rest.data(), rest.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            if (end >= 0) std::ignore = ftruncate(descriptor, end);
-            break;
-        }
-        rest.remove_prefix(static_cast<std::size_t>(written));
-    }
+    AppendWhole(descriptor, line);
     close(descriptor);
 }
