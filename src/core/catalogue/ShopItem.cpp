@@ -79,7 +79,8 @@ bool ShopItem::Available() const {
 int ShopItem::GetCost() const {
     if (percentOff == 0) return cost;
     const auto fullPrice = static_cast<float>(cost);
-    return Math::RoundToInt(fullPrice + fullPrice * (static_cast<float>(percentOff) / -100.0f));
+    const float discount = fullPrice * (static_cast<float>(percentOff) / 100.0f);
+    return Math::RoundToInt(fullPrice - discount);
 }
 
 bool ShopItem::DisplayedLikeNormal() const {
