@@ -20,6 +20,11 @@ constexpr const char* SERVICES_ID = "GC";
 
 constexpr std::size_t LONGEST_NAME = 24;  ///< characters
 
+// Where the catalogue's keys, "kart:<generation>:<kart>" and "driver:<driver>", keep their parts.
+constexpr std::size_t KART_GENERATION_PART = 1;
+constexpr std::size_t KART_PART = 2;
+constexpr std::size_t DRIVER_PART = 1;
+
 std::string PartOfKey(std::string_view key, size_t index) {
     const auto parts = Text::Split(key, ':');
     return index < parts.size() ? parts[index] : std::string();
@@ -44,13 +49,14 @@ PlayerInfo::PlayerInfo(const PlayerProperties& properties, bool isLocal, int net
 
 std::shared_ptr<KartData> PlayerInfo::GetKartFromKey(std::string_view key) {
     if (key.empty()) return nullptr;
-    const auto& karts = GameData::KartsOf(KartGenerationData::GetGenerationForSaveKey(PartOfKey(key, 1)));
-    const auto kart = Game_Data::FindBySaveKey(karts, PartOfKey(key, 2));
+    const auto& karts =
+        GameData::KartsOf(KartGenerationData::GetGenerationForSaveKey(PartOfKey(key, KART_GENERATION_PART)));
+    const auto kart = Game_Data::FindBySaveKey(karts, PartOfKey(key, KART_PART));
     return kart ? kart : karts.front();
 }
 
 std::shared_ptr<DriverData> PlayerInfo::GetDriverFromKey(std::string_view key) {
-    return Game_Data::FindBySaveKey(GameData::drivers(), PartOfKey(key, 1));
+    return Game_Data::FindBySaveKey(GameData::drivers(), PartOfKey(key, DRIVER_PART));
 }
 
 PlayerProperties PlayerInfo::GetHashTable() const {
