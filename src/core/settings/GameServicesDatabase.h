@@ -7,6 +7,7 @@ class Fields;
 
 namespace PellomarKit {
 
+/// One leaderboard, under its identifiers in the two stores' game services.
 struct LeaderboardData {
     std::string name;
     std::string key_ios;
@@ -17,6 +18,7 @@ struct LeaderboardData {
     void Declare(Fields& fields);
 };
 
+/// One achievement, under its identifiers in the two stores' game services, and the player's progress on it.
 struct AchievementData {
     std::string name;
     std::string description;

@@ -10,6 +10,7 @@
 
 namespace ListExtensions {
 
+/// Something that `WeightedRandomSelectItem` can draw, as often as its weight says.
 class IWeightedRandomPickable {
 public:
     /// 0 or more.

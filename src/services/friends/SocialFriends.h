@@ -11,6 +11,7 @@ class Texture;
 /// No feed is connected, so it stays empty unless somebody fills it.
 namespace SocialFriends {
 
+/// One other player, as the feed describes them.
 struct PlayerData {
     int roundNum = 0;  ///< the round reached; 0 or less when it is not known
     std::string playerId;
@@ -25,6 +26,7 @@ struct PlayerData {
     [[nodiscard]] std::shared_ptr<const Texture> profilePhoto() const;
 };
 
+/// A player's entry on the leaderboard of the highest round reached.
 struct ScoreData {
     std::string playerId;
     std::int64_t value = 0;  ///< a round number
