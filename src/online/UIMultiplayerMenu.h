@@ -74,6 +74,8 @@ private:
     void RefreshPlaceLabel(int index);
     void UpdateLevelSelection();
     void UpdateAutoStart();
+    /// Whole seconds, never fewer than 1. `remaining` is in seconds.
+    void ShowCountdown(double remaining);
     void SetAutoStartRaceTime(double startTime) { autoStartRaceTime = startTime; }
     void OnStartRace(int round);
 

@@ -78,14 +78,18 @@ void UIMultiplayerMenu::UpdateAutoStart() {
     const double remaining = autoStartRaceTime - now;
     if (remaining >= LONGEST_COUNTDOWN) return;
 
+    ShowCountdown(remaining);
+    if (remaining < START_LEAD && client.IsMasterClient()) {
+        networkView.Call("OnStartRace", Wire::Receivers::All, {selectedRoundIndex});
+    }
+}
+
+void UIMultiplayerMenu::ShowCountdown(double remaining) {
     const int seconds = Math::RoundToInt(static_cast<float>(std::max(remaining, 1.0)));
     if (std::exchange(secondsShown, seconds) != seconds) {
         raceCountdownLabel->SetText("RACE STARTS IN " + std::to_string(seconds));
     }
     raceCountdownLabel->gameObject().SetActive(true);
-    if (remaining < START_LEAD && client.IsMasterClient()) {
-        networkView.Call("OnStartRace", Wire::Receivers::All, {selectedRoundIndex});
-    }
 }
 
 void UIMultiplayerMenu::OnStartRace(int round) {
