@@ -11,6 +11,12 @@ namespace Standings {
 namespace {
 
 constexpr double FRESH_SECONDS = 3.0;
+/// A racer's network id, then its position.
+constexpr std::size_t BYTES_A_RACER = 2;
+
+std::size_t RacersIn(const Wire::Bytes& message) {
+    return message.size() / BYTES_A_RACER;
+}
 
 bool IsFresh(const Racer& racer, double now) {
     return racer.progressMap.size() >= 2 && racer.progressMap.back().time > now - FRESH_SECONDS;
@@ -35,20 +41,20 @@ void Resample(Racer& racer, double time, int numberOfLaps) {
 }
 
 bool IsRanking(const Wire::Bytes& message) {
-    const std::size_t count = message.size() / 2;
+    const std::size_t count = RacersIn(message);
     if (count > Wire::MOST_PLAYERS) return false;
     std::bitset<Wire::LAST_ACTOR + 1> ids, positions;
-    for (std::size_t pair = 0; pair < count; ++pair) {
-        const std::size_t position = message[2 * pair + 1];
+    for (std::size_t i = 0; i + 1 < message.size(); i += BYTES_A_RACER) {
+        const std::size_t position = message[i + 1];
         if (position < 1 || position > count) return false;
-        ids.set(message[2 * pair]);
+        ids.set(message[i]);
         positions.set(position);
     }
     return ids.count() == count && positions.count() == count;
 }
 
 std::optional<int> PositionOf(int networkID, const Wire::Bytes& message) {
-    for (std::size_t i = 0; i + 1 < message.size(); i += 2) {
+    for (std::size_t i = 0; i + 1 < message.size(); i += BYTES_A_RACER) {
         if (message[i] == networkID) return message[i + 1];
     }
     return std::nullopt;
@@ -77,7 +83,7 @@ Wire::Bytes Encode(const RacerList& racers) {
 
 bool Apply(const Wire::Bytes& message, const RacerList& racers) {
     if (!IsRanking(message)) return false;
-    int lastPosition = static_cast<int>(message.size() / 2);
+    int lastPosition = static_cast<int>(RacersIn(message));
     for (const auto& racer : racers) {
         const std::optional<int> position = PositionOf(racer->NetworkID, message);
         racer->SetRacePosition(position ? *position : ++lastPosition);
