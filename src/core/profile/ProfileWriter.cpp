@@ -14,19 +14,23 @@ namespace {
 
 using namespace ProfileKeys;
 
+std::string KartEntry(const std::string& key, const KartData& kart) {
+    const auto pips = [&kart](size_t upgrade) { return kart.upgrades[upgrade].SaveKey(); };
+    return ProfileTexts::WriteOwnedEntry(key, {pips(KartData::ENGINE), pips(KartData::TIRES), pips(KartData::CHASSIS)},
+                                         kart.GetSerialisedAppliedCosmetics());
+}
+
+std::string DriverEntry(const std::string& key, const DriverData& driver) {
+    const ProfileTexts::OwnedEntry::Numbers numbers{std::to_string(driver.raceNumber),
+                                                    std::to_string(static_cast<int>(driver.nationality)),
+                                                    driver.upgrades.front().SaveKey()};
+    return ProfileTexts::WriteOwnedEntry(key, numbers, driver.GetSerialisedAppliedCosmetics());
+}
+
+/// A cosmetic is stored as its key alone, and an entry that this version does not know goes back as it was read.
 std::string OwnedEntry(const PlayerSettings& profile, const std::string& key) {
-    if (const auto kart = Game_Data::FindByKey(GameData::karts(), key)) {
-        const auto pips = [&](size_t upgrade) { return kart->upgrades[upgrade].SaveKey(); };
-        return ProfileTexts::WriteOwnedEntry(key,
-                                             {pips(KartData::ENGINE), pips(KartData::TIRES), pips(KartData::CHASSIS)},
-                                             kart->GetSerialisedAppliedCosmetics());
-    }
-    if (const auto driver = Game_Data::FindByKey(GameData::drivers(), key)) {
-        const ProfileTexts::OwnedEntry::Numbers numbers{std::to_string(driver->raceNumber),
-                                                        std::to_string(static_cast<int>(driver->nationality)),
-                                                        driver->upgrades.front().SaveKey()};
-        return ProfileTexts::WriteOwnedEntry(key, numbers, driver->GetSerialisedAppliedCosmetics());
-    }
+    if (const auto kart = Game_Data::FindByKey(GameData::karts(), key)) return KartEntry(key, *kart);
+    if (const auto driver = Game_Data::FindByKey(GameData::drivers(), key)) return DriverEntry(key, *driver);
     const auto unknown = profile.unknownOwnedEntries.find(key);
     return unknown == profile.unknownOwnedEntries.end() ? key : unknown->second;
 }
