@@ -18,11 +18,13 @@ void Upgrade::PipSetting::Declare(Fields& fields) {
 }
 
 Upgrade Upgrade::DefaultKartUpgrade(std::string name) {
+    // One look for each number of pips bought, from none to all of them.
+    constexpr const char* PIP_NAMES[] = {"No pips purchased", "Purchased 1 pip", "Purchased 2 pips",
+                                         "Purchased 3 pips"};
     Upgrade upgrade;
     upgrade.name = std::move(name);
-    upgrade.maxPips = 3;
-    for (const char* pipName : {"No pips purchased", "Purchased 1 pip", "Purchased 2 pips", "Purchased 3 pips"})
-        upgrade.perPipOffsets.emplace_back().name = pipName;
+    upgrade.maxPips = static_cast<int>(std::size(PIP_NAMES)) - 1;
+    for (const char* pipName : PIP_NAMES) upgrade.perPipOffsets.emplace_back().name = pipName;
     return upgrade;
 }
 
