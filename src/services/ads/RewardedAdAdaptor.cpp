@@ -36,6 +36,7 @@ void RewardedAdAdaptor::LoadRewardedAd() {
 }
 
 Routine RewardedAdAdaptor::Listen() {
+    // In the order of `HouseAd::Report`, which indexes it.
     const std::array events{&OnAdLoaded,       &OnAdFailedToLoad,   &OnAdOpening,
                             &OnAdFailedToShow, &OnUserEarnedReward, &OnAdClosed};
     while (true) {
