@@ -72,7 +72,8 @@ void RoomServer::Serve() {
 
 void RoomServer::Admit(Peer peer, std::uint32_t protocol) {
     const Wire::Socket::Address address = socket.AddressOf(peer);
-    const auto neighbours = std::ranges::count(visitors, address.host, [](auto& v) { return v.second.address.host; });
+    const auto neighbours =
+        std::ranges::count(visitors, address.host, [](const auto& entry) { return entry.second.address.host; });
     if (protocol != Wire::PROTOCOL) return Drop(peer, "speaks another protocol");
     if (neighbours >= options.mostClientsPerAddress) return Drop(peer, "is one too many from its address");
 
