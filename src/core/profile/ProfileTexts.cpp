@@ -12,6 +12,7 @@ namespace {
 
 constexpr size_t KART_KEY_PARTS = 3;
 constexpr size_t DRIVER_KEY_PARTS = 2;
+constexpr size_t COSMETICS_PARTS = 1;  ///< after the numbers
 constexpr size_t SALE_PARTS = 3;
 /// The last tick of the year 9999, the latest instant that the calendar clock can name.
 constexpr std::int64_t LAST_CALENDAR_TICK = 3'155'378'975'999'999'999;
@@ -34,7 +35,8 @@ std::optional<OwnedEntry> ReadOwnedEntry(const std::string& text) {
     const size_t keyParts = isKart ? KART_KEY_PARTS : DRIVER_KEY_PARTS;
     if ((!isKart && parts[0] != "driver") || parts.size() < keyParts) return std::nullopt;
 
-    parts.resize(keyParts + entry.numbers.size() + 1);
+    // A part that is missing reads as empty.
+    parts.resize(keyParts + entry.numbers.size() + COSMETICS_PARTS);
     entry.kind = isKart ? OwnedEntry::Kind::Kart : OwnedEntry::Kind::Driver;
     for (size_t i = 0; i < entry.numbers.size(); ++i) entry.numbers[i] = parts[keyParts + i];
     entry.cosmetics = parts.back();
