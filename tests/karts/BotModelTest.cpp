@@ -86,6 +86,21 @@ TEST_F(BotModel, LeavesAWakeThatFadesBehindItAndToTheSides) {
     EXPECT_EQ(draftAt(1.2f, 0.0f), 0.0f);
 }
 
+// Every point of the wake of a kart that has stopped lies on one spot, which shows no direction to draft along.
+TEST_F(BotModel, AKartStandingStillLeavesNoWakeToDraft) {
+    LaySkidPad();
+    const TestKart kart = Enter({.controlType = Racer::ControlType::Remote});
+    const auto wake = kart.body->gameObject().AddComponent<DraftingEffect>();
+    kart.controls().AccelButton = 1.0f;
+    engine.RunSeconds(3.0f);
+    kart.controls().AccelButton = 0.0f;
+    kart.body->ReDrop(kart.transform().position(), kart.transform().forward());
+    engine.RunSeconds(1.0f);
+
+    ASSERT_EQ(kart.body->Speed(), 0.0f);
+    EXPECT_EQ(wake->GetNormalizedDraftAmount(kart.transform().TransformPoint({0.0f, 0.0f, -1.5f})), 0.0f);
+}
+
 TEST_F(BotModel, AKartInTheWakeMeetsLessAir) {
     LaySkidPad();
     const TestKart leader = Enter({.controlType = Racer::ControlType::Remote});

@@ -53,6 +53,9 @@ float DraftingEffect::GetNormalizedDraftAmount(Vector3 position) const {
     const DraftPoint& b = *second.point;
     const Vector3 onWake = ClosestPointOnSegment(a.pos, b.pos, position);
     if (HorizontalDistance(onWake, position) > wakeWidth / 2) return 0.0f;
-    const float along = Math::InverseLerp(0.0f, HorizontalDistance(a.pos, b.pos), HorizontalDistance(a.pos, onWake));
+    // Two points on one spot, as a standing kart leaves them, give no way along the wake to measure by.
+    const float span = HorizontalDistance(a.pos, b.pos);
+    if (span == 0.0f) return 0.0f;
+    const float along = Math::InverseLerp(0.0f, span, HorizontalDistance(a.pos, onWake));
     return 1.0f - Math::Lerp(a.Age(), b.Age(), along) / MaxLifetime;
 }
