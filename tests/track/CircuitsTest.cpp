@@ -134,6 +134,24 @@ void ExpectBusesParkClearOfBuildings(const RaceTrack& track) {
     }
 }
 
+/// Stands and garages are longer than they are deep, and what is planted after them must keep clear of their ends too.
+void ExpectNothingGrowsThroughBuildings(const RaceTrack& track) {
+    const auto items = track.gameObject().GetComponentsInChildren<TrackItem>();
+    for (const auto& building : items) {
+        const std::string& name = building->itemInfo->templateName;
+        if (!name.starts_with("Scenery/Trackside/Stand") && name != "Scenery/Trackside/Garages") continue;
+        const Bounds walls = building->GetComponent<MeshRenderer>()->mesh->bounds();
+        for (const auto& other : items) {
+            if (other == building) continue;
+            const Vector3 foot = building->transform().InverseTransformPoint(other->transform().position());
+            const bool isInside = foot.x > walls.min.x && foot.x < walls.max.x && foot.z > walls.min.z &&
+                                  foot.z < walls.max.z && foot.y < walls.max.y;
+            EXPECT_FALSE(isInside) << other->itemInfo->templateName << " at t = " << other->itemInfo->SplineTime()
+                                   << " grows through " << name << " at t = " << building->itemInfo->SplineTime();
+        }
+    }
+}
+
 void ExpectRubberRunsOnUnbroken(const RaceTrack& track) {
     std::vector<const Mesh*> road;
     for (const auto& renderer :
@@ -198,6 +216,7 @@ TEST_P(EveryCircuit, IsSoundAndStandsOnItsGround) {
         ExpectRubberRunsOnUnbroken(track);
         ExpectLightingUnbrokenAtJoins(track);
         ExpectBusesParkClearOfBuildings(track);
+        ExpectNothingGrowsThroughBuildings(track);
         if (round->environment->useHeightMap) {
             DrawnTerrain terrain;
             ExpectGroundMeetsRoad(track, terrain);

@@ -6,11 +6,14 @@
 #include "track/TrackSign.h"
 #include "track/items/TrackItem.h"
 #include "track/items/TrackItemManager.h"
+#include "track/scenery/SceneryPlanner.h"
 
 namespace {
 
 using enum TrackItemInfo::CollisionType;
 using ItemSet = TrackItemManager::TrackItemSet;
+using Brumblo::RaceTrack::SceneryPlanner;
+using Brumblo::RaceTrack::SceneryRule;
 
 class Items : public OnOval {
 protected:
@@ -136,5 +139,45 @@ TEST_F(Items, SignsShowTheRoundsPictureOrTheirOwn) {
             << name;
         EXPECT_EQ(sign->signBase->material->baseMap, ownPicture);
         EXPECT_EQ(log.warnings.size(), warnings) << name;
+    }
+}
+
+TEST_F(OnOval, ALongItemClaimsTheGroundUnderItsEndsYetNoMoreInFrontOfThem) {
+    // A stand 23 m long and 8 m deep at t = 0.5 on the straight, where t runs 100 m to the unit.
+    SceneryRule stand;
+    stand.items = {"Stand"};
+    stand.side = SceneryRule::Side::Right;
+    stand.from = 0.5f;
+    stand.gap = {9.0f, 9.0f};
+    stand.radius = 7.5f;
+    stand.footprint = Vector2{8.0f, 23.2f};
+
+    struct Case {
+        const char* where;
+        float t, gap;
+        bool isLong, isPlaced;
+    };
+    for (const auto [where, t, gap, isLong, isPlaced] : {
+             Case{"under its end", 0.6f, 9.0f, false, false},
+             {"in front of its end", 0.6f, 3.0f, false, true},
+             {"past its end", 0.63f, 9.0f, false, true},
+             {"in front of its middle, within its radius", 0.5f, 1.0f, false, false},
+             {"a neighbour whose end meets its own", 0.72f, 9.0f, true, false},
+             {"a neighbour just clear of it", 0.74f, 9.0f, true, true},
+         }) {
+        ItemSet records;
+        SceneryPlanner planner(centre, {}, records);
+        planner.Apply(stand);
+        SceneryRule probe = stand;
+        probe.items = {"Probe"};
+        probe.from = t;
+        probe.gap = {gap, gap};
+        if (!isLong) {
+            probe.radius = 1.0f;
+            probe.footprint.reset();
+        }
+        planner.Apply(probe);
+        EXPECT_EQ(records.CountOf("Scenery/Probe"), isPlaced ? 1 : 0) << where;
+        EXPECT_EQ(records.CountOf("Scenery/Stand"), 1) << where;
     }
 }

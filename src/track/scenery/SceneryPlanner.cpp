@@ -1,6 +1,7 @@
 #include "track/scenery/SceneryPlanner.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/assets/Fields.h"
 #include "track/environment/Heightfield.h"
@@ -22,6 +23,28 @@ constexpr float JITTER = 0.45f;  ///< of a scatter's spacing
 Vector3 BeyondWall(const TrackSpline::Transform& frame, float side, float gap) {
     const float across = side < 0.0f ? frame.LeftWall() - gap : frame.RightWall() + gap;
     return (frame.pos + frame.right * across).WithY(0.0f);
+}
+
+Vector3 AcrossOf(Vector3 along) {
+    return {along.z, 0.0f, -along.x};
+}
+
+/// Half the width of a footprint seen along `axis`.
+float Shadow(Vector3 along, Vector2 halfSize, Vector3 axis) {
+    return halfSize.x * std::abs(Dot(AcrossOf(along), axis)) + halfSize.y * std::abs(Dot(along, axis));
+}
+
+bool IsRound(Vector2 halfSize) {
+    return halfSize.x <= 0.0f || halfSize.y <= 0.0f;
+}
+
+/// `offset` runs from the footprint's middle to the circle's.
+bool CircleMeetsFootprint(Vector3 offset, float radius, Vector3 along, Vector2 halfSize) {
+    if (radius <= 0.0f || IsRound(halfSize)) return false;
+    const Vector3 across = AcrossOf(along);
+    const float sideways = Math::Clamp(Dot(offset, across), -halfSize.x, halfSize.x);
+    const float lengthways = Math::Clamp(Dot(offset, along), -halfSize.y, halfSize.y);
+    return (offset - across * sideways - along * lengthways).SqrMagnitude() < radius * radius;
 }
 
 }  // namespace
@@ -72,7 +95,7 @@ void SceneryPlanner::Scatter(const SceneryRule& rule) {
             if (Math::PerlinNoise(spot.x / CLEARING_SIZE + noiseOffset, spot.z / CLEARING_SIZE) < rule.clearings)
                 continue;
             const Roadside::Nearest road = roadside.NearestRoad(spot);
-            if (road.gap < rule.gap.x || road.gap > rule.gap.y || !IsFree(spot, rule.radius)) continue;
+            if (road.gap < rule.gap.x || road.gap > rule.gap.y || !IsFree(ClaimOf(rule, spot, road.t))) continue;
             Place(rule, rule.items[random.Range(0, static_cast<int>(rule.items.size()))], spot, road);
         }
     }
@@ -81,8 +104,9 @@ void SceneryPlanner::Scatter(const SceneryRule& rule) {
 void SceneryPlanner::Span(const SceneryRule& rule, const std::string& item, float t) {
     const TrackSpline::Transform frame = roadside.centre().Interpolate(t);
     const Vector3 left = BeyondWall(frame, -1.0f, SPAN_FOOT_GAP), right = BeyondWall(frame, 1.0f, SPAN_FOOT_GAP);
-    if (!IsFree(left, rule.radius) || !IsFree(right, rule.radius)) return;
-    taken.insert(taken.end(), {{left, rule.radius}, {right, rule.radius}});
+    const Plot leftFoot{left, rule.radius}, rightFoot{right, rule.radius};
+    if (!IsFree(leftFoot) || !IsFree(rightFoot)) return;
+    taken.insert(taken.end(), {leftFoot, rightFoot});
     Record(item, {0.0f, 0.0f, roadside.ToTrackSpace(frame.pos, t).z});
 }
 
@@ -91,11 +115,11 @@ void SceneryPlanner::PlaceBeside(const SceneryRule& rule, const std::string& ite
     const Vector3 spot = BeyondWall(roadside.centre().Interpolate(t), side, gap);
     // Another stretch of road may pass closer than its own does. A long item may well stand nearer than its radius.
     const float room = std::min(rule.radius + WALL_CLEARANCE, gap - WALL_CLEARANCE);
-    if (roadside.NearestRoad(spot).gap >= room && IsFree(spot, rule.radius)) Place(rule, item, spot, {t, gap});
+    if (roadside.NearestRoad(spot).gap >= room && IsFree(ClaimOf(rule, spot, t))) Place(rule, item, spot, {t, gap});
 }
 
 void SceneryPlanner::Place(const SceneryRule& rule, const std::string& item, Vector3 spot, Roadside::Nearest road) {
-    if (rule.radius > 0.0f) taken.push_back({spot, rule.radius});
+    if (rule.radius > 0.0f || rule.footprint) taken.push_back(ClaimOf(rule, spot, road.t));
     Record(item, roadside.ToTrackSpace(spot.WithY(rule.height ? *rule.height : GroundAt(spot, road.gap)), road.t));
 }
 
@@ -106,10 +130,29 @@ void SceneryPlanner::Record(const std::string& item, Vector3 trackSpacePosition)
     records.AddItem(std::move(record));
 }
 
-bool SceneryPlanner::IsFree(Vector3 spot, float radius) const {
-    return radius <= 0.0f || std::ranges::none_of(taken, [&](const Plot& plot) {
-               return (plot.middle - spot).SqrMagnitude() < (plot.radius + radius) * (plot.radius + radius);
-           });
+bool SceneryPlanner::Plot::Overlaps(const Plot& other) const {
+    const Vector3 offset = (other.middle - middle).WithY(0.0f);
+    const float reach = radius + other.radius;
+    if (radius > 0.0f && other.radius > 0.0f && offset.SqrMagnitude() < reach * reach) return true;
+    if (CircleMeetsFootprint(offset, other.radius, along, halfSize) ||
+        CircleMeetsFootprint(-offset, radius, other.along, other.halfSize))
+        return true;
+    if (IsRound(halfSize) || IsRound(other.halfSize)) return false;
+    // Two rectangles are apart when, seen along one of their sides, there is a gap between them.
+    const std::array sides{along, AcrossOf(along), other.along, AcrossOf(other.along)};
+    return std::ranges::none_of(sides, [&](Vector3 side) {
+        return std::abs(Dot(offset, side)) >= Shadow(along, halfSize, side) + Shadow(other.along, other.halfSize, side);
+    });
+}
+
+SceneryPlanner::Plot SceneryPlanner::ClaimOf(const SceneryRule& rule, Vector3 spot, float t) const {
+    const Vector2 size = rule.footprint.value_or(Vector2{});
+    return {spot, rule.radius, roadside.centre().Interpolate(t).at.WithY(0.0f).Normalized(), size / 2.0f};
+}
+
+bool SceneryPlanner::IsFree(const Plot& plot) const {
+    if (plot.radius <= 0.0f && IsRound(plot.halfSize)) return true;
+    return std::ranges::none_of(taken, [&](const Plot& other) { return plot.Overlaps(other); });
 }
 
 float SceneryPlanner::GroundAt(Vector3 spot, float gap) const {

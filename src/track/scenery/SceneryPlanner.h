@@ -24,9 +24,14 @@ public:
     void Apply(const SceneryRule& rule);
 
 private:
+    /// The ground within `radius` of the middle, and that of a long item's footprint, turned along the road.
     struct Plot {
         Vector3 middle;
-        float radius;
+        float radius = 0.0f;
+        Vector3 along;     ///< level, of unit length
+        Vector2 halfSize;  ///< across and along; none for a round item
+
+        [[nodiscard]] bool Overlaps(const Plot& other) const;
     };
 
     void LayRow(const SceneryRule& rule);
@@ -36,7 +41,8 @@ private:
     void PlaceBeside(const SceneryRule& rule, const std::string& item, float t, float side);
     void Place(const SceneryRule& rule, const std::string& item, Vector3 spot, Roadside::Nearest road);
     void Record(const std::string& item, Vector3 trackSpacePosition);
-    [[nodiscard]] bool IsFree(Vector3 spot, float radius) const;
+    [[nodiscard]] Plot ClaimOf(const SceneryRule& rule, Vector3 spot, float t) const;
+    [[nodiscard]] bool IsFree(const Plot& plot) const;
     [[nodiscard]] float GroundAt(Vector3 spot, float gap) const;
 
     Roadside roadside;

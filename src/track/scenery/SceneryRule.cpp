@@ -14,6 +14,7 @@ constexpr float CLOSEST_SPACING = 2.0f, WIDEST_SPACING = 1000.0f;
 void SceneryRule::Declare(Fields& fields) {
     fields.Add("radius", radius);
     fields.Add("height", height);
+    fields.Add("footprint", footprint);
     if (const auto row = fields.Take("row")) {
         Read(*row, items);
         fields.Add("side", side);

@@ -31,6 +31,9 @@ struct SceneryRule {
     Vector2 gap{1.5f, 1.5f};         ///< least and most, from the nearest wall to an item's middle
     float spacing = 0.0f;            ///< between neighbours; a row without it is one item
     std::optional<float> height;     ///< in the world, for what does not stand on the ground
+    /// Across and along the road, for an item too long for its radius: the rectangle that it stands on, which it
+    /// claims as well.
+    std::optional<Vector2> footprint;
 
     // A row.
     Side side = Side::Both;
