@@ -142,6 +142,25 @@ TEST(Utf8, TurnsEachMalformedSequenceIntoOneReplacement) {
     EXPECT_EQ(DecodeUtf8("\xC1\x81|\xE0\x80\xAF|\xED\xA0\x80|\xF4\x90\x80\x80"), U"\uFFFD|\uFFFD|\uFFFD|\uFFFD");
 }
 
+TEST(Utf8, IsUtf8RefusesWhatTheDecoderWouldReplace) {
+    struct Case {
+        std::string_view text;
+        bool wellFormed;
+    };
+    // A replacement character that is really written there is as good as any other.
+    for (auto [text, wellFormed] : {Case{"", true},
+                                    {"Zo\xC3\xAB \xE2\x98\x85\xF0\x9F\x8F\x81", true},
+                                    {"\xEF\xBF\xBD", true},
+                                    {"\x80", false},
+                                    {"Zo\xC3", false},
+                                    {"\xE2\x98!", false},
+                                    {"\xC0\x80", false},
+                                    {"\xED\xA0\x80", false},
+                                    {"\xF4\x90\x80\x80", false},
+                                    {"\xF8\x88\x80\x80\x80", false}})
+        EXPECT_EQ(IsUtf8(text), wellFormed) << testing::PrintToString(std::string(text));
+}
+
 TEST(Grid, ClosesUpAroundAHiddenChild) {
     TestEngine engine;
     const auto grid = TestEngine::Build(R"({"components": {"Grid": {"cell": [200, 100], "columns": 3}},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 namespace {
 
@@ -25,6 +26,29 @@ void AppendUtf8(std::string& text, char32_t character) {
     while (following-- > 0) text += static_cast<char>(0x80u | (character >> 6 * following & 0x3Fu));
 }
 
+/// Reads the character whose sequence starts at `i`, and moves `i` past its lead and the continuation bytes that follow
+/// it. A malformed sequence reads as nothing.
+std::optional<char32_t> ReadCharacter(std::string_view text, std::size_t& i) {
+    constexpr int LONGEST_SEQUENCE = 4;
+    const auto byteAt = [text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+
+    const unsigned char lead = byteAt(i++);
+    const int length = std::countl_one(lead);
+    if (length == 0) return lead;
+    if (length == 1 || length > LONGEST_SEQUENCE) return std::nullopt;
+    char32_t character = lead & (0x7Fu >> length);
+    int missing = length - 1;
+    for (; missing > 0 && i < text.size() && std::countl_one(byteAt(i)) == 1; --missing) {
+        character = character << 6 | (byteAt(i++) & 0x3Fu);
+    }
+    // A character written with more bytes than it needs, a surrogate half, or one beyond the last is malformed too.
+    constexpr char32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool wellFormed = missing == 0 && character >= SMALLEST[length] && character <= 0x10FFFF &&
+                            !(character >= 0xD800 && character <= 0xDFFF);
+    if (!wellFormed) return std::nullopt;
+    return character;
+}
+
 }  // namespace
 
 std::string PlainText(std::string_view text, std::size_t mostCharacters) {
@@ -36,27 +60,14 @@ std::string PlainText(std::string_view text, std::size_t mostCharacters) {
 }
 
 std::u32string DecodeUtf8(std::string_view text) {
-    constexpr int LONGEST_SEQUENCE = 4;
-    const auto byteAt = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-
     std::u32string characters;
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char lead = byteAt(i++);
-        const int length = std::countl_one(lead);
-        if (length == 0 || length == 1 || length > LONGEST_SEQUENCE) {
-            characters += length == 0 ? lead : REPLACEMENT;
-            continue;
-        }
-        char32_t character = lead & (0x7Fu >> length);
-        int missing = length - 1;
-        for (; missing > 0 && i < text.size() && std::countl_one(byteAt(i)) == 1; --missing) {
-            character = character << 6 | (byteAt(i++) & 0x3Fu);
-        }
-        // A character written with more bytes than it needs, a surrogate half, or one beyond the last is malformed too.
-        constexpr char32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
-        const bool wellFormed = missing == 0 && character >= SMALLEST[length] && character <= 0x10FFFF &&
-                                !(character >= 0xD800 && character <= 0xDFFF);
-        characters += wellFormed ? character : REPLACEMENT;
-    }
+    for (std::size_t i = 0; i < text.size();) characters += ReadCharacter(text, i).value_or(REPLACEMENT);
     return characters;
+}
+
+bool IsUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (!ReadCharacter(text, i)) return false;
+    }
+    return true;
 }
