@@ -65,6 +65,10 @@ Application::Application(Options options) : platform(std::make_unique<Platform>(
 }
 
 Application::~Application() {
+    // The last answers of the game services may be a slow server's to give, and a window that stood frozen over them
+    // would look like a game that had hung rather than one that had been left.
+    if (window_) window_->Hide();
+    Audio::Current().Suspend();
     Guarded("Quitting", [] { Lifecycle::OnQuit.Raise(); });
     // The last save is a chain of requests, each made by the answer to the one before.
     do {

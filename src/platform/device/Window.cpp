@@ -151,3 +151,11 @@ Window::Size Window::PixelSize() const {
 void Window::Present() {
     SDL_GL_SwapWindow(window.get());
 }
+
+void Window::Hide() {
+    SDL_HideWindow(window.get());
+}
+
+bool Window::isShown() const {
+    return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_SHOWN) != 0;
+}

@@ -34,6 +34,9 @@ public:
 
     /// Shows what has been drawn. It may not wait for the display's refresh, so the loop keeps its own pace.
     void Present();
+    /// Takes the window off the screen, for a game that still has work to finish after the player has left it.
+    void Hide();
+    [[nodiscard]] bool isShown() const;
 
     [[nodiscard]] SDL_Window* native() const { return window.get(); }
 
