@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <thread>
 
 #include "engine/base/MainThread.h"
@@ -37,33 +38,53 @@ TEST(GameServicesClient, EverySpellingOfAStoresAddressNamesTheSamePlayer) {
     EXPECT_EQ(idAt("http://127.0.0.1:80/"), idAt("http://127.0.0.1"));
 }
 
-// Something else on the port that begins an answer and never finishes its head, sending a line of it now and then.
-TEST(RemoteServices, GivesUpOnAReplyWhoseHeadNeverEnds) {
+namespace {
+
+/// Asks for scores of something else on a port of this machine, which begins its answer, or the handshake of a secure
+/// one, and never finishes it, sending a little more now and then; how long the request took to fail.
+std::chrono::steady_clock::duration TimeToGiveUp(const char* scheme, std::string_view opening, std::string_view drip) {
     const int listener = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{AF_INET, 0, {inet_addr("127.0.0.1")}, {}};
     socklen_t length = sizeof(address);
-    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-    ASSERT_EQ(listen(listener, 1), 0);
-    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    EXPECT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    EXPECT_EQ(listen(listener, 1), 0);
+    EXPECT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
 
-    RemoteServices remote(fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port)), {});
+    RemoteServices remote(fmt::format("{}://127.0.0.1:{}", scheme, ntohs(address.sin_port)), {});
 
     // It gives up by itself after 40 seconds, so that a game that waits for ever fails the test rather than hangs it.
-    std::thread talker([listener] {
+    std::thread talker([listener, opening, drip] {
         const int peer = accept(listener, nullptr, nullptr);
-        const auto say = [peer](std::string_view text) {
-            return send(peer, text.data(), text.size(), MSG_NOSIGNAL) > 0;
-        };
-        say("HTTP/1.1 200 OK\r\n");
-        for (int line = 0; line < 200 && say("X-Wait: a\r\n"); ++line)
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::array<char, 4096> request{};
+        // The request, or the greeting that opens a handshake.
+        if (recv(peer, request.data(), request.size(), 0) > 0) {
+            const auto say = [peer](std::string_view text) {
+                return send(peer, text.data(), text.size(), MSG_NOSIGNAL) > 0;
+            };
+            say(opening);
+            for (int line = 0; line < 200 && say(drip); ++line)
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
         close(peer);
     });
 
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(remote.Send({"scores"}).status, ServicesEndpoint::Status::Unreachable);
-    // A request is allowed 15 seconds in all.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    const auto taken = std::chrono::steady_clock::now() - start;
     talker.join();
     close(listener);
+    return taken;
+}
+
+}  // namespace
+
+// A request is allowed 15 seconds in all.
+TEST(RemoteServices, GivesUpOnAReplyWhoseHeadNeverEnds) {
+    EXPECT_LT(TimeToGiveUp("http", "HTTP/1.1 200 OK\r\n", "X-Wait: a\r\n"), std::chrono::seconds(20));
+}
+
+TEST(RemoteServices, GivesUpOnASecureHandshakeThatNeverEnds) {
+    // The record that opens the server's half of a handshake, promising 16 KB.
+    const std::string_view record("\x16\x03\x03\x40\x00", 5);
+    EXPECT_LT(TimeToGiveUp("https", record, "\x02"), std::chrono::seconds(20));
 }

@@ -1,6 +1,9 @@
 #include "platform/game_services/RemoteServices.h"
 
+#include <fcntl.h>
 #include <httplib.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -42,12 +45,16 @@ RemoteServices::RemoteServices(const std::string& url, const std::string& author
     client->set_read_timeout(PATIENCE);
     client->set_write_timeout(PATIENCE);
     client->set_tcp_nodelay(true);
+    client->set_socket_options([this](int socket) { WatchSocket(socket); });
     client->enable_server_certificate_verification(true);
     if (!authorityFile.empty()) client->set_ca_cert_path(authorityFile);
     watchdog = std::jthread([this](const std::stop_token& stop) { EndOverdueRequests(stop); });
 }
 
-RemoteServices::~RemoteServices() = default;
+RemoteServices::~RemoteServices() {
+    const std::scoped_lock lock(mutex);
+    ForgetSocket();
+}
 
 ServicesEndpoint::Reply RemoteServices::Send(const Request& request) {
     if (std::chrono::steady_clock::now() < givenUpUntil) return {Status::Unreachable};
@@ -78,12 +85,27 @@ void RemoteServices::MarkRequest(std::optional<Clock::time_point> overdueAt) {
         const std::scoped_lock lock(mutex);
         requestOverdueAt = overdueAt;
         ++requestChanges;
+        if (!overdueAt) ForgetSocket();
     }
     changed.notify_all();
 }
 
-// The read timeout starts again with every byte, and the library reads the head of a reply however many lines it has,
-// so a peer that sends a line of it now and then would keep a request waiting for ever.
+void RemoteServices::WatchSocket(int socket) {
+    const std::scoped_lock lock(mutex);
+    // A name with several addresses is tried on a socket for each.
+    ForgetSocket();
+    // A copy of its own keeps the socket from being closed and its number given to another file while it is watched.
+    watchedSocket = fcntl(socket, F_DUPFD_CLOEXEC, 0);
+}
+
+void RemoteServices::ForgetSocket() {
+    if (watchedSocket >= 0) close(watchedSocket);
+    watchedSocket = -1;
+}
+
+// The read timeout starts again with every byte, the library reads the head of a reply however many lines it has, and
+// a secure connection's handshake waits as long as each byte of it comes within the timeout, so a peer that sends a
+// little now and then would keep a request waiting for ever.
 void RemoteServices::EndOverdueRequests(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     while (!stop.stop_requested()) {
@@ -96,8 +118,9 @@ void RemoteServices::EndOverdueRequests(const std::stop_token& stop) {
                    // given a copy.
                    !changed.wait_until(lock, stop, overdueAt, hasChanged) && !stop.stop_requested()) {
             // Shutting the socket ends the request's wait, and the request fails. One still under way after that, as
-            // when its socket was not yet open, is cut off again.
-            client->stop();
+            // when its socket was not yet open, is cut off again. The library's own way of stopping would wait for a
+            // handshake to end.
+            if (watchedSocket >= 0) shutdown(watchedSocket, SHUT_RDWR);
             requestOverdueAt = Clock::now() + PATIENCE;
         }
     }

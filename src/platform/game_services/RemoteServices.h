@@ -30,13 +30,18 @@ private:
     void EndOverdueRequests(const std::stop_token& stop);
     /// With the deadline of a request that starts, or with none as it ends.
     void MarkRequest(std::optional<Clock::time_point> overdueAt);
+    /// With each socket that a request opens, so that the watchdog can shut it.
+    void WatchSocket(int socket);
+    /// With the lock held.
+    void ForgetSocket();
 
     std::unique_ptr<httplib::Client> client;
     std::chrono::steady_clock::time_point givenUpUntil;
 
-    std::mutex mutex;                                   ///< guards the two below
+    std::mutex mutex;                                   ///< guards the three below
     std::optional<Clock::time_point> requestOverdueAt;  ///< while one is under way
     std::uint64_t requestChanges = 0;                   ///< counts each start and end of a request
+    int watchedSocket = -1;                             ///< a copy of the descriptor of the request's socket
     std::condition_variable_any changed;
 
     std::jthread watchdog;  ///< last, so that it ends first
