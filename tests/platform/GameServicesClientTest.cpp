@@ -1,8 +1,8 @@
 #include "platform/game_services/GameServicesClient.h"
 
-#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
@@ -11,6 +11,7 @@
 #include "engine/base/MainThread.h"
 #include "platform/game_services/RemoteServices.h"
 #include "playtest/TemporaryFolder.h"
+#include "support/LoopbackListener.h"
 
 TEST(GameServicesClient, ASelectionWithNoScreenToShowItIsDeclinedOnTheNextFrame) {
     const TemporaryFolder folder;
@@ -43,18 +44,12 @@ namespace {
 /// Asks for scores of something else on a port of this machine, which begins its answer, or the handshake of a secure
 /// one, and never finishes it, sending a little more now and then; how long the request took to fail.
 std::chrono::steady_clock::duration TimeToGiveUp(const char* scheme, std::string_view opening, std::string_view drip) {
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{AF_INET, 0, {inet_addr("127.0.0.1")}, {}};
-    socklen_t length = sizeof(address);
-    EXPECT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-    EXPECT_EQ(listen(listener, 1), 0);
-    EXPECT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
-
-    RemoteServices remote(fmt::format("{}://127.0.0.1:{}", scheme, ntohs(address.sin_port)), {});
+    const LoopbackListener listener;
+    RemoteServices remote(fmt::format("{}://127.0.0.1:{}", scheme, listener.port()), {});
 
     // It gives up by itself after 40 seconds, so that a game that waits for ever fails the test rather than hangs it.
-    std::thread talker([listener, opening, drip] {
-        const int peer = accept(listener, nullptr, nullptr);
+    std::thread talker([&listener, opening, drip] {
+        const int peer = listener.Accept();
         std::array<char, 4096> request{};
         // The request, or the greeting that opens a handshake.
         if (recv(peer, request.data(), request.size(), 0) > 0) {
@@ -72,7 +67,6 @@ std::chrono::steady_clock::duration TimeToGiveUp(const char* scheme, std::string
     EXPECT_EQ(remote.Send({"scores"}).status, ServicesEndpoint::Status::Unreachable);
     const auto taken = std::chrono::steady_clock::now() - start;
     talker.join();
-    close(listener);
     return taken;
 }
 
