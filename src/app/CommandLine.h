@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -14,15 +15,17 @@
 
 /// Adds the options that the game and the playtest tool have in common.
 inline void AddGameOptions(CLI::App& commandLine, Application::Options& options) {
-    constexpr int SMALLEST_SIDE = 64;
-    constexpr int LARGEST_SIDE = 8192;
+    static constexpr int SMALLEST_SIDE = 64;
+    static constexpr int LARGEST_SIDE = 8192;
     const auto setSize = [&options](const std::string& text) {
         const std::vector<std::string> sides = Text::Split(text, 'x');
         options.width = Text::Parse<int>(sides.front()).value_or(0);
         options.height = Text::Parse<int>(sides.back()).value_or(0);
         const auto [shorter, longer] = std::minmax(options.width, options.height);
         if (sides.size() != 2 || shorter < SMALLEST_SIDE || longer > LARGEST_SIDE) {
-            throw CLI::ValidationError("--size", "give a width and a height, such as 1280x720");
+            throw CLI::ValidationError(
+                "--size",
+                fmt::format("give a width and a height from {} to {}, such as 1280x720", SMALLEST_SIDE, LARGEST_SIDE));
         }
     };
     // Left empty, the folder would put the profile wherever the game was started from, and the account at the root.

@@ -110,3 +110,33 @@ TEST(CommandLine, RefusesARaceServerThatIsNotAHostAndAPort) {
         }
     }
 }
+
+TEST(CommandLine, RefusesAScreenSizeItCannotOpenAndSaysWhichItCan) {
+    struct Case {
+        const char* size;
+        bool refused;
+    };
+    for (const auto [size, refused] : {Case{"1920x1080", false},
+                                       {"64x8192", false},
+                                       {"99999x99999", true},
+                                       {"63x480", true},
+                                       {"1280", true},
+                                       {"1280x720x2", true},
+                                       {"widexhigh", true}}) {
+        Application::Options options;
+        CLI::App commandLine;
+        AddGameOptions(commandLine, options);
+        const char* arguments[] = {"brumblo", "--size", size};
+        if (!refused) {
+            EXPECT_NO_THROW(commandLine.parse(3, arguments)) << size;
+            continue;
+        }
+        try {
+            commandLine.parse(3, arguments);
+            ADD_FAILURE() << size << " was taken";
+        } catch (const CLI::ValidationError& error) {
+            // Whoever asked for too large a screen did give a width and a height: what helps them is the range.
+            EXPECT_NE(std::string(error.what()).find("from 64 to 8192"), std::string::npos) << error.what();
+        }
+    }
+}
