@@ -26,8 +26,9 @@ void AppendUtf8(std::string& text, char32_t character) {
     while (following-- > 0) text += static_cast<char>(0x80u | (character >> 6 * following & 0x3Fu));
 }
 
-/// Reads the character whose sequence starts at `i`, and moves `i` past its lead and the continuation bytes that follow
-/// it. A malformed sequence reads as nothing.
+/// Reads the character whose sequence starts at `i`, and moves `i` past its lead and those of the continuation bytes
+/// that the lead asks for which are there. A continuation byte beyond them begins a malformed sequence of its own, and
+/// a malformed sequence reads as nothing.
 std::optional<char32_t> ReadCharacter(std::string_view text, std::size_t& i) {
     constexpr int LONGEST_SEQUENCE = 4;
     const auto byteAt = [text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
