@@ -86,6 +86,30 @@ TEST_F(RaceProgress, OnlyThePlayerIsSetBackAtItsFurthestPointWhenItStrays) {
     }
 }
 
+/// The kart's height in each frame, read as it is posed for drawing.
+struct HeightWatch : Component {
+    void LateUpdate() override { heights.push_back(kart->transform().position().y); }
+    Handle<VehicleBase> kart;
+    std::vector<float> heights;
+};
+
+TEST_F(RaceProgress, AKartSetBackOnTheRoadIsDrawnOnItsWheelsFromTheFirstFrame) {
+    Lay({.halfWidth = 40.0f});
+    const TestKart kart = Enter({});
+    engine.RunSeconds(0.5f);
+    const float resting = kart.transform().position().y;
+    bool setBack = false;
+    kart.logic->onReDropped.Subscribe([&](float) { setBack = true; });
+    const auto watch = GameObject::Create("Watch")->AddComponent<HeightWatch>();
+    watch->kart = kart.body;
+
+    kart.transform().SetPosition(kart.transform().position() + kart.transform().right() * 31.0f);
+    engine.RunSeconds(0.2f);
+    ASSERT_TRUE(setBack);
+    for (std::size_t frame = 0; frame < watch->heights.size(); ++frame)
+        EXPECT_NEAR(watch->heights[frame], resting, 0.01f) << "frame " << frame;
+}
+
 TEST_F(RaceProgress, BackingOverTheLineEarnsNoSecondLap) {
     Lay({});
     const TestKart kart = Enter({.t = 39.5f});

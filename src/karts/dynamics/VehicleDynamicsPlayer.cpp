@@ -280,6 +280,11 @@ void VehicleDynamicsPlayer::ReDrop(Vector3 pos, Vector3 forward) {
     // Before the next physics step the tyres would still report the old slide, and join its mark to the new place.
     for (VehicleWheel& wheel : wheels) wheel.ForgetSlip();
     VehicleBase::ReDrop(pos, forward);
+    // The point is on the road itself. Stood on its wheels there now, rather than in the next physics step, the kart
+    // is not drawn sunk to its axles in the meantime.
+    FindGroundContacts();
+    ResolveTrackCollision();
+    transform().ResetInterpolation();
 }
 
 void VehicleDynamicsPlayer::OnCollideWithWall(Vector3 correction, Vector3 trackAt, const TrackMaterial* wallMaterial) {
