@@ -209,6 +209,10 @@ void VehicleRaceLogic::OnRaceCompleted(int numStars) {
 void VehicleRaceLogic::RescueBecause(std::string_view trouble) {
     Log::Info("[VehicleRaceLogic] Vehicle {}! Re dropping...", trouble);
     ReDropVehicle(maxLapProgression);
+    // The progress of this frame may already be reported from where the kart strayed to: behind the line it would
+    // count as nearly a lap ahead, and the places drawn from it would put the player first until they are next sorted.
+    racerInfo->CurrentLapProgression = warmUpTime;
+    racerInfo->UpdateEncodedRaceProgress();
 }
 
 void VehicleRaceLogic::ReDropVehicle(float splineTime) {

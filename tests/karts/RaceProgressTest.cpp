@@ -81,6 +81,8 @@ TEST_F(RaceProgress, OnlyThePlayerIsSetBackAtItsFurthestPointWhenItStrays) {
             EXPECT_NEAR(redrops.front(), 10.0f, 0.01f);
             EXPECT_TRUE(Near(kart.transform().position(), road.pos, 4.1f));
             EXPECT_TRUE(Near(kart.transform().forward(), road.at, 0.02f));
+            EXPECT_EQ(kart.racer->CurrentLapProgression, kart.logic->SplineTime())
+                << "the progress where it strayed to";
         }
         kart.body->gameObject().DestroyImmediate();
     }
@@ -118,6 +120,8 @@ TEST_F(RaceProgress, BackingOverTheLineEarnsNoSecondLap) {
     kart.logic->onReDropped.Subscribe([&](float) { setBack = true; });
     for (float t = 0.1f; !setBack && t > -3.0f; t -= 0.02f) Carry(kart, t, t - 0.02f);
     ASSERT_TRUE(setBack);
+    // Reported from behind the line, it would be nearly a lap ahead of where it was put.
+    EXPECT_EQ(kart.racer->CurrentLapProgression, kart.logic->SplineTime());
     Carry(kart, 0.1f, 0.5f);
     EXPECT_EQ(kart.racer->CurrentLap, 1);
 }
