@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "playtest/TemporaryFolder.h"
 
@@ -21,6 +22,19 @@ Application::Options ReadSettings(const std::string& text) {
     const char* arguments[] = {"brumblo"};
     commandLine.parse(1, arguments);
     return options;
+}
+
+/// Why the game refuses `value` as its `option`, or nothing when it takes it; `options` is what it made of them.
+std::optional<std::string> Refusal(const char* option, const char* value, Application::Options& options) {
+    CLI::App commandLine;
+    AddGameOptions(commandLine, options);
+    const char* arguments[] = {"brumblo", option, value};
+    try {
+        commandLine.parse(3, arguments);
+        return std::nullopt;
+    } catch (const CLI::ValidationError& error) {
+        return error.what();
+    }
 }
 
 }  // namespace
@@ -99,13 +113,8 @@ TEST(CommandLine, RefusesARaceServerThatIsNotAHostAndAPort) {
                                          {"host:7777:1", true},
                                          {"host:port", true}}) {
         Application::Options options;
-        CLI::App commandLine;
-        AddGameOptions(commandLine, options);
-        const char* arguments[] = {"brumblo", "--server", server};
-        if (refused) {
-            EXPECT_THROW(commandLine.parse(3, arguments), CLI::ValidationError) << server;
-        } else {
-            EXPECT_NO_THROW(commandLine.parse(3, arguments)) << server;
+        EXPECT_EQ(Refusal("--server", server, options).has_value(), refused) << server;
+        if (!refused) {
             EXPECT_EQ(options.server, server);
         }
     }
@@ -124,19 +133,11 @@ TEST(CommandLine, RefusesAScreenSizeItCannotOpenAndSaysWhichItCan) {
                                        {"1280x720x2", true},
                                        {"widexhigh", true}}) {
         Application::Options options;
-        CLI::App commandLine;
-        AddGameOptions(commandLine, options);
-        const char* arguments[] = {"brumblo", "--size", size};
-        if (!refused) {
-            EXPECT_NO_THROW(commandLine.parse(3, arguments)) << size;
-            continue;
-        }
-        try {
-            commandLine.parse(3, arguments);
-            ADD_FAILURE() << size << " was taken";
-        } catch (const CLI::ValidationError& error) {
-            // Whoever asked for too large a screen did give a width and a height: what helps them is the range.
-            EXPECT_NE(std::string(error.what()).find("from 64 to 8192"), std::string::npos) << error.what();
+        const auto refusal = Refusal("--size", size, options);
+        EXPECT_EQ(refusal.has_value(), refused) << size;
+        // Whoever asked for too large a screen did give a width and a height: what helps them is the range.
+        if (refusal) {
+            EXPECT_NE(refusal->find("from 64 to 8192"), std::string::npos) << *refusal;
         }
     }
 }
